@@ -1,0 +1,43 @@
+#pragma once
+// The two value tables of the urban road lighting design standard
+// CJJ 45-2006 that the standard windows show: the average road illuminance
+// (low and high grade per road class) and the lighting power density limits
+// for motor-vehicle roads. Constant data; the texts are shown and copied
+// exactly as written here, blanks included.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vantorel {
+
+struct StandardGridTable {
+    QList<QStringList> cells;  // [row][column]
+    QList<int> rowHeights;     // twips; 0 keeps the grid's default height
+    QList<int> columnWidths;   // twips; 0 keeps the grid's default width
+    QList<int> mergeRows;      // rows along which equal neighbours merge
+    QList<int> mergeColumns;   // columns down which equal neighbours merge
+    int headingRows = 0;       // leading rows that label the values
+    int headingColumns = 0;    // leading columns that label the values
+
+    int rowCount() const { return int(cells.size()); }
+    int columnCount() const { return cells.isEmpty() ? 0 : int(cells.first().size()); }
+    bool isHeading(int row, int column) const
+    {
+        return row < headingRows || column < headingColumns;
+    }
+};
+
+// "照度标准": road classes across, "低挡值"/"高挡值" down, values in lm.
+// Each class and value is written twice so that merging shows it two
+// columns wide; the empty columns beyond the visible width are left out.
+const StandardGridTable &illuminanceStandardTable();
+
+// "功率密度值": road class, lane count, LPD limit in W/m2 and the
+// illuminance grade it belongs to.
+const StandardGridTable &powerDensityStandardTable();
+
+// The footnote both windows carry.
+QString standardFootnote();
+
+} // namespace vantorel
