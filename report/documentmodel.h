@@ -1,0 +1,112 @@
+#pragma once
+// The document a report builds, held the way a word processor holds it:
+// paragraphs of formatted runs, each paragraph closed by its own mark.
+//
+// Positions count characters from 0 over the whole document; every paragraph
+// mark counts as one character, and so does a line break inside a paragraph.
+// A new document has one empty paragraph, whose mark is the document's last
+// character; text always goes in before that mark.
+//
+// The rules a report relies on, each kept in one place below:
+// - inserted text takes the paragraph format of the paragraph it goes into
+//   and the character format of the text before it in that paragraph, or,
+//   at the start of a paragraph, of the paragraph's own mark;
+// - a paragraph mark in the text splits the paragraph: the part before it
+//   becomes a new paragraph with a copy of the paragraph format;
+// - a format step over a range covers every character of it, marks included,
+//   and every paragraph it touches; over an empty range it acts on the
+//   paragraph at that point, and so on the text that goes in there later.
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+
+namespace vantorel {
+
+// An unset member means the document's default for it.
+struct CharFormat {
+    std::optional<QString> fontName;
+    std::optional<float> size; // points
+    std::optional<bool> bold;
+    std::optional<int> colorIndex; // the word processor's colour index: 1 is black
+
+    friend bool operator==(const CharFormat &, const CharFormat &) = default;
+};
+
+enum class Alignment { Left = 0, Centre = 1 };
+
+enum class LineRule {
+    Single,   // the document's default: one line
+    Multiple, // lineSpacing ÷ 12 lines
+    Exact,    // exactly lineSpacing points
+};
+
+struct ParagraphFormat {
+    std::optional<Alignment> alignment;
+    LineRule lineRule = LineRule::Single;
+    float lineSpacing = 12; // points
+
+    // A spacing given without a rule keeps an exact rule in force and
+    // otherwise counts in lines of 12 points, as a word processor reads a
+    // bare spacing value.
+    void setLineSpacing(float points, std::optional<LineRule> rule);
+
+    friend bool operator==(const ParagraphFormat &, const ParagraphFormat &) = default;
+};
+
+// Text of a run may hold '\n' (a line break inside the paragraph) and '\t'.
+struct Run {
+    QString text;
+    CharFormat format;
+
+    friend bool operator==(const Run &, const Run &) = default;
+};
+
+struct Paragraph {
+    QList<Run> runs; // adjacent runs always differ in format
+    CharFormat markFormat;
+    ParagraphFormat format;
+
+    QString text() const;
+    qsizetype textLength() const;
+};
+
+class Document
+{
+public:
+    Document();
+
+    const QList<Paragraph> &paragraphs() const { return m_paragraphs; }
+    // Characters including every paragraph mark.
+    qsizetype length() const;
+
+    // Inserts text at pos (at most length() - 1, before the last mark) and
+    // returns how many characters went in. A carriage return, alone, is a
+    // paragraph mark; a carriage return with a line feed, a lone line feed
+    // and a vertical tab are line breaks.
+    qsizetype insert(qsizetype pos, QStringView text);
+
+    void formatCharacters(qsizetype start, qsizetype end,
+                          const std::function<void(CharFormat &)> &change);
+    void formatParagraphs(qsizetype start, qsizetype end,
+                          const std::function<void(ParagraphFormat &)> &change);
+
+private:
+    struct Place {
+        qsizetype paragraph;
+        qsizetype offset; // within the paragraph's text; textLength() is its mark
+    };
+    Place locate(qsizetype pos) const;
+    CharFormat formatBefore(Place place) const;
+    void insertText(Place place, const QString &text, const CharFormat &format);
+    void splitParagraph(Place place, const CharFormat &markFormat);
+    void formatText(Paragraph &paragraph, qsizetype from, qsizetype to,
+                    const std::function<void(CharFormat &)> &change);
+
+    QList<Paragraph> m_paragraphs;
+};
+
+} // namespace vantorel

@@ -1,0 +1,424 @@
+// The report writer's document model, its .docx form and the written file.
+
+#include "report/documentwriter.h"
+#include "report/docxfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+using namespace vantorel;
+
+namespace {
+
+const QString songti = QStringLiteral("宋体");
+
+// One character's format: the run holding the character at `offset` of the
+// paragraph's text, or the paragraph's mark when offset is its length.
+CharFormat formatAt(const Paragraph &paragraph, qsizetype offset)
+{
+    qsizetype at = 0;
+    for (const Run &run : paragraph.runs) {
+        at += run.text.size();
+        if (offset < at)
+            return run.format;
+    }
+    return paragraph.markFormat;
+}
+
+CharFormat font(std::optional<QString> name, float size)
+{
+    return CharFormat{std::move(name), size, true, 1};
+}
+
+QStringList texts(const Document &document)
+{
+    QStringList result;
+    for (const Paragraph &paragraph : document.paragraphs())
+        result << paragraph.text();
+    return result;
+}
+
+QString partText(const QList<DocxPart> &parts, const QString &name)
+{
+    for (const DocxPart &part : parts) {
+        if (part.name == name)
+            return QString::fromUtf8(part.content);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestDocumentWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formatAfterTextCoversTheBlock();
+    void emptyBlockFormatCarriesIntoNextBlock();
+    void alignmentAfterOpenCarries();
+    void paragraphMarkCarriesFormatOfSplitParagraph();
+    void lineBreaksStayInsideTheParagraph_data();
+    void lineBreaksStayInsideTheParagraph();
+    void fontWithoutNameKeepsNameInForce();
+    void lineSpacingWithoutRule_data();
+    void lineSpacingWithoutRule();
+    void nothingHappensBeforeOpen();
+
+    void docxHoldsTextAndFormat();
+    void docxKeepsUserTextIntactAndValid();
+    void docxPackageIsComplete();
+
+    void reportFileGoesIntoNewPrivateFolder();
+    void reportFileNeverOverwrites();
+    void reportFileFailsQuietlyWhereNothingCanBeWritten();
+};
+
+void TestDocumentWriter::formatAfterTextCoversTheBlock()
+{
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(u"first");
+    writer.advance();
+    writer.appendParagraph(u"one");
+    writer.appendParagraph(u"two");
+    writer.setFont(songti, 13, true, 1);
+    writer.setAlignment(Alignment::Left);
+    writer.setLineSpacing(22, LineRule::Exact);
+    writer.advance();
+
+    const QList<Paragraph> &paragraphs = writer.document().paragraphs();
+    QCOMPARE(texts(writer.document()), (QStringList{"first", "one", "two", ""}));
+    // The block's text and its two paragraph marks, nothing before or after.
+    for (int i : {1, 2}) {
+        QCOMPARE(paragraphs[i].runs.size(), 1);
+        QCOMPARE(paragraphs[i].runs[0].format, font(songti, 13));
+        QCOMPARE(paragraphs[i].markFormat, font(songti, 13));
+        QCOMPARE(paragraphs[i].format.alignment, Alignment::Left);
+        QCOMPARE(paragraphs[i].format.lineRule, LineRule::Exact);
+        QCOMPARE(paragraphs[i].format.lineSpacing, 22.0f);
+    }
+    QCOMPARE(paragraphs[0].runs[0].format, CharFormat{});
+    QCOMPARE(paragraphs[0].format, ParagraphFormat{});
+    QCOMPARE(paragraphs[3].markFormat, CharFormat{});
+    QCOMPARE(paragraphs[3].format, ParagraphFormat{});
+}
+
+void TestDocumentWriter::emptyBlockFormatCarriesIntoNextBlock()
+{
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(u"heading");
+    writer.setFont(songti, 13, true, 1);
+    writer.advance();
+    // Nothing appended: the steps act on the paragraph at the insertion point.
+    writer.setFont(std::nullopt, 11, true, 1);
+    writer.setAlignment(Alignment::Left);
+    writer.setLineSpacing(21, LineRule::Exact);
+    writer.advance();
+    writer.appendParagraph(u"next");
+    writer.setLineSpacing(22); // the only thing the next block sets itself
+
+    const Paragraph &next = writer.document().paragraphs()[1];
+    QCOMPARE(next.text(), QStringLiteral("next"));
+    QCOMPARE(next.runs[0].format, font(std::nullopt, 11));
+    QCOMPARE(next.format.alignment, Alignment::Left);
+    QCOMPARE(next.format.lineRule, LineRule::Exact);
+    QCOMPARE(next.format.lineSpacing, 22.0f);
+    // The heading before it is untouched.
+    QCOMPARE(writer.document().paragraphs()[0].format, ParagraphFormat{});
+}
+
+void TestDocumentWriter::alignmentAfterOpenCarries()
+{
+    DocumentWriter writer;
+    writer.open();
+    writer.setAlignment(Alignment::Centre);
+    writer.appendParagraph(u"");
+    writer.advance();
+    writer.appendParagraph(u"title");
+    writer.appendParagraph(u"");
+    writer.setFont(songti, 18, true, 1);
+    writer.advance();
+    writer.appendParagraph(u"body");
+    writer.setAlignment(Alignment::Left);
+    writer.advance();
+
+    const QList<Paragraph> &paragraphs = writer.document().paragraphs();
+    QCOMPARE(texts(writer.document()), (QStringList{"", "title", "", "body", ""}));
+    for (int i : {0, 1, 2})
+        QCOMPARE(paragraphs[i].format.alignment, Alignment::Centre);
+    QCOMPARE(paragraphs[3].format.alignment, Alignment::Left);
+    // The paragraph text goes into next keeps the alignment of open.
+    QCOMPARE(paragraphs[4].format.alignment, Alignment::Centre);
+}
+
+void TestDocumentWriter::paragraphMarkCarriesFormatOfSplitParagraph()
+{
+    Document document;
+    document.formatParagraphs(0, 0, [](ParagraphFormat &format) {
+        format.alignment = Alignment::Centre;
+        format.setLineSpacing(18, std::nullopt);
+    });
+    document.formatCharacters(0, 0, [](CharFormat &format) { format.size = 18; });
+    QCOMPARE(document.insert(0, u"a\rb\r"), 4);
+
+    QCOMPARE(texts(document), (QStringList{"a", "b", ""}));
+    for (const Paragraph &paragraph : document.paragraphs()) {
+        QCOMPARE(paragraph.format.alignment, Alignment::Centre);
+        QCOMPARE(paragraph.format.lineRule, LineRule::Multiple);
+        QCOMPARE(paragraph.markFormat.size, 18.0f);
+    }
+    QCOMPARE(document.paragraphs()[0].runs[0].format.size, 18.0f);
+}
+
+void TestDocumentWriter::lineBreaksStayInsideTheParagraph_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::newRow("carriage return and line feed: a new line")
+        << QStringLiteral("选取1组\r\n       电池") << QStringList{"选取1组\n       电池", ""};
+    QTest::newRow("line feed alone: a new line")
+        << QStringLiteral("a\nb") << QStringList{"a\nb", ""};
+    QTest::newRow("carriage return alone: a new paragraph")
+        << QStringLiteral("a\rb") << QStringList{"a", "b", ""};
+    QTest::newRow("empty text: an empty paragraph")
+        << QString() << QStringList{"", ""};
+}
+
+void TestDocumentWriter::lineBreaksStayInsideTheParagraph()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, paragraphs);
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(text);
+    QCOMPARE(texts(writer.document()), paragraphs);
+    QCOMPARE(writer.range().end, writer.document().length() - 1);
+}
+
+void TestDocumentWriter::fontWithoutNameKeepsNameInForce()
+{
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(u"ab");
+    writer.setFont(songti, 13, true, 1);
+    writer.advance();
+    writer.appendParagraph(u"cd");
+    writer.setFont(std::nullopt, 11, true, 1);
+
+    const Paragraph &first = writer.document().paragraphs()[0];
+    const Paragraph &second = writer.document().paragraphs()[1];
+    QCOMPARE(formatAt(first, 1), font(songti, 13));
+    // "cd" went in at the start of the last paragraph, whose mark has no font
+    // set; the nameless step leaves it so.
+    QCOMPARE(formatAt(second, 0), font(std::nullopt, 11));
+
+    // Within one paragraph a nameless step keeps the name already there.
+    Document document;
+    document.insert(0, u"xy");
+    document.formatCharacters(0, 2, [](CharFormat &format) { format.fontName = songti; });
+    document.formatCharacters(1, 3, [](CharFormat &format) { format.size = 11; });
+    QCOMPARE(formatAt(document.paragraphs()[0], 0), (CharFormat{songti, {}, {}, {}}));
+    QCOMPARE(formatAt(document.paragraphs()[0], 1), (CharFormat{songti, 11.0f, {}, {}}));
+    QCOMPARE(document.paragraphs()[0].markFormat, (CharFormat{{}, 11.0f, {}, {}}));
+}
+
+void TestDocumentWriter::lineSpacingWithoutRule_data()
+{
+    QTest::addColumn<std::optional<float>>("exactBefore");
+    QTest::addColumn<LineRule>("rule");
+    QTest::newRow("single before: multiple of 12 points") << std::optional<float>() << LineRule::Multiple;
+    QTest::newRow("exact before: stays exact") << std::optional<float>(21) << LineRule::Exact;
+}
+
+void TestDocumentWriter::lineSpacingWithoutRule()
+{
+    QFETCH(std::optional<float>, exactBefore);
+    QFETCH(LineRule, rule);
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(u"x");
+    if (exactBefore)
+        writer.setLineSpacing(*exactBefore, LineRule::Exact);
+    writer.setLineSpacing(18);
+    const ParagraphFormat &format = writer.document().paragraphs()[0].format;
+    QCOMPARE(format.lineRule, rule);
+    QCOMPARE(format.lineSpacing, 18.0f);
+}
+
+void TestDocumentWriter::nothingHappensBeforeOpen()
+{
+    DocumentWriter writer;
+    writer.show();
+    writer.setAlignment(Alignment::Centre);
+    writer.appendParagraph(u"lost");
+    writer.setFont(songti, 18, true, 1);
+    writer.setLineSpacing(18);
+    writer.advance();
+    QVERIFY(!writer.isOpen());
+    QVERIFY(!writer.isShown());
+    QCOMPARE(texts(writer.document()), QStringList{""});
+    QCOMPARE(writer.document().paragraphs()[0].format, ParagraphFormat{});
+}
+
+void TestDocumentWriter::docxHoldsTextAndFormat()
+{
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(u"  〖1〗 标准");
+    writer.appendParagraph(u"行一\r\n行二\t后");
+    writer.setFont(songti, 10.5f, true, 1);
+    writer.setAlignment(Alignment::Centre);
+    writer.setLineSpacing(21, LineRule::Exact);
+    writer.advance();
+    writer.appendParagraph(u"多倍");
+    writer.setAlignment(Alignment::Left);
+    writer.setLineSpacing(18);
+
+    const QString xml = partText(docxParts(writer.document(), "t"), "word/document.xml");
+    QXmlStreamReader reader(xml);
+    QStringList paragraphs;
+    QStringList seen;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QString name = reader.name().toString();
+        if (name == u"p") {
+            paragraphs << QString();
+        } else if (name == u"t") {
+            paragraphs.last() += reader.readElementText();
+        } else if (name == u"br") {
+            paragraphs.last() += u'\n';
+        } else if (name == u"tab") {
+            paragraphs.last() += u'\t';
+        } else if (name == u"rFonts") {
+            seen << QStringLiteral("rFonts ascii=%1 eastAsia=%2")
+                        .arg(attributes.value("w:ascii"), attributes.value("w:eastAsia"));
+        } else if (name == u"sz" || name == u"jc" || name == u"color" || name == u"b") {
+            seen << QStringLiteral("%1=%2").arg(name, attributes.value("w:val"));
+        } else if (name == u"spacing") {
+            seen << QStringLiteral("spacing %1 %2")
+                        .arg(attributes.value("w:line"), attributes.value("w:lineRule"));
+        }
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(paragraphs, (QStringList{"  〖1〗 标准", "行一\n行二\t后", "多倍", ""}));
+    QVERIFY(seen.contains("rFonts ascii=宋体 eastAsia=宋体"));
+    QVERIFY(seen.contains("sz=21"));
+    QVERIFY(seen.contains("b=1"));
+    QVERIFY(seen.contains("color=000000"));
+    QVERIFY(seen.contains("jc=center"));
+    QVERIFY(seen.contains("jc=left"));
+    QVERIFY(seen.contains("spacing 420 exact"));
+    // 18 points with no rule: one and a half lines, 360 of 240ths.
+    QVERIFY(seen.contains("spacing 360 auto"));
+}
+
+void TestDocumentWriter::docxKeepsUserTextIntactAndValid()
+{
+    const QString typed = QStringLiteral("快速路<主干路> & \"次干路\" 'x'\x01\x1f\x0b末");
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(QStringLiteral("      　道路类型: ") + typed);
+
+    const QString xml = partText(docxParts(writer.document(), typed), "word/document.xml");
+    QXmlStreamReader reader(xml);
+    QString text;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"t")
+            text += reader.readElementText();
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    // The vertical tab is a line break; the other control characters cannot
+    // be held by XML and are dropped.
+    QCOMPARE(text, QStringLiteral("      　道路类型: 快速路<主干路> & \"次干路\" 'x'末"));
+    QVERIFY(xml.contains("快速路&lt;主干路&gt; &amp;"));
+
+    const QString core = partText(docxParts(writer.document(), typed), "docProps/core.xml");
+    QXmlStreamReader coreReader(core);
+    while (!coreReader.atEnd())
+        coreReader.readNext();
+    QVERIFY2(!coreReader.hasError(), qPrintable(coreReader.errorString()));
+}
+
+void TestDocumentWriter::docxPackageIsComplete()
+{
+    const QList<DocxPart> parts = docxParts(Document(), "t");
+    QStringList names;
+    for (const DocxPart &part : parts) {
+        names << part.name;
+        QXmlStreamReader reader(part.content);
+        while (!reader.atEnd())
+            reader.readNext();
+        QVERIFY2(!reader.hasError(), qPrintable(part.name + ": " + reader.errorString()));
+    }
+    QCOMPARE(names.first(), QStringLiteral("[Content_Types].xml"));
+    for (const char *name : {"_rels/.rels", "word/document.xml", "word/styles.xml",
+                             "word/_rels/document.xml.rels", "docProps/core.xml"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
+    // The default font shows Chinese text.
+    QVERIFY(partText(parts, "word/styles.xml").contains("w:eastAsia=\"宋体\""));
+
+    const std::optional<QByteArray> bytes = docxBytes(Document(), "t");
+    QVERIFY(bytes);
+    QVERIFY(bytes->startsWith("PK\x03\x04"));
+}
+
+void TestDocumentWriter::reportFileGoesIntoNewPrivateFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(u"太阳能路灯照明计算书");
+
+    const QString title = QStringLiteral("太阳能路灯照明计算书");
+    const std::optional<QString> first = writeReportFile(writer.document(), title, root.path());
+    const std::optional<QString> second = writeReportFile(writer.document(), title, root.path());
+    QVERIFY(first && second);
+    QVERIFY(*first != *second);
+    for (const QString &path : {*first, *second}) {
+        const QFileInfo file(path);
+        QCOMPARE(file.fileName(), title + ".docx");
+        QVERIFY(file.size() > 0);
+        const QFileInfo folder(file.absolutePath());
+        QCOMPARE(QDir(folder.absolutePath()).canonicalPath(), QDir(root.path()).canonicalPath());
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QCOMPARE(folder.permissions() & (owner | others), owner);
+    }
+}
+
+void TestDocumentWriter::reportFileNeverOverwrites()
+{
+    QTemporaryDir root;
+    const QString path = root.filePath("太阳能路灯系统设备计算书.docx");
+    {
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the user's own");
+    }
+    QVERIFY(!writeDocx(Document(), "t", path));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), QByteArray("the user's own"));
+}
+
+void TestDocumentWriter::reportFileFailsQuietlyWhereNothingCanBeWritten()
+{
+    QTemporaryDir root;
+    const QString missing = root.filePath("no/such/folder");
+    QCOMPARE(writeReportFile(Document(), "t", missing), std::nullopt);
+    QVERIFY(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDocumentWriter)
+#include "tst_documentwriter.moc"
