@@ -1,0 +1,76 @@
+#pragma once
+// Solar equipment sizing: from the lamp and the site's design data to the
+// module power, the battery capacity, the module and battery-group choice and
+// the panel tilt. One pure function serves both the "计   算" button and the
+// equipment report; SizingMode picks which of the two behaviours applies.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace vantorel {
+
+// The design fields as the user left them (Text1..Text6, Text13..Text16).
+struct SizingFields {
+    QString W;          // rated lamp power [W]
+    QString V;          // lamp working voltage [V]
+    QString H;          // lighting hours per day [h]
+    QString h;          // peak sun hours per day [h]
+    QString d;          // consecutive rainy days to bridge [d]
+    QString T;          // days between two rainy spells [d]
+    QString latFromDeg, latFromMin, latToDeg, latToMin;
+};
+
+enum class SizingMode {
+    // The button: warns above 300 W, 2700 Wp and 2500 Ah, and stops at the
+    // first step that fails (division by zero, rounding out of range).
+    Screen,
+    // The report: no lamp-power limit, no messages, and a step that fails
+    // only leaves its quantity unset (counted as 0 further on).
+    Report,
+};
+
+// The design fields read as numbers, for whoever writes them out again.
+struct SizingInputs {
+    double W = 0, V = 0, H = 0, h = 0, d = 0, T = 0;
+    double latFromDeg = 0, latFromMin = 0, latToDeg = 0, latToMin = 0;
+};
+
+struct SizingOutcome {
+    SizingInputs inputs;
+
+    // Each quantity is unset until its step sets it.
+    std::optional<double> Vm;        // module working voltage [V]
+    std::optional<double> Q;         // daily consumption [Ah/day]
+    std::optional<double> I1;        // charging current [A]
+    std::optional<double> C;         // battery capacity [Ah]
+    std::optional<double> I2;        // recovery current after a rainy spell [A]
+    std::optional<double> P;         // module power [Wp]
+    std::optional<int> nm;           // module count
+    std::optional<std::int16_t> pm;  // power per module [Wp]
+    std::optional<int> nb;           // battery group count
+    std::optional<std::int16_t> cb;  // capacity per battery group [Ah]
+    std::optional<double> phi;       // mean latitude [°]
+    std::optional<double> beta;      // panel tilt [°]
+    QString betaText;                // beta in its general text form; empty when unset
+
+    // Screen only: the range warnings, in the order the steps raised them.
+    QStringList messages;
+    // Screen only: a step failed; the press ends with noParametersMessage()
+    // after the messages above and changes no field.
+    bool failed = false;
+
+    // The result fields, filled when not failed.
+    QString modulePowerText;      // Text7 [Wp]
+    QString batteryCapacityText;  // Text8 [Ah]
+    QString hint;                 // Text17: module choice, battery choice, tilt
+};
+
+SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode);
+
+// The message that ends a press whose step failed.
+QString noParametersMessage();
+
+} // namespace vantorel
