@@ -1,0 +1,42 @@
+#pragma once
+// The about text: read from the delivered file, and the formatting the about
+// tab applies to it. Offsets here count each line break as two characters
+// (CR, LF), as the text is built; a text document that holds one separator
+// per line break maps them with toDocumentPosition.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace vantorel {
+
+// Splits the file's bytes into lines: a line ends at a carriage return, with
+// or without a following line feed; a line feed alone stays part of the
+// line. Each line is decoded from GB18030 (a superset of GBK).
+QStringList splitAboutLines(const QByteArray &bytes);
+
+// The lines of the about file, or nothing when it cannot be read.
+std::optional<QStringList> readAboutFile(const QString &path);
+
+// Decodes GB18030 bytes; an invalid byte becomes U+FFFD.
+QString decodeGb18030(const QByteArray &bytes);
+
+struct AboutRange {
+    int start;  // offset, line breaks counting two
+    int length;
+};
+
+// The body range (10 pt bold 宋体) and the four red heading ranges, in the
+// order they are applied, clipped to a text of `textLength` characters;
+// ranges beginning beyond the end are left out.
+AboutRange aboutBodyRange(int textLength);
+std::vector<AboutRange> aboutHeadingRanges(int textLength);
+
+// Position in a document that holds `crlfText` with every CR LF pair as one
+// separator, for an offset counted in `crlfText`.
+int toDocumentPosition(const QString &crlfText, int offset);
+
+} // namespace vantorel

@@ -1,0 +1,154 @@
+#include "app/controls.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vantorel {
+
+ChoiceList::ChoiceList(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(30);
+    lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, &ChoiceList::chosen);
+}
+
+void ChoiceList::choose(int index)
+{
+    setCurrentIndex(index);
+    emit chosen();
+}
+
+bool ChoiceList::eventFilter(QObject *watched, QEvent *event)
+{
+    // The combo box picks the typed text on Enter when it matches an item,
+    // which would run the handler on typing.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+UpDown::UpDown(QWidget *parent)
+    : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (QToolButton *button : {up, down}) {
+        button->setArrowType(button == up ? Qt::UpArrow : Qt::DownArrow);
+        button->setAutoRepeat(true);
+        button->setFixedSize(16, 11);
+        button->setFocusPolicy(Qt::NoFocus);
+        column->addWidget(button);
+    }
+    up->setObjectName(QStringLiteral("UpDownUp"));
+    down->setObjectName(QStringLiteral("UpDownDown"));
+    connect(up, &QToolButton::clicked, this, &UpDown::stepUp);
+    connect(down, &QToolButton::clicked, this, &UpDown::stepDown);
+}
+
+void UpDown::setValue(int value)
+{
+    value = std::clamp(value, low, high);
+    if (value == position)
+        return;
+    position = value;
+    emit changed(position);
+}
+
+void UpDown::setRange(int minimum, int maximum)
+{
+    low = minimum;
+    high = maximum;
+    position = std::clamp(position, low, high);
+}
+
+QLabel *makeBuddyLabel(const QString &text, QWidget *field, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setBuddy(field);
+    if (field->accessibleName().isEmpty())
+        field->setAccessibleName(text.trimmed());
+    return label;
+}
+
+QWidget *makeField(const FieldSpec &spec, QWidget *parent)
+{
+    QWidget *field = nullptr;
+    const QString defaultText = spec.defaultText ? QString::fromUtf16(spec.defaultText) : QString();
+    if (spec.kind == FieldKind::List) {
+        auto *list = new ChoiceList(parent);
+        list->setEditText(defaultText);
+        field = list;
+    } else {
+        auto *edit = new QLineEdit(defaultText, parent);
+        edit->setAlignment(spec.flags & LeftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        edit->setReadOnly(spec.flags & ReadOnly);
+        if (spec.flags & Remark) {
+            edit->setFrame(false);
+            edit->setFocusPolicy(Qt::ClickFocus);
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            palette.setColor(QPalette::Text, Qt::red);
+            edit->setPalette(palette);
+        }
+        field = edit;
+    }
+    field->setObjectName(QString::fromLatin1(spec.name));
+    if (spec.tooltip)
+        field->setToolTip(QString::fromUtf16(spec.tooltip));
+    if (spec.background) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, QColor::fromRgb(spec.background));
+        field->setPalette(palette);
+    }
+    field->setEnabled(!(spec.flags & Greyed));
+    if (spec.flags & Hidden)
+        field->setVisible(false);
+    return field;
+}
+
+int addFieldRows(QGridLayout *grid, int row, std::span<const FieldSpec> specs, QWidget *parent)
+{
+    for (const FieldSpec &spec : specs) {
+        QWidget *field = makeField(spec, parent);
+        if (spec.flags & Hidden) {
+            field->setParent(parent); // carried, never laid out or shown
+            field->hide();
+            continue;
+        }
+        if (spec.label) {
+            grid->addWidget(makeBuddyLabel(QString::fromUtf16(spec.label), field, parent), row, 0);
+            grid->addWidget(field, row, 1);
+        } else {
+            grid->addWidget(field, row, 0, 1, 3);
+        }
+        if (spec.unit)
+            grid->addWidget(new QLabel(QString::fromUtf16(spec.unit), parent), row, 2);
+        ++row;
+    }
+    return row;
+}
+
+QGroupBox *makeFrame(const char *name, const QString &caption, QWidget *parent, QGridLayout **grid)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    *grid = new QGridLayout(frame);
+    (*grid)->setHorizontalSpacing(6);
+    (*grid)->setVerticalSpacing(5);
+    (*grid)->setContentsMargins(8, 6, 8, 6);
+    return frame;
+}
+
+} // namespace vantorel

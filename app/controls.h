@@ -1,0 +1,106 @@
+#pragma once
+// Building blocks of the main window: the editable choice list, the spin
+// control, and the table-driven field rows every frame is built from.
+
+#include <QComboBox>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+
+#include <span>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace vantorel {
+
+// An editable drop-down list. `chosen` is emitted on every pick from the list,
+// also of the item already chosen, and when code calls choose(); never on
+// typing, and Enter in the edit field inserts nothing and emits nothing.
+class ChoiceList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ChoiceList(QWidget *parent = nullptr);
+
+    // Sets the choice from code and runs the choice handler.
+    void choose(int index);
+
+signals:
+    void chosen();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+// A spin control of two small arrow buttons with no number of its own:
+// a position from minimum to maximum in steps of one; `changed` on each step.
+class UpDown : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UpDown(QWidget *parent = nullptr);
+
+    int value() const { return position; }
+    void setValue(int value);
+    void setRange(int minimum, int maximum);
+    void stepUp() { setValue(position + 1); }
+    void stepDown() { setValue(position - 1); }
+
+signals:
+    void changed(int position);
+
+private:
+    QToolButton *up;
+    QToolButton *down;
+    int position = 0;
+    int low = 0;
+    int high = 100;
+};
+
+enum FieldFlag : unsigned {
+    Greyed = 1u << 0,      // disabled: only the program fills it
+    Hidden = 1u << 1,      // never shown; carries a value between handlers
+    ReadOnly = 1u << 2,
+    LeftAligned = 1u << 3, // text fields are centred unless this is set
+    Remark = 1u << 4,      // red text on the window colour, skipped by Tab
+};
+
+enum class FieldKind { Text, List };
+
+// One labelled row of a frame: label | field | unit.
+struct FieldSpec {
+    const char *name; // designer name, used as objectName
+    FieldKind kind;
+    const char16_t *label;
+    const char16_t *unit;
+    const char16_t *defaultText;
+    const char16_t *tooltip;
+    QRgb background; // 0: the default field colour
+    unsigned flags;
+};
+
+constexpr QRgb Peach = 0xffffe0c0;      // RGB 255, 224, 192
+constexpr QRgb LightCyan = 0xffc0ffff;  // RGB 192, 255, 255
+constexpr QRgb Olive = 0xffc0c000;      // RGB 192, 192, 0
+constexpr QRgb LightYellow = 0xffffffc0; // RGB 255, 255, 192
+
+// Creates the field a spec describes (a QLineEdit or a ChoiceList).
+QWidget *makeField(const FieldSpec &spec, QWidget *parent);
+
+// Builds the rows of `specs` into `grid` from `firstRow` on: the label gets
+// the field as buddy and gives it its accessible name. Returns the next row.
+int addFieldRows(QGridLayout *grid, int firstRow, std::span<const FieldSpec> specs, QWidget *parent);
+
+// A frame with a caption and a grid inside.
+QGroupBox *makeFrame(const char *name, const QString &caption, QWidget *parent, QGridLayout **grid);
+
+// Label with the field as buddy and accessible name.
+QLabel *makeBuddyLabel(const QString &text, QWidget *field, QWidget *parent);
+
+} // namespace vantorel

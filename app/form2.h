@@ -1,0 +1,53 @@
+#pragma once
+// The main window. Every value lives as text in a field of its two
+// calculation tabs; a press flows from the fields, read by the tab's
+// handler and converted with the shared conversions, through a pure
+// calculation in the core library, back into result fields or a message
+// box. Nothing recalculates by itself.
+//
+// Loading (the constructor) runs the start-up steps in order: the lists and
+// their initial choices, each running its choice handler, then the about
+// text, line by line.
+
+#include <QLocale>
+#include <QWidget>
+
+class QLabel;
+class QTabWidget;
+class QTextEdit;
+
+namespace vantorel {
+
+class LightingTab;
+class SizingTab;
+
+class Form2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `locale` is the user's regional format (tests pass one explicitly);
+    // `aboutFile` the about text to read.
+    explicit Form2(const QLocale &locale, const QString &aboutFile, QWidget *parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void loadAboutText(const QString &path);
+    void formatAboutText();
+    void confirmExit(const QString &question);
+
+    QLocale locale;
+    QLabel *heading;
+    QLabel *subheading;
+    QTabWidget *SSTab1;
+    LightingTab *lightingTab;
+    SizingTab *sizingTab;
+    QTextEdit *RichTextBox1;
+    QString aboutText; // the box's text, line breaks as CR LF
+    bool ending = false;
+};
+
+} // namespace vantorel

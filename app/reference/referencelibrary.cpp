@@ -1,0 +1,9 @@
+#include "app/reference/referencelibrary.h"
+
+namespace vantorel {
+
+void showReferenceCatalogue()
+{
+}
+
+} // namespace vantorel

@@ -1,0 +1,89 @@
+#pragma once
+// Tab 0 "照明计算": the road, layout and luminaire inputs, the computed and
+// standard illuminance and power density, and their buttons.
+//
+// Field map (designer name, role):
+//   Combo4  in   road type; a pick opens the illuminance standard window
+//   Text28  hid  standard average illuminance picked there
+//   Combo5  in   road surface; a pick derives Text27 from Text28
+//   Text18  in   road width W [m]
+//   Text34  ro   LPD standard picked in the power-density window [W/m2]
+//   Combo6  in   arrangement; a pick shows Image1..Image4
+//   Text30  in   pole spacing S [m]
+//   Text35  in   pole height [m]
+//   Text19  in   arm length b [m]
+//   Text20  in   pole-to-kerb distance a [m]
+//   Text21  in   lamp tilt
+//   Combo7  in   lamp model (catalogue)
+//   Text23  out  rated power P [W]
+//   Text22  out  working voltage [V]
+//   Text24  out  total luminous flux [lm] = power × efficacy
+//   Text25  in   utilization factor U, also stepped by UpDown1
+//   Combo8  in   efficacy [lm/W]
+//   Combo9  in   maintenance factor K
+//   Text26  out  average illuminance Eav
+//   Text27  out  standard average illuminance
+//   Text29  out  remark on the illuminance
+//   Text31  out  lighting power density LPD [W/m2]
+//   Text32  out  standard LPD [W/m2]
+//   Text33  out  remark on the power density
+
+#include <QLocale>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QSvgWidget;
+
+namespace vantorel {
+
+class ChoiceList;
+class UpDown;
+
+class LightingTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LightingTab(const QLocale &locale, QWidget *parent = nullptr);
+
+    // Loading steps 1 to 5 of the main window: fill the lists and make the
+    // start-up choices, each choice running its handler.
+    void loadLists();
+
+    QPushButton *exitButton() const { return Command9; }
+
+signals:
+    // The lamp model choice writes power and voltage on the sizing tab too.
+    void lampChosen(const QString &power, const QString &voltage);
+
+private:
+    void buildLayout();
+    void connectHandlers();
+
+    // Luminaire frame.
+    void modelChosen();
+    void efficacyChosen();
+    void spinChanged(int position);
+
+    // Road and layout frames.
+    void arrangementChosen();
+    void roadTypeChosen();
+    void surfaceChosen();
+
+    // Buttons.
+    void calculateLighting();
+    void showPowerDensityStandards();
+    void writeLightingReport();
+
+    QLocale locale;
+
+    ChoiceList *Combo4, *Combo5, *Combo6, *Combo7, *Combo8, *Combo9;
+    QLineEdit *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27,
+        *Text28, *Text29, *Text30, *Text31, *Text32, *Text33, *Text34, *Text35;
+    QSvgWidget *Image1, *Image2, *Image3, *Image4;
+    UpDown *UpDown1;
+    QPushButton *Command7, *Command8, *Command9, *Command10;
+};
+
+} // namespace vantorel

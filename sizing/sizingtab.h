@@ -1,0 +1,55 @@
+#pragma once
+// Tab 1 "照明设备计算": the site's design data, the module and battery
+// results with the equipment hint, and their buttons.
+//
+// Field map (designer name, role):
+//   Text2   out  lamp working voltage V [V], from the lamp model
+//   Text1   out  lamp rated power W [W], from the lamp model
+//   Text3   in   lighting hours per day H
+//   Text4   in   peak sun hours per day h
+//   Text5   in   consecutive rainy days d
+//   Text6   in   days between rainy spells T
+//   Text9/Text10, Text11/Text12   in  longitude from/to [° ′] (read by nothing)
+//   Text13/Text14, Text15/Text16  in  latitude from/to [° ′]
+//   Text7   out  module power [Wp]
+//   Text8   out  battery capacity [Ah]
+//   Text17  out  equipment hint
+
+#include <QLocale>
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vantorel {
+
+class SizingTab : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SizingTab(const QLocale &locale, QWidget *parent = nullptr);
+
+    // The lamp model chosen on the lighting tab.
+    void setLamp(const QString &power, const QString &voltage);
+
+    QPushButton *exitButton() const { return Command5; }
+
+private:
+    void buildLayout();
+    void connectHandlers();
+
+    void calculateSizing();
+    void clearSizing();
+    void writeEquipmentReport();
+
+    QLocale locale;
+
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11,
+        *Text12, *Text13, *Text14, *Text15, *Text16;
+    QPlainTextEdit *Text17;
+    QPushButton *Command1, *Command2, *Command3, *Command5, *Command6;
+};
+
+} // namespace vantorel

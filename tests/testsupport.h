@@ -1,0 +1,54 @@
+#pragma once
+// Hermetic helpers for window tests: every message box is answered and
+// recorded, every document the program would open is recorded instead.
+
+#include "app/messages.h"
+#include "app/opener.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+struct RecordedMessage {
+    QString text;
+    vantorel::MessageButtons buttons;
+    vantorel::MessageIcon icon;
+};
+
+// While alive, message boxes are not shown: each is recorded and answered
+// with the next queued answer (OK when none is queued).
+class MessageRecorder
+{
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder &) = delete;
+    MessageRecorder &operator=(const MessageRecorder &) = delete;
+
+    void queueAnswer(vantorel::MessageAnswer answer) { answers.push_back(answer); }
+    QStringList texts() const;
+    void clear() { messages.clear(); }
+
+    QList<RecordedMessage> messages;
+
+private:
+    std::deque<vantorel::MessageAnswer> answers;
+    vantorel::MessageHandler previous;
+};
+
+// While alive, documents are recorded, not opened; returns `accept`.
+class OpenerRecorder
+{
+public:
+    explicit OpenerRecorder(bool accept = true);
+    ~OpenerRecorder();
+    OpenerRecorder(const OpenerRecorder &) = delete;
+    OpenerRecorder &operator=(const OpenerRecorder &) = delete;
+
+    QStringList opened;
+
+private:
+    vantorel::DocumentOpener previous;
+};
