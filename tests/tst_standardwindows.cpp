@@ -1,0 +1,375 @@
+// The standard-value windows "照度标准" (Form12) and "功率密度值" (Form11):
+// their merged cells, the click that hands a value to the main window, the
+// red/white trail of visited cells and the one-instance lifetime.
+
+#include "lighting/form11.h"
+#include "lighting/form12.h"
+#include "lighting/gridmerge.h"
+#include "lighting/standardtables.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using vantorel::GridSpan;
+
+Q_DECLARE_METATYPE(QList<GridSpan>)
+
+namespace {
+
+// Stands in for the main window: the fields the windows write into.
+struct MainWindowFields {
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QLineEdit *Text28 = field("Text28");
+    QLineEdit *Text32 = field("Text32");
+    QLineEdit *Text34 = field("Text34");
+
+    QLineEdit *field(const char *name)
+    {
+        auto *edit = new QLineEdit(u"0.00"_s, window.get());
+        edit->setObjectName(QLatin1StringView(name));
+        return edit;
+    }
+};
+
+vantorel::StandardWindow *showWindow(const QString &which, QWidget *mainWindow)
+{
+    if (which == u"Form12")
+        return vantorel::Form12::showFor(mainWindow);
+    return vantorel::Form11::showFor(mainWindow);
+}
+
+// A real click in the middle of the cell's own area (for a merged cell, the
+// part that cell covers).
+void clickCell(QTableWidget *grid, int row, int column)
+{
+    const QPoint centre(grid->columnViewportPosition(column) + grid->columnWidth(column) / 2,
+                        grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void closeAndDiscard(QWidget *window)
+{
+    QPointer<QWidget> guard(window);
+    window->findChild<QPushButton *>(u"Command1"_s)->click();
+    QTRY_VERIFY(guard.isNull());
+}
+
+QColor background(QTableWidget *grid, int row, int column)
+{
+    return grid->item(row, column)->background().color();
+}
+
+} // namespace
+
+class TestStandardWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mergedSpans_data();
+    void mergedSpans();
+    void windowLayout_data();
+    void windowLayout();
+    void gridShowsMergedCells();
+    void clickCopiesCurrentCell_data();
+    void clickCopiesCurrentCell();
+    void headingsNeverBecomeCurrent_data();
+    void headingsNeverBecomeCurrent();
+    void visitedCellsTurnWhite_data();
+    void visitedCellsTurnWhite();
+    void oneInstanceRebuiltAfterClose_data();
+    void oneInstanceRebuiltAfterClose();
+};
+
+void TestStandardWindows::mergedSpans_data()
+{
+    QTest::addColumn<QList<QStringList>>("cells");
+    QTest::addColumn<QList<int>>("mergeRows");
+    QTest::addColumn<QList<int>>("mergeColumns");
+    QTest::addColumn<QList<GridSpan>>("spans");
+
+    const auto &illuminance = vantorel::illuminanceStandardTable();
+    QTest::newRow("illuminance: classes and values two columns wide")
+        << illuminance.cells << illuminance.mergeRows << illuminance.mergeColumns
+        << QList<GridSpan>{{0, 1, 1, 2}, {0, 3, 1, 2}, {0, 5, 1, 2}, {1, 1, 1, 2}, {1, 3, 1, 2},
+                           {1, 5, 1, 2}, {2, 1, 1, 2}, {2, 3, 1, 2}, {2, 5, 1, 2}};
+
+    const auto &density = vantorel::powerDensityStandardTable();
+    QTest::newRow("power density: three tall road classes, 0.55 apart")
+        << density.cells << density.mergeRows << density.mergeColumns
+        << QList<GridSpan>{{1, 0, 4, 1}, {5, 0, 4, 1}, {9, 0, 4, 1}};
+
+    const QList<QStringList> square{{u"x"_s, u"x"_s}, {u"x"_s, u"x"_s}, {u"y"_s, u"x"_s}};
+    QTest::newRow("equal runs in allowed rows and columns form a block")
+        << square << QList<int>{0, 1, 2} << QList<int>{0, 1} << QList<GridSpan>{{0, 0, 2, 2}};
+    QTest::newRow("a row that may not merge stops the block")
+        << square << QList<int>{0, 2} << QList<int>{0, 1}
+        << QList<GridSpan>{{0, 0, 1, 2}, {1, 1, 2, 1}};
+    QTest::newRow("nothing allowed, nothing merged")
+        << square << QList<int>{} << QList<int>{} << QList<GridSpan>{};
+    QTest::newRow("empty cells are equal too")
+        << QList<QStringList>{{u""_s, u""_s, u"a"_s}} << QList<int>{0} << QList<int>{}
+        << QList<GridSpan>{{0, 0, 1, 2}};
+    QTest::newRow("a blank makes texts differ")
+        << QList<QStringList>{{u" 0.55"_s}, {u"0.55"_s}} << QList<int>{} << QList<int>{0}
+        << QList<GridSpan>{};
+}
+
+void TestStandardWindows::mergedSpans()
+{
+    QFETCH(QList<QStringList>, cells);
+    QFETCH(QList<int>, mergeRows);
+    QFETCH(QList<int>, mergeColumns);
+    QFETCH(QList<GridSpan>, spans);
+
+    const QList<GridSpan> actual = vantorel::mergedSpans(cells, mergeRows, mergeColumns);
+    QCOMPARE(actual.size(), spans.size());
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        const GridSpan &a = actual[i];
+        const GridSpan &e = spans[i];
+        QVERIFY2(a == e, qPrintable(u"span %1: (%2,%3) %4x%5, expected (%6,%7) %8x%9"_s.arg(i)
+                                        .arg(a.row).arg(a.column).arg(a.rowSpan).arg(a.columnSpan)
+                                        .arg(e.row).arg(e.column).arg(e.rowSpan).arg(e.columnSpan)));
+    }
+}
+
+void TestStandardWindows::windowLayout_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("label1");
+    QTest::addColumn<QString>("label5");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+
+    QTest::newRow("Form12") << u"Form12"_s << u"照度标准"_s << QSize(343, 113)
+                            << u"请选择路面平均照度标准值      "_s << u"单位: lm"_s << 3 << 7;
+    QTest::newRow("Form11") << u"Form11"_s << u"功率密度值"_s << QSize(479, 287)
+                            << u"机动车交通道路照明功率密度值(LPD)"_s << u"单位: W/m2"_s << 13 << 4;
+}
+
+void TestStandardWindows::windowLayout()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(QString, label1);
+    QFETCH(QString, label5);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+
+    MainWindowFields main;
+    auto *window = showWindow(which, main.window.get());
+    QCOMPARE(window->objectName(), which);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->findChild<QLabel *>(u"Label1"_s)->text(), label1);
+    QCOMPARE(window->findChild<QLabel *>(u"Label5"_s)->text(), label5);
+    QCOMPARE(window->findChild<QLabel *>(u"Label2"_s)->text(),
+             u"本表根据《城市道路照明设计标准》( CJJ-45-2006 )编制"_s);
+    QCOMPARE(window->findChild<QPushButton *>(u"Command1"_s)->text(), u"确定"_s);
+    QTableWidget *grid = window->findChild<QTableWidget *>(u"MSHFlexGrid1"_s);
+    QCOMPARE(grid, window->grid());
+    QCOMPARE(grid->rowCount(), rows);
+    QCOMPARE(grid->columnCount(), columns);
+    // Every row and column fits: nothing is scrolled out of sight.
+    QVERIFY(grid->rowViewportPosition(rows - 1) + grid->rowHeight(rows - 1)
+            <= grid->viewport()->height());
+    QVERIFY(grid->columnViewportPosition(columns - 1) + grid->columnWidth(columns - 1)
+            <= grid->viewport()->width());
+    closeAndDiscard(window);
+}
+
+void TestStandardWindows::gridShowsMergedCells()
+{
+    MainWindowFields main;
+    auto *form12 = vantorel::Form12::showFor(main.window.get());
+    QTableWidget *grid = form12->grid();
+    QCOMPARE(grid->item(0, 5)->text(), u"支  路"_s);
+    QCOMPARE(grid->columnSpan(0, 5), 2);
+    QCOMPARE(grid->columnSpan(2, 1), 2);
+    QCOMPARE(grid->rowSpan(1, 0), 1);
+    closeAndDiscard(form12);
+
+    auto *form11 = vantorel::Form11::showFor(main.window.get());
+    grid = form11->grid();
+    QCOMPARE(grid->item(0, 0)->text(), u"    道路级别"_s);
+    QCOMPARE(grid->item(0, 2)->text(), u" 照明功率密度值"_s);
+    QCOMPARE(grid->item(2, 1)->text(), u"＜ 6"_s);
+    QCOMPARE(grid->item(9, 0)->text(), u"支路"_s);
+    QCOMPARE(grid->rowSpan(5, 0), 4);
+    QCOMPARE(grid->rowSpan(8, 2), 1);
+    QCOMPARE(grid->rowSpan(9, 2), 1);
+    QCOMPARE(grid->rowSpan(1, 3), 1);
+    QCOMPARE(background(grid, 1, 2), QColor(230, 236, 235));
+    closeAndDiscard(form11);
+}
+
+void TestStandardWindows::clickCopiesCurrentCell_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("low value of 次干路") << u"Form12"_s << 1 << 3 << u"10"_s;
+    QTest::newRow("right half of the merged 次干路 value") << u"Form12"_s << 1 << 4 << u"10"_s;
+    QTest::newRow("high value of 支  路") << u"Form12"_s << 2 << 6 << u"10"_s;
+    QTest::newRow("1.05") << u"Form11"_s << 1 << 2 << u"1.05"_s;
+    QTest::newRow("row 8 keeps its blank") << u"Form11"_s << 8 << 2 << u" 0.55"_s;
+    QTest::newRow("row 9 without a blank") << u"Form11"_s << 9 << 2 << u"0.55"_s;
+    QTest::newRow("lower part of a merged road class") << u"Form11"_s << 7 << 0 << u"次干路"_s;
+    QTest::newRow("a lane count") << u"Form11"_s << 2 << 1 << u"＜ 6"_s;
+    QTest::newRow("an illuminance value") << u"Form11"_s << 12 << 3 << u"8"_s;
+}
+
+void TestStandardWindows::clickCopiesCurrentCell()
+{
+    QFETCH(QString, which);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, copied);
+
+    MainWindowFields main;
+    auto *window = showWindow(which, main.window.get());
+    QTableWidget *grid = window->grid();
+    clickCell(grid, row, column);
+
+    if (which == u"Form12") {
+        QCOMPARE(main.Text28->text(), copied);
+        QCOMPARE(main.Text34->text(), u"0.00"_s);
+    } else {
+        QCOMPARE(main.Text34->text(), copied);
+        QCOMPARE(main.Text32->text(), copied);
+        QCOMPARE(main.Text28->text(), u"0.00"_s);
+    }
+    QVERIFY(window->isVisible());
+    closeAndDiscard(window);
+    QCOMPARE(which == u"Form12" ? main.Text28->text() : main.Text32->text(), copied);
+}
+
+void TestStandardWindows::headingsNeverBecomeCurrent_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::newRow("Form12 road class heading") << u"Form12"_s << 0 << 3;
+    QTest::newRow("Form12 grade heading") << u"Form12"_s << 1 << 0;
+    QTest::newRow("Form12 empty corner") << u"Form12"_s << 0 << 0;
+    QTest::newRow("Form11 column heading") << u"Form11"_s << 0 << 2;
+}
+
+void TestStandardWindows::headingsNeverBecomeCurrent()
+{
+    QFETCH(QString, which);
+    QFETCH(int, row);
+    QFETCH(int, column);
+
+    MainWindowFields main;
+    auto *window = showWindow(which, main.window.get());
+    QTableWidget *grid = window->grid();
+    const QColor headingColour = background(grid, row, column);
+
+    clickCell(grid, row, column);
+    QCOMPARE(grid->currentRow(), -1);
+    QCOMPARE(main.Text28->text(), u"0.00"_s);
+    QCOMPARE(main.Text34->text(), u"0.00"_s);
+
+    // After a value was picked, a heading click neither moves nor copies.
+    clickCell(grid, 2, 1);
+    main.Text28->clear();
+    main.Text34->clear();
+    clickCell(grid, row, column);
+    QCOMPARE(grid->currentRow(), 2);
+    QCOMPARE(grid->currentColumn(), 1);
+    QCOMPARE(main.Text28->text(), QString());
+    QCOMPARE(main.Text34->text(), QString());
+    QCOMPARE(background(grid, row, column), headingColour);
+    closeAndDiscard(window);
+}
+
+void TestStandardWindows::visitedCellsTurnWhite_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QList<QPoint>>("visits");  // (column, row)
+    QTest::addColumn<QPoint>("untouched");
+    QTest::addColumn<QColor>("untouchedColour");
+
+    QTest::newRow("Form12") << u"Form12"_s << QList<QPoint>{{1, 1}, {3, 2}, {5, 1}} << QPoint(3, 1)
+                            << QColor(255, 255, 255);
+    QTest::newRow("Form11") << u"Form11"_s << QList<QPoint>{{2, 1}, {0, 5}, {3, 12}} << QPoint(2, 2)
+                            << QColor(230, 236, 235);
+}
+
+void TestStandardWindows::visitedCellsTurnWhite()
+{
+    QFETCH(QString, which);
+    QFETCH(QList<QPoint>, visits);
+    QFETCH(QPoint, untouched);
+    QFETCH(QColor, untouchedColour);
+
+    MainWindowFields main;
+    auto *window = showWindow(which, main.window.get());
+    QTableWidget *grid = window->grid();
+    for (const QPoint &cell : visits)
+        clickCell(grid, cell.y(), cell.x());
+
+    const QColor red(255, 0, 0);
+    const QColor white(255, 255, 255);
+    QCOMPARE(background(grid, visits[0].y(), visits[0].x()), white);
+    QCOMPARE(background(grid, visits[1].y(), visits[1].x()), white);
+    QCOMPARE(background(grid, visits[2].y(), visits[2].x()), red);
+    QCOMPARE(background(grid, untouched.y(), untouched.x()), untouchedColour);
+
+    // Clicking the current cell again keeps it red.
+    clickCell(grid, visits[2].y(), visits[2].x());
+    QCOMPARE(background(grid, visits[2].y(), visits[2].x()), red);
+    closeAndDiscard(window);
+}
+
+void TestStandardWindows::oneInstanceRebuiltAfterClose_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QPoint>("cell");  // (column, row)
+    QTest::addColumn<QColor>("freshColour");
+    QTest::newRow("Form12") << u"Form12"_s << QPoint(3, 1) << QColor(255, 255, 255);
+    QTest::newRow("Form11") << u"Form11"_s << QPoint(2, 4) << QColor(230, 236, 235);
+}
+
+void TestStandardWindows::oneInstanceRebuiltAfterClose()
+{
+    QFETCH(QString, which);
+    QFETCH(QPoint, cell);
+    QFETCH(QColor, freshColour);
+
+    MainWindowFields main;
+    auto *window = showWindow(which, main.window.get());
+    clickCell(window->grid(), cell.y(), cell.x());
+    QCOMPARE(background(window->grid(), cell.y(), cell.x()), QColor(255, 0, 0));
+
+    // Asked again while open: the same window, as it was.
+    QCOMPARE(showWindow(which, main.window.get()), window);
+    QCOMPARE(background(window->grid(), cell.y(), cell.x()), QColor(255, 0, 0));
+    QCOMPARE(window->grid()->currentRow(), cell.y());
+
+    closeAndDiscard(window);
+    window = showWindow(which, main.window.get());
+    QCOMPARE(window->grid()->currentRow(), -1);
+    QCOMPARE(background(window->grid(), cell.y(), cell.x()), freshColour);
+
+    // The close box discards it just the same.
+    QPointer<QWidget> guard(window);
+    window->close();
+    QTRY_VERIFY(guard.isNull());
+}
+
+QTEST_MAIN(TestStandardWindows)
+#include "tst_standardwindows.moc"
