@@ -1,7 +1,9 @@
 #include "sizing/sizingtab.h"
 
 #include "app/controls.h"
+#include "app/messages.h"
 #include "app/reference/referencelibrary.h"
+#include "sizing/sizing.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -172,12 +174,31 @@ void SizingTab::setLamp(const QString &power, const QString &voltage)
     Text2->setText(voltage);
 }
 
+// "计   算": the range warnings as the steps raised them, then either the
+// no-parameters message (no field changes) or the three results.
 void SizingTab::calculateSizing()
 {
+    const SizingFields fields{Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
+                              Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
+    const SizingOutcome outcome = sizeEquipment(fields, SizingMode::Screen);
+    for (const QString &message : outcome.messages)
+        showMessage(this, message);
+    if (outcome.failed) {
+        showMessage(this, noParametersMessage());
+        return;
+    }
+    Text7->setText(outcome.modulePowerText);
+    Text8->setText(outcome.batteryCapacityText);
+    Text17->setPlainText(outcome.hint);
 }
 
+// "数据清零": the design data and the results, but not the lamp (Text1,
+// Text2) and not the second latitude bound (Text15, Text16).
 void SizingTab::clearSizing()
 {
+    for (QLineEdit *field : {Text3, Text4, Text5, Text6, Text9, Text10, Text11, Text12, Text13, Text14, Text7, Text8})
+        field->clear();
+    Text17->clear();
 }
 
 void SizingTab::writeEquipmentReport()

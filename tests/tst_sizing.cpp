@@ -1,0 +1,334 @@
+// The equipment sizing as a pure function: every press of "计   算" as one
+// row (worked sites, band edges, latitude bands, range messages and
+// failures), the hint's wording, and the report's variant.
+
+#include "sizing/sizing.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using vantorel::SizingFields;
+using vantorel::SizingMode;
+using vantorel::SizingOutcome;
+
+namespace {
+
+const QString lampPower = u"    光源功率不在计算范围内\r\n"_s;
+const QString moduleRange = u"       太阳能电池功率超出计算范围！重新选择设计参数："_s;
+const QString batteryRange = u"       蓄电池功率超出计算范围！重新选择设计参数："_s;
+
+// W, V, H, h, d, T, then latitude from (° ′) and to (° ′), as typed.
+QStringList site(const QStringList &design, const QStringList &latitude = {})
+{
+    QStringList texts = design;
+    texts.resize(6);
+    QStringList lat = latitude;
+    lat.resize(4);
+    return texts + lat;
+}
+
+SizingFields fieldsOf(const QStringList &t)
+{
+    return {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]};
+}
+
+// "count×size" of a choice, empty when it is not made.
+template<typename Count, typename Size>
+QString choice(const std::optional<Count> &count, const std::optional<Size> &size)
+{
+    if (!count || !size)
+        return {};
+    return u"%1×%2"_s.arg(*count).arg(*size);
+}
+
+} // namespace
+
+class TestSizing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void press_data();
+    void press();
+    void workedSiteQuantities_data();
+    void workedSiteQuantities();
+    void hintWording_data();
+    void hintWording();
+    void report_data();
+    void report();
+};
+
+void TestSizing::press_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("text7");
+    QTest::addColumn<QString>("text8");
+    QTest::addColumn<QString>("modules");   // nm×pm
+    QTest::addColumn<QString>("batteries"); // nb×cb
+    QTest::addColumn<QString>("tilt");      // β
+
+    const QStringList none;
+    const QStringList at30 = {u"30"_s, u"0"_s, u"30"_s, u"0"_s};
+
+    // Worked sites.
+    QTest::newRow("40W 12V site")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"30"_s, u"31"_s, u"30"_s})
+        << none << false << u"242.9412"_s << u"195.5556"_s << u"1×243"_s << u"1×196"_s << u"38.5"_s;
+    QTest::newRow("60W 24V site")
+        << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
+        << none << false << u"397.2614"_s << u"264"_s << u"2×199"_s << u"2×132"_s << u"46.5"_s;
+    QTest::newRow("200W 12V site, latitude 25.5 gives no tilt")
+        << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
+        << none << false << u"2371.3072"_s << u"1760"_s << u"8×296"_s << u"8×220"_s << QString();
+    QTest::newRow("300W 24V site: module range, 300 W is no lamp-power warning")
+        << site({u"300"_s, u"24"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, at30) << QStringList{moduleRange}
+        << false << u"3556.9608"_s << u"1320"_s << QString() << u"6×220"_s << u"37.5"_s;
+    QTest::newRow("120W 24V site at 55°: the last latitude band wins")
+        << site({u"120"_s, u"24"_s, u"12"_s, u"3.5"_s, u"7"_s, u"15"_s}, {u"55"_s, u"00"_s, u"55"_s, u"00"_s})
+        << none << false << u"1175.5294"_s << u"704"_s << u"5×235"_s << u"3×235"_s << u"72.5"_s;
+
+    // Module band edges: inputs whose left-to-right evaluation lands exactly
+    // on the edge (another order would miss it by one unit in the last place).
+    QTest::newRow("P exactly 270: one module")
+        << site({u"27"_s, u"12"_s, u"17"_s, u"4.13"_s, u"3"_s, u"15"_s}, at30) << none << false << u"270"_s
+        << u"224.4"_s << u"1×270"_s << u"1×224"_s << u"37.5"_s;
+    QTest::newRow("P just above 270: two modules")
+        << site({u"19"_s, u"12"_s, u"20"_s, u"2.93"_s, u"0"_s, u"20"_s}, at30) << none << false << u"270"_s
+        << u"46.4444"_s << u"2×135"_s << u"1×46"_s << u"37.5"_s;
+    QTest::newRow("P exactly 1900: seven modules, not six")
+        << site({u"68"_s, u"12"_s, u"22.5"_s, u"2.35"_s, u"3"_s, u"7"_s}, at30) << none << false << u"1900"_s
+        << u"748"_s << u"7×271"_s << u"3×249"_s << u"37.5"_s;
+    QTest::newRow("P exactly 2000: seven modules")
+        << site({u"51"_s, u"12"_s, u"22.5"_s, u"4.83"_s, u"3"_s, u"1"_s}, at30) << none << false << u"2000"_s
+        << u"561"_s << u"7×286"_s << u"3×187"_s << u"37.5"_s;
+    QTest::newRow("P exactly 2160: top of the wide seven-module band")
+        << site({u"153"_s, u"12"_s, u"24"_s, u"4.13"_s, u"3"_s, u"15"_s}, at30) << none << false << u"2160"_s
+        << u"1795.2"_s << u"7×309"_s << u"8×224"_s << u"37.5"_s;
+    QTest::newRow("P exactly 2700: nine modules, no message")
+        << site({u"153"_s, u"12"_s, u"13.5"_s, u"6.44"_s, u"3"_s, u"1"_s}, at30) << none << false << u"2700"_s
+        << u"1009.8"_s << u"9×300"_s << u"5×202"_s << u"37.5"_s;
+    QTest::newRow("P just above 2700: module range, though shown as 2700")
+        << site({u"102"_s, u"12"_s, u"18"_s, u"4.27"_s, u"7"_s, u"3"_s}, at30) << QStringList{moduleRange}
+        << false << u"2700"_s << u"1795.2"_s << QString() << u"8×224"_s << u"37.5"_s;
+
+    // Battery band edges.
+    QTest::newRow("C exactly 250: one group")
+        << site({u"150"_s, u"12"_s, u"13.636363636363635"_s, u"4"_s, u"0"_s, u"10"_s}, at30) << none << false
+        << u"1105.5941"_s << u"250"_s << u"5×221"_s << u"1×250"_s << u"37.5"_s;
+    QTest::newRow("C 325: two groups, 162.5 rounds to the even 162")
+        << site({u"150"_s, u"12"_s, u"17.727272727272727"_s, u"4"_s, u"0"_s, u"10"_s}, at30) << none << false
+        << u"1437.2723"_s << u"325"_s << u"6×240"_s << u"2×162"_s << u"37.5"_s;
+    QTest::newRow("C above 2500: battery range, no battery choice")
+        << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"9"_s, u"30"_s}, at30) << QStringList{batteryRange}
+        << false << u"2029.085"_s << u"2933.3333"_s << u"7×290"_s << QString() << u"37.5"_s;
+
+    // Latitude bands, on the 40 W site.
+    const QStringList lamp40 = {u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s};
+    const auto latitudeRow = [&](const char *name, const QStringList &latitude, const QString &tilt) {
+        QTest::newRow(name) << site(lamp40, latitude) << none << false << u"242.9412"_s << u"195.5556"_s
+                            << u"1×243"_s << u"1×196"_s << tilt;
+    };
+    latitudeRow("mean latitude 25: tilt equals latitude", {u"25"_s, u"0"_s, u"25"_s, u"0"_s}, u"25"_s);
+    latitudeRow("mean latitude 25.5: in the gap", {u"25"_s, u"30"_s, u"25"_s, u"30"_s}, QString());
+    latitudeRow("mean latitude 26: plus 7.5", {u"26"_s, u"0"_s, u"26"_s, u"0"_s}, u"33.5"_s);
+    latitudeRow("mean latitude 40: plus 7.5", {u"40"_s, u"0"_s, u"40"_s, u"0"_s}, u"47.5"_s);
+    latitudeRow("mean latitude 40.5: in the gap", {u"40"_s, u"30"_s, u"40"_s, u"30"_s}, QString());
+    latitudeRow("mean latitude 41: plus 12.5", {u"41"_s, u"0"_s, u"41"_s, u"0"_s}, u"53.5"_s);
+    latitudeRow("mean latitude 55: plus 17.5 replaces plus 12.5", {u"55"_s, u"0"_s, u"55"_s, u"0"_s}, u"72.5"_s);
+    latitudeRow("negative mean latitude: no tilt", {u"-10"_s, u"0"_s, u"-10"_s, u"0"_s}, QString());
+    latitudeRow("second bound empty halves the latitude", {u"30"_s, u"00"_s, QString(), QString()}, u"15"_s);
+    latitudeRow("minutes of both bounds count", {u"30"_s, u"15"_s, u"31"_s, u"20"_s}, u"38.29"_s);
+
+    // Range messages: they inform and the press goes on.
+    QTest::newRow("W above 300: message, shown values 0, choices still made")
+        << site({u"320"_s, u"24"_s, u"4"_s, u"4.5"_s, u"2"_s, u"20"_s}, at30) << QStringList{lampPower} << false
+        << u"0"_s << u"0"_s << u"3×213"_s << u"1×235"_s << u"37.5"_s;
+    QTest::newRow("all three range messages in step order")
+        << site({u"400"_s, u"24"_s, u"12"_s, u"3"_s, u"8"_s, u"10"_s}, at30)
+        << QStringList{lampPower, moduleRange, batteryRange} << false << u"0"_s << u"0"_s << QString()
+        << QString() << u"37.5"_s;
+    QTest::newRow("V of 36: no module voltage, one module of 0 Wp, no message")
+        << site({u"60"_s, u"36"_s, u"12"_s, u"4"_s, u"3"_s, u"15"_s}, at30) << none << false << u"0"_s
+        << u"117.3333"_s << u"1×0"_s << u"1×117"_s << u"37.5"_s;
+
+    // Failures: the press ends with no result.
+    QTest::newRow("cleared fields: h and T empty")
+        << site({u"60"_s, u"12"_s}) << none << true << QString() << QString() << QString() << QString()
+        << QString();
+    QTest::newRow("Text4 filled, Text6 empty")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, QString()}, at30) << none << true << QString()
+        << QString() << QString() << QString() << QString();
+    QTest::newRow("V of 0")
+        << site({u"40"_s, u"0"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, at30) << none << true << QString()
+        << QString() << QString() << QString() << QString();
+    QTest::newRow("all fields empty: 0/0 is a failure too")
+        << site({}) << none << true << QString() << QString() << QString() << QString() << QString();
+    QTest::newRow("module power beyond the currency range, before any message")
+        << site({u"1e16"_s, u"12"_s, u"1"_s, u"1"_s, u"0"_s, u"1"_s}, at30) << none << true << QString()
+        << QString() << QString() << QString() << QString();
+    QTest::newRow("per-module power below -32768 after the lamp-power message")
+        << site({u"400"_s, u"24"_s, u"-48"_s, u"1"_s, u"0"_s, u"1"_s}, at30) << QStringList{lampPower} << true
+        << QString() << QString() << QString() << QString() << QString();
+    QTest::newRow("overflowing inputs fail instead of running on as infinity")
+        << site({u"1e200"_s, u"12"_s, u"1e200"_s, u"4"_s, u"3"_s, u"15"_s}, at30) << none << true << QString()
+        << QString() << QString() << QString() << QString();
+}
+
+void TestSizing::press()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, failed);
+    QFETCH(QString, text7);
+    QFETCH(QString, text8);
+    QFETCH(QString, modules);
+    QFETCH(QString, batteries);
+    QFETCH(QString, tilt);
+
+    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen);
+    QCOMPARE(out.messages, messages);
+    QCOMPARE(out.failed, failed);
+    QCOMPARE(out.modulePowerText, text7);
+    QCOMPARE(out.batteryCapacityText, text8);
+    if (failed) {
+        QVERIFY(out.hint.isEmpty());
+        return;
+    }
+    QCOMPARE(choice(out.nm, out.pm), modules);
+    QCOMPARE(choice(out.nb, out.cb), batteries);
+    // The tilt column is in the hint's form, to two decimals.
+    QCOMPARE(out.beta.has_value(), !tilt.isEmpty());
+    QCOMPARE(out.hint.contains(u"倾角"_s), !tilt.isEmpty());
+    if (!tilt.isEmpty())
+        QVERIFY2(out.hint.endsWith(u"倾角: %1 度"_s.arg(tilt)), qPrintable(out.hint));
+    QCOMPARE(out.hint.contains(u"块功率为"_s), !modules.isEmpty());
+    QCOMPARE(out.hint.contains(u"电池组成"_s), !batteries.isEmpty());
+}
+
+void TestSizing::workedSiteQuantities_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QList<double>>("expected"); // Q, I1, C, I2, P, φ, β
+
+    QTest::newRow("40W 12V site")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"30"_s, u"31"_s, u"30"_s})
+        << QList<double>{33.33, 11.44, 195.56, 2.44, 242.94, 31, 38.5};
+    QTest::newRow("60W 24V site")
+        << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
+        << QList<double>{30, 9.15, 264, 2.2, 397.26, 39, 46.5};
+}
+
+void TestSizing::workedSiteQuantities()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QList<double>, expected);
+
+    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen);
+    const QList<std::optional<double>> actual{out.Q, out.I1, out.C, out.I2, out.P, out.phi, out.beta};
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QVERIFY(actual[i].has_value());
+        QVERIFY2(qAbs(*actual[i] - expected[i]) < 0.005,
+                 qPrintable(u"quantity %1: %2, expected %3"_s.arg(i).arg(*actual[i]).arg(expected[i])));
+    }
+}
+
+void TestSizing::hintWording_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("all three choices")
+        << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
+        << u"选取2块功率为 199 Wp的太阳能电池组件\n选取2组24V/132Ah电池组成电池组件\n太阳能电池板倾角: 46.5 度"_s;
+    QTest::newRow("no module choice above 2700 Wp")
+        << site({u"300"_s, u"24"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
+        << u"选取6组24V/220Ah电池组成电池组件\n太阳能电池板倾角: 37.5 度"_s;
+    QTest::newRow("no battery choice above 2500 Ah")
+        << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"9"_s, u"30"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
+        << u"选取7块功率为 290 Wp的太阳能电池组件\n太阳能电池板倾角: 37.5 度"_s;
+    QTest::newRow("no tilt in a latitude gap")
+        << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
+        << u"选取8块功率为 296 Wp的太阳能电池组件\n选取8组12V/220Ah电池组成电池组件"_s;
+    QTest::newRow("nothing to choose")
+        << site({u"400"_s, u"24"_s, u"12"_s, u"3"_s, u"8"_s, u"10"_s}, {u"-1"_s, u"0"_s, u"-1"_s, u"0"_s})
+        << QString();
+    QTest::newRow("tilt to two decimals")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"15"_s, u"31"_s, u"20"_s})
+        << u"选取1块功率为 243 Wp的太阳能电池组件\n选取1组12V/196Ah电池组成电池组件\n太阳能电池板倾角: 38.29 度"_s;
+}
+
+void TestSizing::hintWording()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, hint);
+    QCOMPARE(vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen).hint, hint);
+}
+
+void TestSizing::report_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("unset"); // quantities the report leaves unset
+    QTest::addColumn<QString>("modules");
+    QTest::addColumn<QString>("batteries");
+    QTest::addColumn<QString>("betaText");
+
+    QTest::newRow("all fields empty: written in full with zeros")
+        << site({}) << QStringList{u"Vm"_s, u"Q"_s, u"I1"_s, u"I2"_s} << u"1×0"_s << u"1×0"_s << u"0"_s;
+    QTest::newRow("60W 24V site as on screen")
+        << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
+        << QStringList{} << u"2×199"_s << u"2×132"_s << u"46.5"_s;
+    QTest::newRow("no lamp-power limit, module range leaves nm and pm unset")
+        << site({u"400"_s, u"24"_s, u"12"_s, u"3"_s, u"8"_s, u"10"_s}, {u"25"_s, u"0"_s, u"25"_s, u"0"_s})
+        << QStringList{u"nm"_s, u"pm"_s, u"nb"_s, u"cb"_s} << QString() << QString() << u"25"_s;
+    QTest::newRow("h of 0 leaves I1 and I2 unset, P 0")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"0"_s, u"3"_s, u"15"_s}, {u"26"_s, u"0"_s, u"26"_s, u"0"_s})
+        << QStringList{u"I1"_s, u"I2"_s} << u"1×0"_s << u"1×196"_s << u"33.5"_s;
+    QTest::newRow("T empty leaves only I2 unset")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, QString()}, {u"55"_s, u"0"_s, u"55"_s, u"0"_s})
+        << QStringList{u"I2"_s} << u"1×200"_s << u"1×196"_s << u"72.5"_s;
+    QTest::newRow("V of 0 leaves Q unset, C counts it as 0")
+        << site({u"40"_s, u"0"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
+        << QStringList{u"Vm"_s, u"Q"_s} << u"1×0"_s << u"1×0"_s << u"37.5"_s;
+    QTest::newRow("per-module power out of 16-bit range leaves pm unset")
+        << site({u"400"_s, u"24"_s, u"-48"_s, u"1"_s, u"0"_s, u"1"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
+        << QStringList{u"pm"_s} << QString() << u"1×-1173"_s << u"37.5"_s;
+    QTest::newRow("latitude 25.5 leaves beta unset")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
+        << QStringList{u"beta"_s} << u"1×243"_s << u"1×196"_s << QString();
+    QTest::newRow("beta text keeps every digit")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"15"_s, u"31"_s, u"20"_s})
+        << QStringList{} << u"1×243"_s << u"1×196"_s << u"38.2916666666667"_s;
+}
+
+void TestSizing::report()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, unset);
+    QFETCH(QString, modules);
+    QFETCH(QString, batteries);
+    QFETCH(QString, betaText);
+
+    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Report);
+    QVERIFY(out.messages.isEmpty());
+    QVERIFY(!out.failed);
+    const QList<std::pair<QString, bool>> isSet{
+        {u"Vm"_s, out.Vm.has_value()}, {u"Q"_s, out.Q.has_value()},     {u"I1"_s, out.I1.has_value()},
+        {u"C"_s, out.C.has_value()},   {u"I2"_s, out.I2.has_value()},   {u"P"_s, out.P.has_value()},
+        {u"nm"_s, out.nm.has_value()}, {u"pm"_s, out.pm.has_value()},   {u"nb"_s, out.nb.has_value()},
+        {u"cb"_s, out.cb.has_value()}, {u"phi"_s, out.phi.has_value()}, {u"beta"_s, out.beta.has_value()},
+    };
+    QStringList actuallyUnset;
+    for (const auto &[name, set] : isSet) {
+        if (!set)
+            actuallyUnset << name;
+    }
+    QCOMPARE(actuallyUnset, unset);
+    QCOMPARE(choice(out.nm, out.pm), modules);
+    QCOMPARE(choice(out.nb, out.cb), batteries);
+    QCOMPARE(out.betaText, betaText);
+}
+
+QTEST_APPLESS_MAIN(TestSizing)
+#include "tst_sizing.moc"
