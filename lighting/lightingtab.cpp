@@ -3,7 +3,11 @@
 #include "app/assetpaths.h"
 #include "app/controls.h"
 #include "app/conversions.h"
+#include "app/messages.h"
+#include "lighting/form11.h"
+#include "lighting/form12.h"
 #include "lighting/lampcatalogue.h"
+#include "lighting/lightingcalc.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -351,18 +355,46 @@ void LightingTab::arrangementChosen()
 
 void LightingTab::roadTypeChosen()
 {
+    // Every class opens the same table; the user picks the class's value there.
+    const QStringList roadTypes{QStringLiteral("快速路、主干路"), QStringLiteral("次干路"),
+                                QStringLiteral("支  路")};
+    if (roadTypes.contains(Combo4->currentText()))
+        Form12::showFor(window());
 }
 
 void LightingTab::surfaceChosen()
 {
+    // Standard Eav [lx] = picked value × surface factor; nothing picked or a
+    // text that is not a number leaves the standard as it is.
+    if (const std::optional<QString> standard = standardIlluminanceText(Combo5->currentText(), Text28->text()))
+        Text27->setText(*standard);
 }
 
 void LightingTab::calculateLighting()
 {
+    const LightingFields fields{Text18->text(), Text19->text(), Text20->text(), Text30->text(),
+                                Text24->text(), Text25->text(), Combo9->currentText(),
+                                Text23->text(), Combo6->currentText()};
+    const LightingOutcome outcome = computeLighting(fields, LightingMode::Screen);
+
+    // Eav stays shown when only the power density fails.
+    if (outcome.eav)
+        Text26->setText(NumberToText(*outcome.eav));
+    if (outcome.failed) {
+        showMessage(this, QStringLiteral("        没有设计参数\r\n"));
+        Text29->clear();
+        return;
+    }
+    Text31->setText(outcome.lpd->text());
+
+    const LightingRemarks remarks = lightingRemarks(*outcome.eav, *outcome.lpd, Text27->text(), Text32->text());
+    Text29->setText(remarks.illuminance);
+    Text33->setText(remarks.powerDensity);
 }
 
 void LightingTab::showPowerDensityStandards()
 {
+    Form11::showFor(window());
 }
 
 void LightingTab::writeLightingReport()

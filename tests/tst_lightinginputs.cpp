@@ -1,0 +1,371 @@
+// The road inputs and the lighting buttons of tab "照明计算" in the loaded
+// main window: the road-type and road-surface choices with the illuminance
+// standard window, "计 算" with its message and remarks, and "─→" with the
+// power-density window.
+
+#include "app/form2.h"
+#include "lighting/form11.h"
+#include "lighting/form12.h"
+#include "testsupport.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString noParameters = u"        没有设计参数\r\n"_s;
+
+class Fixture
+{
+public:
+    Fixture()
+        : form(std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
+                                                 dir.filePath(u"Software.txt"_s)))
+    {
+        form->show();
+    }
+
+    QLineEdit *text(const char *name) const
+    {
+        auto *field = form->findChild<QLineEdit *>(QLatin1StringView(name));
+        Q_ASSERT(field);
+        return field;
+    }
+    QComboBox *list(const char *name) const
+    {
+        auto *combo = form->findChild<QComboBox *>(QLatin1StringView(name));
+        Q_ASSERT(combo);
+        return combo;
+    }
+    QPushButton *button(const char *name) const
+    {
+        auto *push = form->findChild<QPushButton *>(QLatin1StringView(name));
+        Q_ASSERT(push);
+        return push;
+    }
+
+    // A pick from the open list, as the user makes it.
+    void pick(const char *name, const QString &item) const
+    {
+        QComboBox *combo = list(name);
+        const int index = combo->findText(item, Qt::MatchExactly);
+        QVERIFY2(index >= 0, qPrintable(item));
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        const QRect cell = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(combo->currentText(), item);
+    }
+
+    // Typing into the list's field, Enter included, is no pick.
+    void type(const char *name, const QString &typed) const
+    {
+        QComboBox *combo = list(name);
+        combo->lineEdit()->clear();
+        combo->lineEdit()->setFocus();
+        // Chinese text arrives from the input method as one commit.
+        QInputMethodEvent input;
+        input.setCommitString(typed);
+        QCoreApplication::sendEvent(combo->lineEdit(), &input);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->currentText(), typed);
+    }
+
+    vantorel::Form12 *form12() const { return form->findChild<vantorel::Form12 *>(); }
+    vantorel::Form11 *form11() const { return form->findChild<vantorel::Form11 *>(); }
+
+    void clickCell(QTableWidget *grid, int row, int column) const
+    {
+        const QPoint centre(grid->columnViewportPosition(column) + grid->columnWidth(column) / 2,
+                            grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    // Picks a cell of "照度标准", which a road-type choice opens.
+    void pickIlluminanceStandard(int row, int column) const
+    {
+        if (!form12())
+            pick("Combo4", u"次干路"_s);
+        QVERIFY(form12());
+        clickCell(form12()->grid(), row, column);
+    }
+
+    void fillWorkedExample(const QString &layout) const
+    {
+        text("Text18")->setText(u"7"_s);
+        text("Text19")->setText(u"1.2"_s);
+        text("Text20")->setText(u"0.5"_s);
+        text("Text30")->setText(u"25"_s);
+        text("Text24")->setText(u"4400"_s);
+        text("Text25")->setText(u"0.45"_s);
+        list("Combo9")->setEditText(u"0.8"_s);
+        text("Text23")->setText(u"40"_s);
+        list("Combo6")->setEditText(layout);
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    std::unique_ptr<vantorel::Form2> form;
+};
+
+} // namespace
+
+class TestLightingInputs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roadTypeShowsIlluminanceStandard_data();
+    void roadTypeShowsIlluminanceStandard();
+    void typedRoadTypeShowsNothing();
+    void surfaceGivesStandardIlluminance_data();
+    void surfaceGivesStandardIlluminance();
+    void surfaceWaitsForItsOwnChoice();
+    void calculation_data();
+    void calculation();
+    void failedCalculation_data();
+    void failedCalculation();
+    void remarksCompareWithStandards();
+    void powerDensityButtonShowsStandards();
+};
+
+void TestLightingInputs::roadTypeShowsIlluminanceStandard_data()
+{
+    QTest::addColumn<QString>("roadType");
+    QTest::newRow("快速路、主干路") << u"快速路、主干路"_s;
+    QTest::newRow("次干路") << u"次干路"_s;
+    QTest::newRow("支  路") << u"支  路"_s;
+}
+
+void TestLightingInputs::roadTypeShowsIlluminanceStandard()
+{
+    QFETCH(QString, roadType);
+    Fixture f;
+    QVERIFY(!f.form12());
+    f.pick("Combo4", roadType);
+    vantorel::Form12 *window = f.form12();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(f.text("Text28")->text(), QString());
+    QCOMPARE(f.text("Text27")->text(), u"0.00"_s);
+
+    // Chosen again, also the same type, with the window open: it stays as it is.
+    f.clickCell(window->grid(), 1, 1);
+    f.pick("Combo4", roadType);
+    QCOMPARE(f.form12(), window);
+    QCOMPARE(window->grid()->item(1, 1)->background().color(), QColor(255, 0, 0));
+    QCOMPARE(f.form->findChildren<vantorel::Form12 *>().size(), 1);
+}
+
+void TestLightingInputs::typedRoadTypeShowsNothing()
+{
+    Fixture f;
+    f.type("Combo4", u"次干路"_s);
+    QVERIFY(!f.form12());
+}
+
+void TestLightingInputs::surfaceGivesStandardIlluminance_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("surface");
+    QTest::addColumn<QString>("standard");
+
+    QTest::newRow("20 on concrete") << 1 << 1 << u"混凝土路面"_s << u"14"_s;
+    QTest::newRow("20 on asphalt") << 1 << 2 << u"沥青路面"_s << u"20"_s;
+    QTest::newRow("30 on concrete") << 2 << 1 << u"混凝土路面"_s << u"21"_s;
+    QTest::newRow("10 on concrete") << 1 << 3 << u"混凝土路面"_s << u"7"_s;
+    QTest::newRow("15 on concrete") << 2 << 4 << u"混凝土路面"_s << u"10.5"_s;
+    QTest::newRow("8 on concrete") << 1 << 5 << u"混凝土路面"_s << u"5.6"_s;
+}
+
+void TestLightingInputs::surfaceGivesStandardIlluminance()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, surface);
+    QFETCH(QString, standard);
+
+    Fixture f;
+    f.pickIlluminanceStandard(row, column);
+    QCOMPARE(f.text("Text27")->text(), u"0.00"_s);
+    f.pick("Combo5", surface);
+    QCOMPARE(f.text("Text27")->text(), standard);
+}
+
+void TestLightingInputs::surfaceWaitsForItsOwnChoice()
+{
+    Fixture f;
+    // No value picked yet.
+    f.pick("Combo5", u"混凝土路面"_s);
+    QCOMPARE(f.text("Text27")->text(), u"0.00"_s);
+
+    f.pickIlluminanceStandard(1, 1); // 20
+    f.pick("Combo5", u"混凝土路面"_s);
+    QCOMPARE(f.text("Text27")->text(), u"14"_s);
+    f.pick("Combo5", u"沥青路面"_s);
+    QCOMPARE(f.text("Text27")->text(), u"20"_s);
+
+    // Typing a surface is no choice.
+    f.type("Combo5", u"混凝土路面"_s);
+    QCOMPARE(f.text("Text27")->text(), u"20"_s);
+
+    // A new value waits for the surface to be chosen again.
+    f.pick("Combo5", u"混凝土路面"_s);
+    QCOMPARE(f.text("Text27")->text(), u"14"_s);
+    f.clickCell(f.form12()->grid(), 2, 1); // 30
+    QCOMPARE(f.text("Text28")->text(), u"30"_s);
+    QCOMPARE(f.text("Text27")->text(), u"14"_s);
+    f.pick("Combo5", u"混凝土路面"_s);
+    QCOMPARE(f.text("Text27")->text(), u"21"_s);
+
+    // The window closed, the picked value stays behind.
+    f.form12()->findChild<QPushButton *>(u"Command1"_s)->click();
+    QTRY_VERIFY(!f.form12());
+    f.pick("Combo5", u"沥青路面"_s);
+    QCOMPARE(f.text("Text27")->text(), u"30"_s);
+    QVERIFY(f.messages.messages.isEmpty());
+}
+
+void TestLightingInputs::calculation_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("eav");
+    QTest::addColumn<QString>("lpd");
+    QTest::newRow("单侧布置") << u"单侧布置"_s << u"10.0571428571429"_s << u"0.2286"_s;
+    QTest::newRow("双侧对称布置") << u"双侧对称布置"_s << u"22.6285714285714"_s << u"0.4571"_s;
+    QTest::newRow("双侧交错布置") << u"双侧交错布置"_s << u"10.0571428571429"_s << u"0.2286"_s;
+    QTest::newRow("中心对称布置") << u"中心对称布置"_s << u"10.0571428571429"_s << u"0.2286"_s;
+    QTest::newRow("typed unknown layout") << u"两侧"_s << u"0"_s << u"0"_s;
+}
+
+void TestLightingInputs::calculation()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, eav);
+    QFETCH(QString, lpd);
+
+    Fixture f;
+    f.fillWorkedExample(layout);
+    f.text("Text29")->setText(u"old remark"_s);
+    f.button("Command7")->click();
+    QCOMPARE(f.messages.texts(), QStringList());
+    QCOMPARE(f.text("Text26")->text(), eav);
+    QCOMPARE(f.text("Text31")->text(), lpd);
+    // No standard picked: no remark.
+    QCOMPARE(f.text("Text29")->text(), QString());
+    QCOMPARE(f.text("Text33")->text(), QString());
+    // The standard values are never touched.
+    QCOMPARE(f.text("Text27")->text(), u"0.00"_s);
+    QCOMPARE(f.text("Text32")->text(), u"0.00"_s);
+}
+
+void TestLightingInputs::failedCalculation_data()
+{
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("arm");
+    QTest::addColumn<QString>("spacing");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("eav");  // Text26 afterwards
+
+    QTest::newRow("empty spacing") << u"7"_s << u"1.2"_s << QString() << u"单侧布置"_s << u"previous Eav"_s;
+    QTest::newRow("empty width, b = a") << QString() << u"0.5"_s << u"25"_s << u"单侧布置"_s
+                                        << u"previous Eav"_s;
+    QTest::newRow("empty width, b > a: Eav shown, LPD fails")
+        << QString() << u"1.2"_s << u"25"_s << u"单侧布置"_s << u"-90.5142857142857"_s;
+    QTest::newRow("unknown layout without spacing: 0/0") << u"7"_s << u"1.2"_s << QString() << QString()
+                                                         << u"previous Eav"_s;
+}
+
+void TestLightingInputs::failedCalculation()
+{
+    QFETCH(QString, width);
+    QFETCH(QString, arm);
+    QFETCH(QString, spacing);
+    QFETCH(QString, layout);
+    QFETCH(QString, eav);
+
+    Fixture f;
+    f.fillWorkedExample(layout);
+    f.text("Text18")->setText(width);
+    f.text("Text19")->setText(arm);
+    f.text("Text30")->setText(spacing);
+    f.text("Text26")->setText(u"previous Eav"_s);
+    f.text("Text31")->setText(u"previous LPD"_s);
+    f.text("Text29")->setText(u"old remark"_s);
+    f.text("Text33")->setText(u"old LPD remark"_s);
+
+    f.button("Command7")->click();
+    QCOMPARE(f.messages.texts(), QStringList{noParameters});
+    QCOMPARE(f.messages.messages.first().buttons, vantorel::MessageButtons::Ok);
+    QCOMPARE(f.messages.messages.first().icon, vantorel::MessageIcon::None);
+    QCOMPARE(f.text("Text29")->text(), QString());
+    QCOMPARE(f.text("Text26")->text(), eav);
+    QCOMPARE(f.text("Text31")->text(), u"previous LPD"_s);
+    QCOMPARE(f.text("Text33")->text(), u"old LPD remark"_s);
+}
+
+void TestLightingInputs::remarksCompareWithStandards()
+{
+    Fixture f;
+    f.fillWorkedExample(u"双侧对称布置"_s); // Eav 22.63, LPD 0.4571
+
+    f.pickIlluminanceStandard(1, 1); // 20
+    f.pick("Combo5", u"沥青路面"_s);
+    f.button("Command10")->click();
+    QVERIFY(f.form11());
+    f.clickCell(f.form11()->grid(), 3, 2); // 0.70
+    f.button("Command7")->click();
+    QCOMPARE(f.text("Text29")->text(), u"满足照度标准要求"_s);
+    QCOMPARE(f.text("Text33")->text(), u"满足功率密度标准要求"_s);
+
+    f.clickCell(f.form12()->grid(), 2, 1); // 30
+    f.pick("Combo5", u"沥青路面"_s);
+    f.clickCell(f.form11()->grid(), 7, 2); // 0.45
+    f.button("Command7")->click();
+    QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
+    QCOMPARE(f.text("Text33")->text(), u"超出功率密度标准值"_s);
+
+    // A road class copied as LPD standard is no number: no LPD remark.
+    f.clickCell(f.form11()->grid(), 1, 0);
+    f.button("Command7")->click();
+    QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
+    QCOMPARE(f.text("Text33")->text(), QString());
+    QVERIFY(f.messages.messages.isEmpty());
+}
+
+void TestLightingInputs::powerDensityButtonShowsStandards()
+{
+    Fixture f;
+    QCOMPARE(f.button("Command10")->text(), u"─→"_s);
+    f.button("Command10")->click();
+    vantorel::Form11 *window = f.form11();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    f.clickCell(window->grid(), 1, 2);
+    QCOMPARE(f.text("Text34")->text(), u"1.05"_s);
+    QCOMPARE(f.text("Text32")->text(), u"1.05"_s);
+    f.clickCell(window->grid(), 8, 2);
+    QCOMPARE(f.text("Text34")->text(), u" 0.55"_s);
+    QCOMPARE(f.text("Text32")->text(), u" 0.55"_s);
+
+    // Pressed again while open: the same window, its trail kept.
+    f.button("Command10")->click();
+    QCOMPARE(f.form11(), window);
+    QCOMPARE(window->grid()->item(8, 2)->background().color(), QColor(255, 0, 0));
+    QCOMPARE(window->grid()->item(1, 2)->background().color(), QColor(255, 255, 255));
+}
+
+QTEST_MAIN(TestLightingInputs)
+#include "tst_lightinginputs.moc"
