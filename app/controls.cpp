@@ -97,10 +97,12 @@ QWidget *makeField(const FieldSpec &spec, QWidget *parent)
         if (spec.flags & Remark) {
             edit->setFrame(false);
             edit->setFocusPolicy(Qt::ClickFocus);
+            edit->setFixedHeight(18);
             QPalette palette = edit->palette();
             palette.setColor(QPalette::Base, palette.color(QPalette::Window));
             palette.setColor(QPalette::Text, Qt::red);
             edit->setPalette(palette);
+            edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: rgb(255, 0, 0); }"));
         }
         field = edit;
     }
@@ -146,8 +148,8 @@ QGroupBox *makeFrame(const char *name, const QString &caption, QWidget *parent, 
     frame->setObjectName(QString::fromLatin1(name));
     *grid = new QGridLayout(frame);
     (*grid)->setHorizontalSpacing(6);
-    (*grid)->setVerticalSpacing(5);
-    (*grid)->setContentsMargins(8, 6, 8, 6);
+    (*grid)->setVerticalSpacing(4);
+    (*grid)->setContentsMargins(8, 4, 8, 4);
     return frame;
 }
 

@@ -138,10 +138,12 @@ LightingTab::LightingTab(const QLocale &locale, QWidget *parent) : QWidget(paren
 void LightingTab::buildLayout()
 {
     auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(8, 8, 8, 8);
+    columns->setContentsMargins(8, 6, 8, 6);
     columns->setSpacing(10);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
+    left->setSpacing(4);
+    right->setSpacing(4);
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
 
