@@ -26,7 +26,7 @@ constexpr std::array<PagePicture, 4> form9Pictures{{
 }};
 constexpr std::array<VerticalLabel, 2> form9Labels{{
     {"Label1", u"市电互补", 2, 340, 20, 84},
-    {"Label2", u"太阳能路灯电路示意图", 806, 70, 20, 200},
+    {"Label2", u"太阳能路灯电路示意图", 806, 45, 20, 240},
 }};
 
 constexpr std::array<PageStep, 2> nextPage{{{PageStep::Show, Form8}, {PageStep::Close, Form7}}};
