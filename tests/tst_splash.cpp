@@ -1,0 +1,45 @@
+// The splash: a borderless picture for three seconds, then the main window
+// in its place, and never again.
+#include "app/form1.h"
+
+#include <QPointer>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace vantorel;
+
+class TestSplash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsPictureThenMainWindow();
+};
+
+void TestSplash::showsPictureThenMainWindow()
+{
+    int mainShown = 0;
+    QPointer<Form1> splash = new Form1([&] { ++mainShown; });
+    splash->show();
+
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash->size(), QSize(700, 379));
+    auto *picture = splash->findChild<QSvgWidget *>();
+    QVERIFY(picture && picture->renderer()->isValid());
+    QCOMPARE(picture->geometry(), QRect(0, 0, 700, 376));
+    auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+    QCOMPARE(timer->interval(), 3000);
+
+    QTest::qWait(2000);
+    QCOMPARE(mainShown, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mainShown, 1, 3000);
+    QTRY_VERIFY(splash.isNull()); // closed and discarded, its timer with it
+    QTest::qWait(3500);
+    QCOMPARE(mainShown, 1);
+}
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
