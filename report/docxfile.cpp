@@ -16,10 +16,9 @@ namespace {
 const QString wordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString relationshipNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
 
-// The body font of a Chinese document: Latin text in Times New Roman, Chinese
-// text in 宋体, 10.5 pt (五号).
-const QString defaultLatinFont = QStringLiteral("Times New Roman");
-const QString defaultEastAsianFont = QStringLiteral("宋体");
+// The body font of a Chinese document, 10.5 pt (五号) 宋体, for Latin text
+// too, so that a report that names no font looks like one that does.
+const QString defaultFont = QStringLiteral("宋体");
 constexpr int defaultHalfPoints = 21;
 
 // The word processor's colour index 0 to 16 (0 is automatic).
@@ -79,13 +78,13 @@ public:
     QXmlStreamWriter xml;
 };
 
-void writeFonts(QXmlStreamWriter &xml, const QString &latin, const QString &eastAsian)
+// One font for every script: a named font applies to Chinese text too, as it
+// does when a word processor is told the font of a range.
+void writeFonts(QXmlStreamWriter &xml, const QString &name)
 {
     xml.writeEmptyElement(wordNs, QStringLiteral("rFonts"));
-    xml.writeAttribute(wordNs, QStringLiteral("ascii"), latin);
-    xml.writeAttribute(wordNs, QStringLiteral("hAnsi"), latin);
-    xml.writeAttribute(wordNs, QStringLiteral("eastAsia"), eastAsian);
-    xml.writeAttribute(wordNs, QStringLiteral("cs"), latin);
+    for (const char *script : {"ascii", "hAnsi", "eastAsia", "cs"})
+        xml.writeAttribute(wordNs, QString::fromLatin1(script), name);
 }
 
 void writeValue(QXmlStreamWriter &xml, const QString &element, const QString &value)
@@ -98,12 +97,8 @@ void writeValue(QXmlStreamWriter &xml, const QString &element, const QString &va
 void writeCharFormat(QXmlStreamWriter &xml, const CharFormat &format)
 {
     xml.writeStartElement(wordNs, QStringLiteral("rPr"));
-    if (format.fontName) {
-        // A named font applies to Chinese text too, as it does when a word
-        // processor is told the font of a range.
-        const QString name = xmlSafe(*format.fontName);
-        writeFonts(xml, name, name);
-    }
+    if (format.fontName)
+        writeFonts(xml, xmlSafe(*format.fontName));
     if (format.bold) {
         const QString value = *format.bold ? QStringLiteral("1") : QStringLiteral("0");
         writeValue(xml, QStringLiteral("b"), value);
@@ -213,7 +208,7 @@ QByteArray stylesXml()
 
     xml.writeStartElement(wordNs, QStringLiteral("rPrDefault"));
     xml.writeStartElement(wordNs, QStringLiteral("rPr"));
-    writeFonts(xml, defaultLatinFont, defaultEastAsianFont);
+    writeFonts(xml, defaultFont);
     const QString halfPoints = QString::number(defaultHalfPoints);
     writeValue(xml, QStringLiteral("sz"), halfPoints);
     writeValue(xml, QStringLiteral("szCs"), halfPoints);
@@ -242,6 +237,26 @@ QByteArray stylesXml()
     xml.writeEndElement(); // style
 
     xml.writeEndElement(); // styles
+    return part.finish();
+}
+
+// Tells a word processor without 宋体 what it is (SimSun, a serif face for
+// Simplified Chinese), so that it can choose a fitting substitute.
+QByteArray fontTableXml()
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeStartElement(wordNs, QStringLiteral("fonts"));
+    xml.writeStartElement(wordNs, QStringLiteral("font"));
+    xml.writeAttribute(wordNs, QStringLiteral("name"), defaultFont);
+    writeValue(xml, QStringLiteral("altName"), QStringLiteral("SimSun"));
+    writeValue(xml, QStringLiteral("panose1"), QStringLiteral("02010600030101010101"));
+    writeValue(xml, QStringLiteral("charset"), QStringLiteral("86"));
+    writeValue(xml, QStringLiteral("family"), QStringLiteral("roman"));
+    writeValue(xml, QStringLiteral("pitch"), QStringLiteral("variable"));
+    xml.writeEndElement(); // font
+    xml.writeEndElement(); // fonts
     return part.finish();
 }
 
@@ -283,6 +298,8 @@ QByteArray contentTypesXml()
          "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
         {"/word/styles.xml",
          "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+        {"/word/fontTable.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
         {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"},
     };
     for (const auto &[name, type] : overrides) {
@@ -385,8 +402,12 @@ QList<DocxPart> docxParts(const Document &document, const QString &title)
          })},
         {QStringLiteral("docProps/core.xml"), corePropertiesXml(title)},
         {QStringLiteral("word/_rels/document.xml.rels"),
-         relationshipsXml({{officeRelationships + QStringLiteral("styles"), QStringLiteral("styles.xml")}})},
+         relationshipsXml({
+             {officeRelationships + QStringLiteral("styles"), QStringLiteral("styles.xml")},
+             {officeRelationships + QStringLiteral("fontTable"), QStringLiteral("fontTable.xml")},
+         })},
         {QStringLiteral("word/styles.xml"), stylesXml()},
+        {QStringLiteral("word/fontTable.xml"), fontTableXml()},
         {QStringLiteral("word/document.xml"), documentXml(document)},
     };
 }
