@@ -263,7 +263,7 @@ std::optional<QString> FormatFixed(double value, int decimals, const QLocale &lo
     const int kept = integerDigits + decimals;
     std::string scaled; // |value| × 10^decimals, rounded, as decimal digits
     if (zero || kept < 0) {
-        scaled = "0";
+        scaled.assign(1, '0');
     } else if (kept >= int(significant.size())) {
         scaled = significant + std::string(std::size_t(kept) - significant.size(), '0');
     } else {
@@ -278,7 +278,7 @@ std::optional<QString> FormatFixed(double value, int decimals, const QLocale &lo
                 scaled.insert(scaled.begin(), '1');
         }
         if (scaled.empty())
-            scaled = "0";
+            scaled.assign(1, '0');
     }
     if (scaled.size() < std::size_t(decimals) + 1)
         scaled.insert(0, std::size_t(decimals) + 1 - scaled.size(), '0');
