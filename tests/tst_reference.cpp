@@ -92,26 +92,30 @@ void TestReference::cleanup()
 void TestReference::windowDesign_data()
 {
     QTest::addColumn<QString>("opener"); // catalogue button, empty for Form3 itself
+    QTest::addColumn<QString>("next");   // then "window/button"
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientSize"); // twips / 15
 
-    QTest::newRow("Form3 catalogue 4095x3180") << "" << "Form3" << u"资料查询目录"_qs << QSize(273, 212);
-    QTest::newRow("Form4 radiation 6630x6810") << "Command1" << "Form4"
+    QTest::newRow("Form3 catalogue 4095x3180") << "" << "" << "Form3" << u"资料查询目录"_qs << QSize(273, 212);
+    QTest::newRow("Form4 radiation 6630x6810") << "Command1" << "" << "Form4"
                                                << u"全国各地太阳能总辐射量与年平均日照当量"_qs << QSize(442, 454);
-    QTest::newRow("Form5 batteries, one trailing blank") << "Command2" << "Form5"
+    QTest::newRow("Form5 batteries, one trailing blank") << "Command2" << "" << "Form5"
                                                          << u"太阳能路灯专用胶体蓄电池 "_qs << QSize(449, 361);
-    QTest::newRow("Form7 modules page one") << "Command5" << "Form7" << u"太阳能组件标准规格参数表一"_qs
+    QTest::newRow("Form7 modules page one") << "Command5" << "" << "Form7" << u"太阳能组件标准规格参数表一"_qs
                                             << QSize(785, 401);
-    QTest::newRow("Form6 tilt, ten leading blanks") << "Command3" << "Form6"
+    QTest::newRow("Form8 modules page two") << "Command5" << "Form7/Command1" << "Form8"
+                                            << u"太阳能组件标准规格参数表二"_qs << QSize(616, 600);
+    QTest::newRow("Form6 tilt, ten leading blanks") << "Command3" << "" << "Form6"
                                                     << u"          纬度和太阳能电池板倾角关系"_qs << QSize(510, 70);
-    QTest::newRow("Form9 circuit diagrams") << "Command4" << "Form9" << u"图片阅览"_qs << QSize(826, 694);
-    QTest::newRow("Form10 utilization factor") << "Command6" << "Form10" << u"利用系数"_qs << QSize(656, 490);
+    QTest::newRow("Form9 circuit diagrams") << "Command4" << "" << "Form9" << u"图片阅览"_qs << QSize(826, 694);
+    QTest::newRow("Form10 utilization factor") << "Command6" << "" << "Form10" << u"利用系数"_qs << QSize(656, 490);
 }
 
 void TestReference::windowDesign()
 {
     QFETCH(QString, opener);
+    QFETCH(QString, next);
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QSize, clientSize);
@@ -119,6 +123,8 @@ void TestReference::windowDesign()
     vantorel::showReferenceCatalogue();
     if (!opener.isEmpty())
         click(visibleWindow(QStringLiteral("Form3")), opener.toLatin1().constData());
+    if (!next.isEmpty())
+        click(visibleWindow(next.section('/', 0, 0)), next.section('/', 1).toLatin1().constData());
     QWidget *window = visibleWindow(name);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), caption);

@@ -144,7 +144,7 @@ def lampwiring():
     s.text(320, 88, "恒流", 9, anchor="end", fill=FLOW)
     s.text(334, 132, "LED路灯灯头", 10, anchor="middle", bold=True)
     s.text(8, 150, "常用“光控开灯＋时控关灯”模式；控制器可带LED恒流输出与分时段调光。", 9.5, maxw=372)
-    s.text(8, 166, "光控、时控在控制器内部完成，不另设光敏传感器。", 9.5, fill=MUTED, maxw=372)
+    s.text(8, 166, "光控以组件电压作为光照信号，与时控一起在控制器内部完成。", 9.5, fill=MUTED, maxw=372)
     return s
 
 
@@ -173,7 +173,7 @@ def mains():
     s.arrow(ox + 322, 200, ox + 322, 225, stroke=FLOW, sw=1.4)
     s.arrow(ox + 280, 166, ox + 247, 166, stroke=FLOW, sw=1.4)
     s.text(ox + 328, 190, "充电/放电", 9.5, fill=FLOW)
-    paragraph(s, ox + 14, 292, "阴雨天蓄电池电压低于设定值时，由市电经充电电源补充充电；灯头始终由蓄电池经控制器供电。",
+    paragraph(s, ox + 14, 292, "阴雨天蓄电池电压低于设定值时，由市电经充电电源补充充电；灯头由蓄电池经控制器供电。",
               10, 356, lead=15)
     # B: mains drives the lamp directly through an AC driver and a changeover relay
     ox = 420
