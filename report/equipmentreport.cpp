@@ -88,8 +88,12 @@ QStringList inputLines(const SizingOutcome &out)
 
 // Lines S1 to S16 with a formula line under S1, S2, S7, S11 and S13. A line
 // whose text cannot be built is left out.
-QStringList calculationLines(const SizingOutcome &out, const QLocale &locale)
+QStringList calculationLines(const SizingOutcome &out, const QLocale &userLocale)
 {
+    // Figures inside a formula read better without digit grouping; the tilt
+    // line keeps the user's own number format.
+    QLocale locale = userLocale;
+    locale.setNumberOptions(userLocale.numberOptions() | QLocale::OmitGroupSeparator);
     const SizingInputs &in = out.inputs;
     const QString missing = u"缺少设计参数，无法计算"_s;
     // A value that rests on one that could not be computed is not shown: the
@@ -160,7 +164,7 @@ QStringList calculationLines(const SizingOutcome &out, const QLocale &locale)
 
     // β is set only inside a latitude band; its absence leaves S16 out.
     if (const std::optional<QString> tilt =
-            out.beta ? FormatFixed(*out.beta, 2, locale) : std::nullopt) {
+            out.beta ? FormatFixed(*out.beta, 2, userLocale) : std::nullopt) {
         lines << u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s + *tilt
                      + u"度："_s;
     }

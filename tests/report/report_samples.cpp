@@ -94,6 +94,9 @@ int main(int argc, char *argv[])
     LightingReportFields noWidth = lighting(u"双侧对称布置"_s);
     noWidth.calculation.W.clear();
     lightingCase(u"lighting-empty-width"_s, noWidth);
+    LightingReportFields noSpacing = lighting(u"双侧对称布置"_s);
+    noSpacing.calculation.S.clear();
+    lightingCase(u"lighting-empty-spacing"_s, noSpacing);
     LightingReportFields units = lighting(u"双侧对称布置"_s);
     units.poleHeight = u"8m"_s;
     units.calculation.P = u"40W"_s;

@@ -1,0 +1,325 @@
+#!/usr/bin/python3
+"""The reports as an outside reader sees them: every sample that
+report_samples writes is read back with python-docx, paragraph by paragraph:
+text, East Asian font, size, bold, colour, alignment and line spacing.
+
+usage: check_docx.py <report_samples executable>
+"""
+
+import os
+import re
+import stat
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import docx
+from docx.oxml.ns import qn
+
+SAMPLES = {}
+
+
+def setUpModule():
+    root = tempfile.mkdtemp(prefix="vantorel-readback-")
+    listing = subprocess.run([sys.argv[1], root], check=True, capture_output=True, text=True)
+    for line in listing.stdout.splitlines():
+        name, path = line.split("\t")
+        SAMPLES[name] = path
+
+
+def format_of(rpr):
+    """(East Asian font, size in points, bold, colour) of a w:rPr, None where unset."""
+    if rpr is None:
+        return (None, None, None, None)
+    fonts = rpr.find(qn("w:rFonts"))
+    size = rpr.find(qn("w:sz"))
+    bold = rpr.find(qn("w:b"))
+    colour = rpr.find(qn("w:color"))
+    return (
+        fonts.get(qn("w:eastAsia")) if fonts is not None else None,
+        int(size.get(qn("w:val"))) / 2 if size is not None else None,
+        bold.get(qn("w:val"), "1") in ("1", "true", "on") if bold is not None else None,
+        colour.get(qn("w:val")) if colour is not None else None,
+    )
+
+
+def spacing_of(paragraph):
+    """('exact', points) or ('lines', count), or None for the default."""
+    ppr = paragraph._p.pPr
+    spacing = ppr.find(qn("w:spacing")) if ppr is not None else None
+    if spacing is None or spacing.get(qn("w:line")) is None:
+        return None
+    line = int(spacing.get(qn("w:line")))
+    if spacing.get(qn("w:lineRule")) == "exact":
+        return ("exact", line / 20)
+    return ("lines", round(line / 240, 4))
+
+
+def read(name):
+    """The paragraphs of a sample: (text, font, size, bold, colour, alignment, spacing)."""
+    document = docx.Document(SAMPLES[name])
+    result = []
+    for paragraph in document.paragraphs:
+        if paragraph.runs:
+            formats = {format_of(run._r.rPr) for run in paragraph.runs}
+            assert len(formats) == 1, f"mixed formats in {paragraph.text!r}: {formats}"
+            character = formats.pop()
+        else:  # an empty paragraph: the format of its mark
+            ppr = paragraph._p.pPr
+            character = format_of(ppr.find(qn("w:rPr")) if ppr is not None else None)
+        alignment = {None: None, 0: "left", 1: "center"}[
+            paragraph.alignment if paragraph.alignment is None else int(paragraph.alignment)]
+        result.append((paragraph.text, *character, alignment, spacing_of(paragraph)))
+    return result
+
+
+def texts(name):
+    return [paragraph[0] for paragraph in read(name)]
+
+
+# Looks, as (East Asian font, size, bold, colour, alignment, spacing).
+UNSET = (None, None, None, None, "center", None)
+TITLE = ("宋体", 18, True, "000000", "center", None)
+HEADER = ("宋体", 13, True, "000000", "left", ("lines", 1.5))  # 18 pt, no rule
+
+
+def look(font, size, spacing):
+    return (font, size, True, "000000", "left", spacing)
+
+
+def block(look_, *lines):
+    return [(line, *look_) for line in lines]
+
+
+def opening(title):
+    return (block(UNSET, "") + block(TITLE, title, "")
+            + block(HEADER, "工程名:", "计算者:", "计算时间:  2024/5/8", "", "【计算依据】："))
+
+
+REFERENCES = ["  〖1〗 《城市道路照明设计标准》CJJ 45-2006",
+              "  〖2〗 《道路照明用LED灯 性能要求》GB/T 24907-2010",
+              "  〖3〗 《太阳能光伏照明装置总技术规范》GB 24460-2009 ",
+              ""]
+
+EQUIPMENT_EXAMPLE = (
+    opening("太阳能路灯系统设备计算书")
+    + block(look(None, 11, ("exact", 21)), *REFERENCES)
+    + block(look("宋体", 13, ("lines", 1.8333)), "【输入参数】：")
+    + block(look(None, 11, ("exact", 21)),
+            "  光源额定功率  W = 40 W",
+            "  光源工作电压  V = 12 V",
+            "  平均工作小时  H = 10 h/天",
+            "  平均日照时数  h = 4 h/天",
+            "  连续阴雨天数  d = 3 天",
+            "  阴雨天间隔时长  T = 15 天",
+            "  地区纬度  30°30′ 至 31°30′",
+            "")
+    + block(look("宋体", 13, ("lines", 1.8333)), "【计算过程】：")
+    + block(look("宋体", 11, ("exact", 22)),
+            "    1、负载日耗电量:",
+            "       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.33 Ah",
+            "    2、太阳能电池组件的充电电流:",
+            "       I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9\n"
+            "          = 33.33 × 1.05 ÷ 4 ÷ 0.85 ÷ 0.9 = 11.44 A",
+            "       式中: 1.05为太阳能充电综合损失系数",
+            "             0.85为蓄电池充电效率",
+            "             0.9为控制器效率",
+            "    3、蓄电池容量确定:",
+            "       满足连续3个阴雨天正常工作的电池容量C:",
+            "       C = Q × (d + 1) ÷ 0.75 × 1.1\n"
+            "         = 33.33 × (3 + 1) ÷ 0.75 × 1.1 = 195.56 Ah",
+            "       式中：0.75为蓄电池放电深度",
+            "             1.1为蓄电池安全系数",
+            "       选取1组12V/196Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
+            "    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:",
+            "       I2 = C × 0.75 ÷ h ÷ T = 195.56 × 0.75 ÷ 4 ÷ 15 = 2.44 A",
+            "       式中： 0.75为蓄电池放电深度",
+            "    5、太阳能电池组件功率:",
+            "       P = Vm × (I1 + I2) = 17.5 × (11.44 + 2.44) = 242.94 Wp",
+            "       式中： 17.5为太阳能电池电池组件工作电压",
+            "       选取1块功率为 243 Wp的太阳能电池组件:",
+            "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度：")
+    + block(UNSET, "")
+)
+
+LIGHTING_EXAMPLE = (
+    opening("太阳能路灯照明计算书")
+    + block(look(None, 11, ("exact", 20)), *REFERENCES)
+    + block(look("宋体", 13, ("lines", 1.6667)), "【已知条件】：")
+    + block(look(None, 11, ("exact", 18)),
+            "  　一、道路参数:",
+            "      　道路类型: 主干路",
+            "      　路面材料: 沥青路面",
+            "      　道路宽度: 7.00 (m)",
+            "",
+            "  　二、其他参数:",
+            "      　布置方式: 双侧对称布置",
+            "      　安装高度: 8.00 (m)",
+            "      　安装间距: 25.00 (m)",
+            "      　灯臂长度: 1.20 (m)",
+            "      　灯具仰角: 15.00 (°)",
+            "",
+            "    三、灯具参数:",
+            "        灯具类型: 12V 40W LED灯",
+            "        光源功率: 40 (w)",
+            "        光源光效: 110 (lm\\W)",
+            "        利用系数: 0.4500",
+            "        维护系数: 0.8000",
+            "",
+            "    四、照明标准:",
+            "        平均照度值: 0.00",
+            "        功率密度值: 0.00",
+            "")
+    + block(look("宋体", 13, ("lines", 1.6667)), "【计算过程】：")
+    + block(look(None, 11, ("exact", 20)),
+            "    平均照度…",
+            "    计算公式: ",
+            "         Eav = Φ×U×K×N ÷ (S×We)\n"
+            "         We = W − N×(b − a)，b--灯臂长度，a--灯杆至缘石距离，m；",
+            "         式中， Φ--光源的总光通量，lm； Φ=灯功率(W)×灯光通量(lm/W) ",
+            "                U--利用系数(由灯具利用系数曲线查出)；",
+            "                K--维护系数；",
+            "                W--道路宽度，m；",
+            "                S--路灯安装间距，m；",
+            "                N--与排列方式有关的数值，当路灯一侧排列或交错排列时N = 1",
+            "                相对双侧排列时N = 2",
+            "                Eav --平均照度计算值；",
+            "",
+            "    计算结果:  ",
+            "         Eav = 4400×0.45×0.8×2 ÷ [25×(7 − 2×(1.2 − 0.5))]\n"
+            "             = 22.6286 lx",
+            "",
+            "    功率密度…",
+            "    计算公式: ",
+            "         LPD = P×N ÷ (W×S)",
+            "         式中，P--为每台灯具中的光源功率(W);",
+            "               N --为系数, 双侧对称布置时N = 2, 一侧排列或交错排列时, N = 1",
+            "               S--为相邻路灯安装间距，m；",
+            "               （双侧交错布置时S=1/2相邻两个路灯间距）",
+            "               W--为道路的宽度，m； ",
+            "    计算结果:  ",
+            "         LPD = 40×2 ÷ (7×25) = 0.4571 W/m²")
+    # The last paragraph keeps what open gave it: centred.
+    + block(UNSET, "")
+)
+
+
+def results(name):
+    """The report's (Eav, LPD) texts, read from its result paragraphs."""
+    whole = "\n".join(texts(name))
+    eav = re.search(r"\n {13}= (\S+) lx", whole)
+    lpd = re.search(r"LPD = [^\n]* = (\S+) W/m²", whole)
+    return (eav.group(1) if eav else None, lpd.group(1) if lpd else None)
+
+
+class EquipmentReport(unittest.TestCase):
+    maxDiff = None
+
+    def test_worked_example_paragraph_by_paragraph(self):
+        self.assertEqual(read("equipment-example-12V"), EQUIPMENT_EXAMPLE)
+
+    def test_second_worked_example(self):
+        paragraphs = texts("equipment-example-24V")
+        for line in ["       满足连续5个阴雨天正常工作的电池容量C:",
+                     "       选取2组24V/132Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
+                     "       式中： 35为太阳能电池电池组件工作电压",
+                     "       选取2块功率为 199 Wp的太阳能电池组件:",
+                     "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 46.50度："]:
+            self.assertIn(line, paragraphs)
+
+    def test_all_fields_empty(self):
+        paragraphs = texts("equipment-empty")
+        for line in ["       满足连续0个阴雨天正常工作的电池容量C:",
+                     "       选取1组0V/0Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
+                     "       式中： 0为太阳能电池电池组件工作电压",
+                     "       选取1块功率为 0 Wp的太阳能电池组件:",
+                     "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 0.00度：",
+                     # A quantity that could not be computed says so.
+                     "       Q = W × H ÷ V，缺少设计参数，无法计算",
+                     "       P = Vm × (I1 + I2)，光源工作电压须为12V或24V，无法计算"]:
+            self.assertIn(line, paragraphs)
+        # The same paragraphs as a full report, only other values.
+        self.assertEqual(len(paragraphs), len(EQUIPMENT_EXAMPLE))
+
+    def test_battery_and_modules_out_of_range_written_as_zero(self):
+        paragraphs = texts("equipment-over-range")
+        self.assertIn("       选取0组12V/0Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
+                      paragraphs)
+        self.assertIn("       选取0块功率为 0 Wp的太阳能电池组件:", paragraphs)
+
+    def test_latitude_in_no_band_leaves_out_the_tilt_line(self):
+        paragraphs = read("equipment-latitude-25.5")
+        expected = [p for p in EQUIPMENT_EXAMPLE if not p[0].startswith("    6、")]
+        expected = [p for p in expected if not p[0].startswith("  地区纬度")]
+        actual = [p for p in paragraphs if not p[0].startswith("  地区纬度")]
+        self.assertEqual(actual, expected)
+
+
+class LightingReport(unittest.TestCase):
+    maxDiff = None
+
+    def test_worked_example_paragraph_by_paragraph(self):
+        self.assertEqual(read("lighting-opposite"), LIGHTING_EXAMPLE)
+
+    def test_layouts(self):
+        for layout, expected in [("single", ("10.0571", "0.2286")),
+                                 ("central", ("10.0571", "0.2286")),
+                                 ("staggered", ("10.0571", "0.4571")),
+                                 ("opposite", ("22.6286", "0.4571")),
+                                 ("other", ("0", "0"))]:
+            with self.subTest(layout=layout):
+                self.assertEqual(results("lighting-" + layout), expected)
+        self.assertIn("         LPD = 40×1 ÷ (7×25÷2) = 0.4571 W/m²", texts("lighting-staggered"))
+
+    def test_empty_road_width_leaves_out_its_paragraph_and_blank(self):
+        paragraphs = texts("lighting-empty-width")
+        start = paragraphs.index("      　路面材料: 沥青路面")
+        self.assertEqual(paragraphs[start + 1], "  　二、其他参数:")
+        self.assertFalse(any(p.startswith("      　道路宽度") for p in paragraphs))
+        self.assertEqual(len(paragraphs), len(LIGHTING_EXAMPLE) - 2)
+        self.assertEqual(results("lighting-empty-width")[1], "0")
+
+    def test_empty_spacing_leaves_out_its_paragraph_and_gives_zero(self):
+        paragraphs = texts("lighting-empty-spacing")
+        self.assertFalse(any(p.startswith("      　安装间距") for p in paragraphs))
+        self.assertEqual(len(paragraphs), len(LIGHTING_EXAMPLE) - 1)
+        self.assertEqual(results("lighting-empty-spacing"), ("0", "0"))
+
+    def test_numbers_with_units_typed_after_them(self):
+        paragraphs = texts("lighting-units")
+        self.assertIn("        光源功率: 40 (w)", paragraphs)
+        self.assertFalse(any(p.startswith("      　安装高度") for p in paragraphs))
+        self.assertEqual(len(paragraphs), len(LIGHTING_EXAMPLE) - 1)
+
+    def test_picked_standards_are_compared(self):
+        paragraphs = texts("lighting-standards")
+        self.assertIn("        平均照度值: 20", paragraphs)
+        self.assertIn("        功率密度值: 0.40", paragraphs)
+        self.assertIn("         Eav = 4400×0.45×0.8×2 ÷ [25×(7 − 2×(1.2 − 0.5))]\n"
+                      "             = 22.6286 lx\n"
+                      "         标准值 20 lx，满足照度标准要求", paragraphs)
+        self.assertIn("         LPD = 40×2 ÷ (7×25) = 0.4571 W/m²\n"
+                      "         标准值 0.40 W/m²，超出功率密度标准值", paragraphs)
+
+    def test_typed_list_text_comes_out_intact(self):
+        paragraphs = texts("lighting-typed")
+        # The control characters cannot be held by XML; everything else stays.
+        self.assertIn("      　道路类型: 快速路<辅路> & \"匝道\"末", paragraphs)
+        self.assertIn("        灯具类型: <灯>&", paragraphs)
+        self.assertEqual(len(paragraphs), len(LIGHTING_EXAMPLE))
+
+
+class WrittenFiles(unittest.TestCase):
+    def test_each_report_in_its_own_private_folder(self):
+        folders = {os.path.dirname(path) for path in SAMPLES.values()}
+        self.assertEqual(len(folders), len(SAMPLES))
+        for path in SAMPLES.values():
+            self.assertIn(os.path.basename(path),
+                          ("太阳能路灯系统设备计算书.docx", "太阳能路灯照明计算书.docx"))
+            mode = stat.S_IMODE(os.stat(os.path.dirname(path)).st_mode)
+            self.assertEqual(mode, 0o700, path)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
