@@ -8,6 +8,11 @@
 #include "lighting/form12.h"
 #include "lighting/lampcatalogue.h"
 #include "lighting/lightingcalc.h"
+#include "report/lightingreport.h"
+#include "report/reportdelivery.h"
+
+#include <QDate>
+#include <QDir>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -399,8 +404,24 @@ void LightingTab::showPowerDensityStandards()
     Form11::showFor(window());
 }
 
+// "WORD计算书": the lighting report from the fields as they stand, written
+// into a new document of its own and opened; it changes nothing here.
 void LightingTab::writeLightingReport()
 {
+    LightingReportFields fields;
+    fields.calculation = {Text18->text(), Text19->text(), Text20->text(), Text30->text(),
+                          Text24->text(), Text25->text(), Combo9->currentText(),
+                          Text23->text(), Combo6->currentText()};
+    fields.roadType = Combo4->currentText();
+    fields.surface = Combo5->currentText();
+    fields.poleHeight = Text35->text();
+    fields.tilt = Text21->text();
+    fields.lampModel = Combo7->currentText();
+    fields.efficacy = Combo8->currentText();
+    fields.standardIlluminance = Text27->text();
+    fields.standardPowerDensity = Text32->text();
+    const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    deliverReport(lightingReport(fields, today, locale), lightingReportTitle(), QDir::tempPath());
 }
 
 } // namespace vantorel

@@ -3,7 +3,12 @@
 #include "app/controls.h"
 #include "app/messages.h"
 #include "app/reference/referencelibrary.h"
+#include "report/equipmentreport.h"
+#include "report/reportdelivery.h"
 #include "sizing/sizing.h"
+
+#include <QDate>
+#include <QDir>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -201,8 +206,14 @@ void SizingTab::clearSizing()
     Text17->clear();
 }
 
+// "WORD计算书": the equipment report from the same design fields, written
+// into a new document of its own and opened; it changes nothing here.
 void SizingTab::writeEquipmentReport()
 {
+    const SizingFields fields{Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
+                              Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
+    const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    deliverReport(equipmentReport(fields, today, locale), equipmentReportTitle(), QDir::tempPath());
 }
 
 } // namespace vantorel
