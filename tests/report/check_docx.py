@@ -8,6 +8,7 @@ usage: check_docx.py <report_samples executable>
 
 import os
 import re
+import shutil
 import stat
 import subprocess
 import sys
@@ -18,14 +19,18 @@ import docx
 from docx.oxml.ns import qn
 
 SAMPLES = {}
+ROOT = tempfile.mkdtemp(prefix="vantorel-readback-")
 
 
 def setUpModule():
-    root = tempfile.mkdtemp(prefix="vantorel-readback-")
-    listing = subprocess.run([sys.argv[1], root], check=True, capture_output=True, text=True)
+    listing = subprocess.run([sys.argv[1], ROOT], check=True, capture_output=True, text=True)
     for line in listing.stdout.splitlines():
         name, path = line.split("\t")
         SAMPLES[name] = path
+
+
+def tearDownModule():
+    shutil.rmtree(ROOT, ignore_errors=True)
 
 
 def format_of(rpr):

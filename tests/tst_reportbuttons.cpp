@@ -1,0 +1,186 @@
+// "WORD计算书" on both tabs of the real main window: each press writes a new
+// document into a new private folder under the temporary location and hands
+// it to the opener; nothing is overwritten, no box appears, and without a
+// word processor nothing visible happens.
+
+#include "app/form2.h"
+#include "testsupport.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The paragraph texts of a written .docx, line breaks as "\n".
+QStringList paragraphsOf(const QString &path)
+{
+    QByteArray xml;
+    int error = 0;
+    if (zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error)) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(archive, "word/document.xml", 0, &stat) == 0) {
+            if (zip_file_t *file = zip_fopen(archive, "word/document.xml", 0)) {
+                xml.resize(qsizetype(stat.size));
+                if (zip_fread(file, xml.data(), stat.size) != zip_int64_t(stat.size))
+                    xml.clear();
+                zip_fclose(file);
+            }
+        }
+        zip_close(archive);
+    }
+    QStringList paragraphs;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"p")
+            paragraphs << QString();
+        else if (reader.name() == u"t")
+            paragraphs.last() += reader.readElementText();
+        else if (reader.name() == u"br")
+            paragraphs.last() += u'\n';
+    }
+    return paragraphs;
+}
+
+class Fixture
+{
+public:
+    Fixture()
+        : previousTemp(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+        form = std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
+                                                 temp.filePath(u"no-about.txt"_s));
+        form->show();
+    }
+    ~Fixture()
+    {
+        form.reset();
+        qputenv("TMPDIR", previousTemp);
+    }
+
+    QLineEdit *text(const char *name) const
+    {
+        auto *field = form->findChild<QLineEdit *>(QLatin1StringView(name));
+        Q_ASSERT(field);
+        return field;
+    }
+    void fill(std::initializer_list<std::pair<const char *, QString>> values) const
+    {
+        for (const auto &[name, value] : values)
+            text(name)->setText(value);
+    }
+    void click(const char *name) const
+    {
+        auto *button = form->findChild<QPushButton *>(QLatin1StringView(name));
+        Q_ASSERT(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QTemporaryDir temp;
+    QByteArray previousTemp;
+    MessageRecorder messages;
+    std::unique_ptr<vantorel::Form2> form;
+};
+
+} // namespace
+
+class TestReportButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachPressWritesAndOpensANewDocument_data();
+    void eachPressWritesAndOpensANewDocument();
+    void withoutWordProcessorNothingVisibleHappens();
+};
+
+void TestReportButtons::eachPressWritesAndOpensANewDocument_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("expectedLines");
+    // The start-up lamp is "12V 60W LED灯" with 65 lm/W (3900 lm), U 0.40,
+    // K 0.70 and "双侧对称布置".
+    QTest::newRow("equipment report (Command3)")
+        << QByteArray("Command3") << u"太阳能路灯系统设备计算书.docx"_s
+        << QStringList{u"  光源额定功率  W = 60 W"_s,
+                       u"       Q = W × H ÷ V = 60 × 10 ÷ 12 = 50.00 Ah"_s,
+                       u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度："_s};
+    QTest::newRow("lighting report (Command8)")
+        << QByteArray("Command8") << u"太阳能路灯照明计算书.docx"_s
+        << QStringList{u"      　道路宽度: 7.00 (m)"_s, u"        光源功率: 60 (w)"_s,
+                       u"        利用系数: 0.4000"_s, u"        维护系数: 0.7000"_s,
+                       u"         Eav = 3900×0.4×0.7×2 ÷ [25×(7 − 2×(1.2 − 0.5))]\n"
+                       u"             = 15.6 lx"_s};
+}
+
+void TestReportButtons::eachPressWritesAndOpensANewDocument()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, expectedLines);
+    Fixture fixture;
+    OpenerRecorder opener;
+    fixture.fill({{"Text3", u"10"_s}, {"Text4", u"4"_s}, {"Text5", u"3"_s}, {"Text6", u"15"_s},
+                  {"Text13", u"30"_s}, {"Text14", u"30"_s}, {"Text15", u"31"_s}, {"Text16", u"30"_s},
+                  {"Text18", u"7"_s}, {"Text30", u"25"_s}, {"Text19", u"1.2"_s}, {"Text20", u"0.5"_s}});
+    const QString shownPower = fixture.text("Text7")->text();
+
+    fixture.click(button.constData());
+    fixture.click(button.constData());
+
+    QCOMPARE(fixture.messages.texts(), QStringList());
+    QCOMPARE(opener.opened.size(), 2);
+    QVERIFY(opener.opened[0] != opener.opened[1]);
+    for (const QString &path : opener.opened) {
+        const QFileInfo file(path);
+        QCOMPARE(file.fileName(), fileName);
+        const QFileInfo folder(file.absolutePath());
+        QCOMPARE(QDir(folder.absolutePath()).canonicalPath(), QDir(fixture.temp.path()).canonicalPath());
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
+                                         | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
+                 QFile::Permissions());
+        const QStringList paragraphs = paragraphsOf(path);
+        QVERIFY(paragraphs.contains(QFileInfo(fileName).completeBaseName()));
+        const QString today = QLocale(QLocale::Chinese, QLocale::China)
+                                  .toString(QDate::currentDate(), QLocale::ShortFormat);
+        QVERIFY(paragraphs.contains(u"计算时间:  "_s + today));
+        for (const QString &line : expectedLines)
+            QVERIFY2(paragraphs.contains(line), qPrintable(line + u"\n in \n"_s + paragraphs.join(u'\n')));
+    }
+    // The report reads the window; it writes nothing into it.
+    QCOMPARE(fixture.text("Text7")->text(), shownPower);
+}
+
+void TestReportButtons::withoutWordProcessorNothingVisibleHappens()
+{
+    Fixture fixture;
+    OpenerRecorder opener(false);
+    fixture.fill({{"Text3", u"10"_s}, {"Text4", u"4"_s}, {"Text6", u"15"_s}});
+    fixture.click("Command3");
+    fixture.click("Command8");
+    QCOMPARE(opener.opened.size(), 2);
+    QCOMPARE(fixture.messages.texts(), QStringList());
+    // The window goes on working.
+    fixture.click("Command2");
+    QVERIFY(!fixture.text("Text7")->text().isEmpty());
+}
+
+QTEST_MAIN(TestReportButtons)
+#include "tst_reportbuttons.moc"
