@@ -90,7 +90,7 @@ void TestSizing::press_data()
         << none << false << u"1175.5294"_s << u"704"_s << u"5×235"_s << u"3×235"_s << u"72.5"_s;
 
     // Module band edges: inputs whose left-to-right evaluation lands exactly
-    // on the edge (another order would miss it by one unit in the last place).
+    // on the edge.
     QTest::newRow("P exactly 270: one module")
         << site({u"27"_s, u"12"_s, u"17"_s, u"4.13"_s, u"3"_s, u"15"_s}, at30) << none << false << u"270"_s
         << u"224.4"_s << u"1×270"_s << u"1×224"_s << u"37.5"_s;
@@ -109,9 +109,14 @@ void TestSizing::press_data()
     QTest::newRow("P exactly 2700: nine modules, no message")
         << site({u"153"_s, u"12"_s, u"13.5"_s, u"6.44"_s, u"3"_s, u"1"_s}, at30) << none << false << u"2700"_s
         << u"1009.8"_s << u"9×300"_s << u"5×202"_s << u"37.5"_s;
-    QTest::newRow("P just above 2700: module range, though shown as 2700")
-        << site({u"102"_s, u"12"_s, u"18"_s, u"4.27"_s, u"7"_s, u"3"_s}, at30) << QStringList{moduleRange}
-        << false << u"2700"_s << u"1795.2"_s << QString() << u"8×224"_s << u"37.5"_s;
+    // These two land a hair above the edge only in the written order; grouping
+    // the divisors of I1 or multiplying Vm out gives exactly 1350 and 2700.
+    QTest::newRow("P a hair above 1350 in the written order: six modules")
+        << site({u"102"_s, u"12"_s, u"22.5"_s, u"4.13"_s, u"3"_s, u"15"_s}, at30) << none << false << u"1350"_s
+        << u"1122"_s << u"6×225"_s << u"5×224"_s << u"37.5"_s;
+    QTest::newRow("P a hair above 2700 in the written order: module range, though shown as 2700")
+        << site({u"204"_s, u"12"_s, u"22.5"_s, u"4.13"_s, u"3"_s, u"15"_s}, at30) << QStringList{moduleRange}
+        << false << u"2700"_s << u"2244"_s << QString() << u"9×249"_s << u"37.5"_s;
 
     // Battery band edges.
     QTest::newRow("C exactly 250: one group")
