@@ -70,6 +70,7 @@ private slots:
     void catalogueButtons();
     void pagePictures_data();
     void pagePictures();
+    void circuitLabelsBesideTheirDiagrams();
     void samePageTwiceLeavesOneInFront();
     void nextThenBackLeavesAFreshPageOne();
     void endOnPageOneClosesOnlyIt();
@@ -179,11 +180,11 @@ void TestReference::pagePictures_data()
     QTest::newRow("Form5 batteries") << "Command2" << "Form5" << "ref-gel-batteries.svg" << QRect(0, 0, 450, 362);
     QTest::newRow("Form6 tilt") << "Command3" << "Form6" << "ref-tilt-latitude.svg" << QRect(1, 0, 508, 70);
     QTest::newRow("Form7 modules one") << "Command5" << "Form7" << "ref-modules-12v.svg" << QRect(1, 0, 782, 369);
-    QTest::newRow("Form9 off-grid") << "Command4" << "Form9" << "ref-circuit-offgrid.svg" << QRect(0, 0, 450, 313);
+    QTest::newRow("Form9 mains") << "Command4" << "Form9" << "ref-circuit-mains.svg" << QRect(0, 0, 450, 313);
     QTest::newRow("Form9 controller") << "Command4" << "Form9" << "ref-circuit-controller.svg"
                                       << QRect(416, 0, 388, 154);
     QTest::newRow("Form9 lamp") << "Command4" << "Form9" << "ref-circuit-lamp.svg" << QRect(417, 154, 387, 176);
-    QTest::newRow("Form9 mains") << "Command4" << "Form9" << "ref-circuit-mains.svg" << QRect(0, 289, 827, 405);
+    QTest::newRow("Form9 off-grid") << "Command4" << "Form9" << "ref-circuit-offgrid.svg" << QRect(0, 289, 827, 405);
     QTest::newRow("Form10 utilization") << "Command6" << "Form10" << "ref-utilization-factor.svg"
                                         << QRect(0, 0, 657, 490);
     // Page two is reached from page one only.
@@ -214,6 +215,46 @@ void TestReference::pagePictures()
     QVERIFY(svg->renderer()->isValid());
     QCOMPARE(svg->renderer()->defaultSize(), geometry.size());
     QCOMPARE(svg->geometry(), geometry);
+}
+
+// Form9's vertical labels: "市电互补" at the top left, beside the mains-complementary
+// diagram it names; the page title at the right edge, clear of the wiring pictures.
+void TestReference::circuitLabelsBesideTheirDiagrams()
+{
+    vantorel::showReferenceCatalogue();
+    click(visibleWindow(QStringLiteral("Form3")), "Command4");
+    QWidget *window = visibleWindow(QStringLiteral("Form9"));
+    QVERIFY(window);
+    auto picture = [window](const char *file) { return window->findChild<QSvgWidget *>(file)->geometry(); };
+    auto label = [window](const char *name, const QString &text) {
+        auto *found = window->findChild<QLabel *>(name);
+        if (!found || found->accessibleName() != text || !found->isVisible())
+            return QRect();
+        // One character under the other, each line whole inside the label.
+        const QFontMetrics metrics = found->fontMetrics();
+        int widest = 0;
+        for (QChar c : text)
+            widest = std::max(widest, metrics.horizontalAdvance(c));
+        if (widest > found->width() || metrics.lineSpacing() * text.size() > found->height())
+            return QRect();
+        return found->geometry();
+    };
+
+    const QRect mainsLabel = label("Label1", u"市电互补"_qs);
+    const QRect mains = picture("ref-circuit-mains.svg");
+    QVERIFY2(!mainsLabel.isEmpty(), "Label1 missing, wrong or too small for its text");
+    QVERIFY(window->rect().contains(mainsLabel));
+    QCOMPARE(mains.topLeft(), QPoint(0, 0));
+    QVERIFY(mainsLabel.bottom() < window->height() / 2);
+    QVERIFY(mainsLabel.top() >= mains.top() && mainsLabel.bottom() <= mains.bottom());
+    QVERIFY(mainsLabel.right() < mains.left() + 28); // the diagram is drawn from x = 28 on
+
+    const QRect titleLabel = label("Label2", u"太阳能路灯电路示意图"_qs);
+    QVERIFY2(!titleLabel.isEmpty(), "Label2 missing, wrong or too small for its text");
+    QVERIFY(window->rect().contains(titleLabel));
+    QVERIFY(titleLabel.left() > picture("ref-circuit-controller.svg").right());
+    QVERIFY(titleLabel.left() > picture("ref-circuit-lamp.svg").right());
+    QVERIFY(titleLabel.bottom() < picture("ref-circuit-offgrid.svg").top());
 }
 
 void TestReference::samePageTwiceLeavesOneInFront()

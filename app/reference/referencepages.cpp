@@ -17,15 +17,17 @@ constexpr std::array<PagePicture, 1> form10Pictures{{{"ref-utilization-factor.sv
 
 // The four diagrams together are larger than the 826 x 694 window; they
 // overlap only where the pictures are drawn empty (transparent), so nothing
-// drawn is covered.
+// drawn is covered. The mains-complementary light stands at the top left under
+// its label; the stand-alone system across the bottom is detailed by the
+// controller and lamp wiring on the right.
 constexpr std::array<PagePicture, 4> form9Pictures{{
-    {"ref-circuit-offgrid.svg", 0, 0, 450, 313},
+    {"ref-circuit-mains.svg", 0, 0, 450, 313},
     {"ref-circuit-controller.svg", 416, 0, 388, 154},
     {"ref-circuit-lamp.svg", 417, 154, 387, 176},
-    {"ref-circuit-mains.svg", 0, 289, 827, 405},
+    {"ref-circuit-offgrid.svg", 0, 289, 827, 405},
 }};
 constexpr std::array<VerticalLabel, 2> form9Labels{{
-    {"Label1", u"市电互补", 2, 340, 20, 84},
+    {"Label1", u"市电互补", 2, 24, 20, 84},
     {"Label2", u"太阳能路灯电路示意图", 806, 45, 20, 240},
 }};
 

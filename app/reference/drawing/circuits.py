@@ -2,10 +2,11 @@
 
 The four pictures overlap in the window (their stated sizes exceed the client area), so each keeps
 its content inside the part of its area that no other picture uses and leaves the rest transparent:
-  off-grid     450x313 at (0,0)    content x < 412
+  mains        450x313 at (0,0)    content 28 <= x < 412 (the label "市电互补" stands at its left)
   controller   388x154 at (416,0)  content x >= 4
   lamp         387x176 at (417,154)
-  mains        827x405 at (0,289)  content y >= 46 (window y 335), x >= 26 (the vertical label)
+  off-grid     827x405 at (0,289)  content y >= 46 (window y 335, below the lamp wiring), x < 806
+The controller and lamp pictures detail the off-grid system across the bottom.
 """
 from svglib import Svg, paragraph, TITLE, MUTED, INK, GRID, width
 
@@ -15,6 +16,8 @@ POS = "#c0392b"
 NEG = "#222222"
 FLOW = "#2c4a6e"
 AC = "#8e44ad"
+SIGNAL = "#7f8c8d"
+VARIANT = {"A": ("#1e8449", "#eaf6ee"), "B": ("#b9770e", "#fdf3e3")}  # badge, box fill
 
 
 def box(s, x, y, w, h, lines, fill=BOX, size=10.5, first_bold=True, lead=None):
@@ -51,6 +54,17 @@ def fuse(s, x, y, vertical=True):
         s.line(x - 2, y, x + 18, y, stroke=INK, sw=0.8)
 
 
+def badge(s, x, y, variant):
+    """The variant letter in a disc centred on (x, y)."""
+    s.circle(x, y, 7, fill=VARIANT[variant][0])
+    s.text(x, y + 3.6, variant, 10, anchor="middle", bold=True, fill="#ffffff")
+
+
+def variant_box(s, x, y, w, h, lines, variant, size=10):
+    box(s, x, y, w, h, lines, fill=VARIANT[variant][1], size=size)
+    badge(s, x + 1, y + 1, variant)
+
+
 def earth(s, x, y):
     s.line(x - 9, y, x + 9, y, stroke=INK, sw=1.4)
     s.line(x - 6, y + 4, x + 6, y + 4, stroke=INK, sw=1.4)
@@ -58,46 +72,70 @@ def earth(s, x, y):
 
 
 def offgrid():
-    s = Svg(450, 313, background=None)
-    s.text(206, 20, "独立型太阳能LED路灯系统", 13.5, anchor="middle", bold=True, fill=TITLE)
-    # PV module, its labels to the right of the earthing line
-    pv(s, 20, 36, 124, 60)
-    s.text(34, 114, "太阳能电池组件", 11, bold=True)
-    s.text(34, 128, "12V系统36片，24V系统72片", 9.5, maxw=150)
-    s.text(34, 141, "朝正南，按纬度取倾角", 9.5)
+    s = Svg(827, 405, background=None, keep=(10, 46, 805, 405))
+    s.text(413, 66, "独立型太阳能LED路灯系统", 14, anchor="middle", bold=True, fill=TITLE)
+    # PV module, facing south at the latitude tilt
+    pv(s, 20, 86, 130, 64)
+    s.text(40, 172, "太阳能电池组件", 11, bold=True)
+    s.text(40, 187, "12V系统：36片组件(Vmp≈18V)", 9.5, maxw=200)
+    s.text(40, 201, "24V系统：72片组件(Vmp≈36V)", 9.5, maxw=200)
+    s.text(40, 215, "朝正南，按纬度取倾角；白天发电", 9.5, maxw=200)
+    s.arrow(150, 118, 249, 118, stroke=FLOW, sw=1.4)
+    s.text(200, 111, "PV+、PV−", 9.5, anchor="middle", fill=FLOW)
+    s.text(200, 133, "直流，2芯电缆", 9.5, anchor="middle", fill=FLOW)
     # controller
-    box(s, 150, 158, 116, 80, ["太阳能路灯控制器", "PWM或MPPT充电", "光控+时控", "过充、过放、反接保护"], size=10.5)
-    s.poly([(144, 66), (208, 66), (208, 156)], stroke=FLOW, sw=1.4)
-    s.arrow(208, 140, 208, 157, stroke=FLOW, sw=1.4)
-    s.text(214, 92, "PV+、PV−", 9.5, fill=FLOW)
-    s.text(214, 105, "白天充电", 9.5, fill=FLOW)
-    # battery through the fuse
-    box(s, 150, 266, 116, 38, ["蓄电池(胶体/铅酸)", "12V或24V"], size=10.5)
-    s.line(208, 238, 208, 266, stroke=FLOW, sw=1.4)
-    s.arrow(208, 250, 208, 239, stroke=FLOW, sw=1.4)
-    s.arrow(208, 254, 208, 265, stroke=FLOW, sw=1.4)
-    fuse(s, 198, 244)
-    s.text(192, 256, "熔断器", 9.5, anchor="end")
-    s.text(216, 256, "BAT+、BAT−", 9.5, fill=FLOW)
+    box(s, 250, 84, 200, 124, ["太阳能路灯控制器", "PWM或MPPT充电", "防反充、过充、过放、短路、反接保护",
+                               "光控＋时控", "可带LED恒流输出与分时段调光"], size=11, lead=19)
+    # battery through the fuse in the positive lead
+    box(s, 280, 270, 140, 44, ["蓄电池(胶体/铅酸)", "12V或24V"], size=10.5)
+    s.line(350, 208, 350, 270, stroke=FLOW, sw=1.4)
+    s.arrow(350, 226, 350, 209, stroke=FLOW, sw=1.4)
+    s.arrow(350, 252, 350, 269, stroke=FLOW, sw=1.4)
+    fuse(s, 350, 231)
+    s.text(340, 236, "熔断器/直流断路器", 9.5, anchor="end")
+    s.text(340, 250, "串接在蓄电池正极回路", 9.5, anchor="end")
+    s.text(360, 236, "BAT+、BAT−", 9.5, fill=FLOW)
+    s.text(360, 250, "充电/放电(双向)", 9.5, fill=FLOW)
+    s.text(350, 332, "容量 = 每日耗电量 × 连续阴雨天数 ÷ 允许放电深度", 9.5, anchor="middle")
+    s.text(350, 346, "常埋地电池箱或挂杆安装", 9.5, anchor="middle", fill=MUTED)
     # load: LED driver and lamp head
-    box(s, 300, 172, 104, 52, ["LED驱动", "恒流源", "常集成在控制器内"], size=10.5)
-    s.arrow(266, 198, 299, 198, stroke=FLOW, sw=1.4)
-    s.text(283, 191, "LOAD", 8.5, anchor="middle", fill=FLOW)
-    s.text(352, 40, "LED路灯灯头", 11, anchor="middle", bold=True)
-    lamp(s, 306, 50, 92)
-    s.arrow(352, 172, 352, 66, stroke=FLOW, sw=1.4)
-    s.text(346, 100, "非对称配光", 9.5, anchor="end")
-    s.text(346, 113, "夜间工作", 9.5, anchor="end")
-    # earthing of pole and support
-    s.line(26, 96, 26, 272, stroke=INK, sw=1, dash="4,3")
-    earth(s, 26, 274)
-    s.text(40, 270, "防雷接地(灯杆、支架)", 9.5, maxw=106)
-    s.text(40, 284, "接地电阻一般≤10 Ω", 9.5, maxw=106)
-    # legend
-    s.arrow(296, 270, 320, 270, stroke=FLOW, sw=1.4)
-    s.text(326, 274, "电能流向", 9.5)
-    s.line(296, 288, 320, 288, stroke=INK, sw=1, dash="4,3")
-    s.text(326, 292, "接地线", 9.5)
+    s.arrow(450, 146, 529, 146, stroke=FLOW, sw=1.4)
+    s.text(490, 139, "LOAD+、LOAD−", 9.5, anchor="middle", fill=FLOW)
+    s.text(490, 161, "直流", 9.5, anchor="middle", fill=FLOW)
+    box(s, 530, 112, 130, 68, ["LED驱动(恒流源)", "蓄电池电压→恒定电流", "常集成在控制器内"], size=10.5)
+    s.arrow(660, 146, 695, 146, stroke=FLOW, sw=1.4)
+    s.text(678, 139, "恒流", 9, anchor="middle", fill=FLOW)
+    s.text(748, 120, "LED路灯灯头", 11, anchor="middle", bold=True)
+    lamp(s, 700, 132, 96)
+    for i, t in enumerate(["LED光源", "配光透镜/反射器", "非对称(蝙蝠翼)配光", "夜间工作", "功率按照度计算确定"]):
+        s.text(748, 172 + i * 14, t, 9.5, anchor="middle", maxw=104)
+    # light and time control inside the controller
+    box(s, 500, 262, 300, 76, [], size=10)
+    s.text(512, 281, "光控与时控（在控制器内部完成）", 10.5, bold=True)
+    s.text(512, 298, "光控：组件电压低于约5 V判为天黑，开灯", 9.5, maxw=284)
+    s.text(512, 313, "时控：定时或分时段降功率、关灯", 9.5, maxw=284)
+    s.text(512, 328, "常用“光控开灯＋时控关灯”模式", 9.5, fill=MUTED, maxw=284)
+    s.poly([(500, 278), (440, 278), (440, 209)], stroke=SIGNAL, sw=1.2, dash="2,2")
+    s.arrow(440, 222, 440, 209, stroke=SIGNAL, sw=1.2)
+    # earthing of pole and support: protective, no current path
+    s.line(26, 150, 26, 296, stroke=INK, sw=1, dash="4,3")
+    earth(s, 26, 298)
+    s.text(40, 282, "防雷与接地：灯杆、组件支架接地", 9.5, maxw=200)
+    s.text(40, 296, "接地电阻一般≤10 Ω", 9.5, maxw=200)
+    s.text(40, 310, "保护性连接，非电源回路", 9.5, fill=MUTED, maxw=200)
+    # legend and source
+    x = 26
+    for kind, name in [("flow", "电能流向(直流)"), ("earth", "接地线"), ("signal", "控制信号")]:
+        if kind == "flow":
+            s.arrow(x, 358, x + 22, 358, stroke=FLOW, sw=1.4)
+        else:
+            s.line(x, 358, x + 22, 358, stroke=INK if kind == "earth" else SIGNAL, sw=1.2,
+                   dash="4,3" if kind == "earth" else "2,2")
+        x += 28 + s.text(x + 28, 362, name, 9.5) + 18
+    s.text(x + 10, 362, "控制器端子与灯头、光控接线详见上方右侧两图。", 9.5, fill=MUTED)
+    s.line(26, 374.5, 805, 374.5, stroke=GRID, sw=0.5)
+    s.text(26, 392, "资料来源：太阳能路灯系统组成、光控方式、控制模式与接地要求据公开产品与技术资料整理；阈值与配置为常见取值(约)。",
+           9, fill=MUTED, maxw=779)
     return s
 
 
@@ -149,67 +187,48 @@ def lampwiring():
 
 
 def mains():
-    s = Svg(827, 405, background=None)
-    s.text(415, 64, "市电互补型太阳能LED路灯（两种常见接法）", 13.5, anchor="middle", bold=True, fill=TITLE)
-    # panel frames
-    for x, title in [(26, "A  市电辅助充电型"), (420, "B  市电直供型")]:
-        s.rect(x, 76, 384, 262, fill="#fbfcfe", stroke=GRID, sw=1, rx=6)
-        s.text(x + 12, 96, title, 11.5, bold=True, fill=TITLE)
-    # A: mains charges the battery through a charger
-    ox = 26
-    pv(s, ox + 16, 110, 84, 38, cols=5, rows=2)
-    s.text(ox + 58, 164, "太阳能电池组件", 10, anchor="middle", bold=True)
-    box(s, ox + 16, 226, 100, 40, ["市电 220V AC", "经断路器/漏电保护"], size=10)
-    box(s, ox + 146, 226, 100, 40, ["AC/DC充电电源", "开关电源"], size=10)
-    box(s, ox + 146, 110, 100, 76, ["互补控制器", "太阳能优先", "检测蓄电池电压", "低压时市电补充充电"], size=10)
-    box(s, ox + 272, 110, 100, 34, ["LED路灯灯头"], size=10)
-    box(s, ox + 272, 226, 100, 40, ["蓄电池", "可按较少阴雨天数配置"], size=10)
-    s.arrow(ox + 100, 129, ox + 145, 129, stroke=FLOW, sw=1.4)
-    s.arrow(ox + 116, 246, ox + 145, 246, stroke=AC, sw=1.4)
-    s.arrow(ox + 196, 226, ox + 196, 187, stroke=FLOW, sw=1.4)
-    s.text(ox + 202, 212, "辅助充电输入", 9.5, fill=FLOW)
-    s.arrow(ox + 246, 127, ox + 271, 127, stroke=FLOW, sw=1.4)
-    s.poly([(ox + 246, 166), (ox + 322, 166), (ox + 322, 225)], stroke=FLOW, sw=1.4)
-    s.arrow(ox + 322, 200, ox + 322, 225, stroke=FLOW, sw=1.4)
-    s.arrow(ox + 280, 166, ox + 247, 166, stroke=FLOW, sw=1.4)
-    s.text(ox + 328, 190, "充电/放电", 9.5, fill=FLOW)
-    paragraph(s, ox + 14, 292, "阴雨天蓄电池电压低于设定值时，由市电经充电电源补充充电；灯头由蓄电池经控制器供电。",
-              10, 356, lead=15)
-    # B: mains drives the lamp directly through an AC driver and a changeover relay
-    ox = 420
-    pv(s, ox + 16, 110, 84, 38, cols=5, rows=2)
-    s.text(ox + 58, 164, "太阳能电池组件", 10, anchor="middle", bold=True)
-    box(s, ox + 130, 108, 112, 92, ["互补控制器", "太阳能优先", "检测蓄电池电压", "低于下限时切换到市电"], size=10)
-    box(s, ox + 130, 226, 112, 40, ["蓄电池"], size=10)
-    box(s, ox + 16, 198, 100, 40, ["市电 220V AC", "经断路器/漏电保护"], size=10)
-    box(s, ox + 16, 262, 100, 36, ["交流LED驱动", "交流→直流恒流"], size=10)
-    box(s, ox + 268, 180, 104, 44, ["切换继电器", "或自动转换开关"], size=10)
-    box(s, ox + 268, 108, 104, 34, ["LED路灯灯头"], size=10)
-    s.arrow(ox + 100, 129, ox + 129, 129, stroke=FLOW, sw=1.4)
-    s.arrow(ox + 186, 201, ox + 186, 225, stroke=FLOW, sw=1.4, both=True)
-    s.text(ox + 192, 217, "充电/放电", 9.5, fill=FLOW)
-    s.arrow(ox + 66, 238, ox + 66, 261, stroke=AC, sw=1.4)
-    s.poly([(ox + 116, 280), (ox + 320, 280), (ox + 320, 226)], stroke=AC, sw=1.4)
-    s.arrow(ox + 320, 240, ox + 320, 225, stroke=AC, sw=1.4)
-    s.text(ox + 326, 262, "市电供电", 9.5, fill=AC)
-    s.poly([(ox + 242, 152), (ox + 290, 152), (ox + 290, 179)], stroke=FLOW, sw=1.4)
-    s.arrow(ox + 290, 168, ox + 290, 179, stroke=FLOW, sw=1.4)
-    s.text(ox + 246, 166, "电池供电", 9.5, fill=FLOW, maxw=40)
-    s.line(ox + 242, 196, ox + 267, 196, stroke=INK, sw=1, dash="3,2")
-    s.text(ox + 254, 214, "控制", 9, anchor="middle")
-    s.arrow(ox + 320, 180, ox + 320, 143, stroke=FLOW, sw=1.4)
-    paragraph(s, ox + 14, 314, "蓄电池电压低于约11.0~11.5 V时灯头切换到市电，恢复到约12.6~13.0 V以上切回(12V系统，带回差与延时)。",
-              10, 356, lead=15)
-    # legend and notes
-    s.arrow(30, 352, 52, 352, stroke=FLOW, sw=1.4)
-    s.text(58, 356, "直流电能", 9.5)
-    s.arrow(118, 352, 140, 352, stroke=AC, sw=1.4)
-    s.text(146, 356, "交流市电", 9.5)
-    s.line(206, 352, 228, 352, stroke=INK, sw=1, dash="3,2")
-    s.text(234, 356, "控制信号", 9.5)
-    s.text(300, 356, "注：切换阈值为常见取值(约)，以所用控制器为准；切换继电器常集成在互补控制器内。", 9.5, maxw=505)
-    s.line(26, 372.5, 805, 372.5, stroke=GRID, sw=0.5)
-    s.text(26, 388, "资料来源：太阳能路灯系统组成、光控方式、控制模式与接地要求据公开产品与技术资料整理；阈值与配置为常见取值(约)。",
-           9, fill=MUTED, maxw=779)
+    """Both common variants in one diagram; the parts only one variant has carry its letter."""
+    s = Svg(450, 313, background=None, keep=(28, 0, 411, 313))
+    s.text(219, 17, "市电互补型太阳能LED路灯", 13, anchor="middle", bold=True, fill=TITLE)
+    # solar side, as in the stand-alone light
+    pv(s, 36, 30, 84, 36, cols=5, rows=2)
+    s.text(78, 80, "太阳能电池组件", 10, anchor="middle", bold=True)
+    s.text(78, 92, "同独立型", 9, anchor="middle", fill=MUTED)
+    box(s, 150, 28, 124, 78, ["互补控制器", "太阳能优先", "检测蓄电池电压", "带回差与延时"], size=10)
+    s.arrow(120, 48, 149, 48, stroke=FLOW, sw=1.4)
+    s.text(134, 42, "PV", 8, anchor="middle", fill=FLOW)
+    box(s, 150, 130, 124, 38, ["蓄电池", "容量可按较少阴雨天数配置"], size=10)
+    s.arrow(212, 107, 212, 129, stroke=FLOW, sw=1.4, both=True)
+    s.text(218, 122, "充电/放电", 9, fill=FLOW)
+    s.text(357, 38, "LED路灯灯头", 10, anchor="middle", bold=True)
+    lamp(s, 314, 44, 86)
+    # A: the mains charges the battery through a charger
+    variant_box(s, 32, 116, 96, 38, ["AC/DC充电电源", "接辅助充电输入"], "A")
+    s.arrow(128, 135, 149, 135, stroke=FLOW, sw=1.4)
+    # B: an AC driver feeds the lamp through the changeover relay
+    variant_box(s, 304, 80, 104, 38, ["切换继电器", "或自动转换开关"], "B")
+    s.arrow(274, 99, 303, 99, stroke=FLOW, sw=1.4)
+    s.arrow(356, 80, 356, 61, stroke=FLOW, sw=1.4)
+    variant_box(s, 304, 178, 104, 38, ["交流LED驱动", "交流→直流恒流"], "B")
+    s.arrow(356, 178, 356, 119, stroke=AC, sw=1.4)
+    s.text(362, 152, "市电供电", 9, fill=AC)
+    # the mains supply
+    box(s, 32, 178, 96, 38, ["市电 220V AC", "经断路器/漏电保护"], size=10)
+    s.arrow(80, 178, 80, 155, stroke=AC, sw=1.4)
+    s.arrow(128, 197, 303, 197, stroke=AC, sw=1.4)
+    # legend and how each variant works
+    x = 32
+    for v, name in [("A", "市电辅助充电型"), ("B", "市电直供型")]:
+        badge(s, x + 7, 234, v)
+        x += 18 + s.text(x + 18, 238, name, 9.5) + 14
+    s.arrow(x, 234, x + 20, 234, stroke=FLOW, sw=1.4)
+    x += 26 + s.text(x + 26, 238, "直流", 9.5) + 14
+    s.arrow(x, 234, x + 20, 234, stroke=AC, sw=1.4)
+    s.text(x + 26, 238, "交流市电", 9.5)
+    s.text(32, 258, "A：阴雨天蓄电池电压低于设定值时，市电经充电电源补充充电；灯头仍由蓄电池供电。", 9.5,
+           maxw=378)
+    y = paragraph(s, 32, 273, "B：12V系统蓄电池电压低于约11.0~11.5 V时灯头切换到市电，恢复到约12.6~13.0 V以上时切回。",
+                  9.5, 368, lead=14)
+    s.text(32, y + 1, "切换阈值为常见取值(约)，以所用控制器为准；切换继电器常集成在互补控制器内。", 9,
+           fill=MUTED, maxw=378)
     return s
-

@@ -20,8 +20,11 @@ def width(s, size, bold=False):
 
 
 class Svg:
-    def __init__(self, w, h, background="#ffffff"):
+    def __init__(self, w, h, background="#ffffff", keep=None):
+        """keep: (left, top, right, bottom), the part of the picture its texts must stay in where
+        pictures that share a window overlap; without it texts are held to the picture's width."""
         self.w, self.h = w, h
+        self.keep = keep
         self.items = []
         if background:
             self.rect(0, 0, w, h, fill=background)
@@ -73,6 +76,12 @@ class Svg:
             left = x - w
         if rotate is None and (left < -0.01 or left + w > self.w + 0.01):
             raise ValueError(f"text leaves the picture: {s!r} ({left:.1f}..{left + w:.1f} of {self.w})")
+        if self.keep:
+            kl, kt, kr, kb = self.keep
+            # a CJK glyph reaches about 0.88 em above the baseline and 0.12 em below it
+            if left < kl - 0.01 or left + w > kr + 0.01 or y - 0.88 * size < kt - 0.01 or y + 0.12 * size > kb + 0.01:
+                raise ValueError(f"text leaves its place: {s!r} (x {left:.1f}..{left + w:.1f}, "
+                                 f"baseline {y:g}; place {self.keep})")
         a = f'<text x="{x:g}" y="{y:g}" font-family="{FONT}" font-size="{size:g}" fill="{fill}"'
         if bold:
             a += ' font-weight="bold"'
