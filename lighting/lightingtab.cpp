@@ -377,12 +377,15 @@ void LightingTab::surfaceChosen()
         Text27->setText(*standard);
 }
 
+LightingFields LightingTab::calculationFields() const
+{
+    return {Text18->text(), Text19->text(), Text20->text(), Text30->text(), Text24->text(),
+            Text25->text(), Combo9->currentText(), Text23->text(), Combo6->currentText()};
+}
+
 void LightingTab::calculateLighting()
 {
-    const LightingFields fields{Text18->text(), Text19->text(), Text20->text(), Text30->text(),
-                                Text24->text(), Text25->text(), Combo9->currentText(),
-                                Text23->text(), Combo6->currentText()};
-    const LightingOutcome outcome = computeLighting(fields, LightingMode::Screen);
+    const LightingOutcome outcome = computeLighting(calculationFields(), LightingMode::Screen);
 
     // Eav stays shown when only the power density fails.
     if (outcome.eav)
@@ -409,9 +412,7 @@ void LightingTab::showPowerDensityStandards()
 void LightingTab::writeLightingReport()
 {
     LightingReportFields fields;
-    fields.calculation = {Text18->text(), Text19->text(), Text20->text(), Text30->text(),
-                          Text24->text(), Text25->text(), Combo9->currentText(),
-                          Text23->text(), Combo6->currentText()};
+    fields.calculation = calculationFields();
     fields.roadType = Combo4->currentText();
     fields.surface = Combo5->currentText();
     fields.poleHeight = Text35->text();

@@ -39,6 +39,7 @@ namespace vantorel {
 
 class ChoiceList;
 class UpDown;
+struct LightingFields;
 
 class LightingTab : public QWidget
 {
@@ -72,6 +73,7 @@ private:
     void surfaceChosen();
 
     // Buttons.
+    LightingFields calculationFields() const; // what the calculation and the report compute from
     void calculateLighting();
     void showPowerDensityStandards();
     void writeLightingReport();

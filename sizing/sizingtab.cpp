@@ -181,11 +181,15 @@ void SizingTab::setLamp(const QString &power, const QString &voltage)
 
 // "计   算": the range warnings as the steps raised them, then either the
 // no-parameters message (no field changes) or the three results.
+SizingFields SizingTab::sizingFields() const
+{
+    return {Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
+            Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
+}
+
 void SizingTab::calculateSizing()
 {
-    const SizingFields fields{Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
-                              Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
-    const SizingOutcome outcome = sizeEquipment(fields, SizingMode::Screen);
+    const SizingOutcome outcome = sizeEquipment(sizingFields(), SizingMode::Screen);
     for (const QString &message : outcome.messages)
         showMessage(this, message);
     if (outcome.failed) {
@@ -210,10 +214,8 @@ void SizingTab::clearSizing()
 // into a new document of its own and opened; it changes nothing here.
 void SizingTab::writeEquipmentReport()
 {
-    const SizingFields fields{Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
-                              Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
     const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    deliverReport(equipmentReport(fields, today, locale), equipmentReportTitle(), QDir::tempPath());
+    deliverReport(equipmentReport(sizingFields(), today, locale), equipmentReportTitle(), QDir::tempPath());
 }
 
 } // namespace vantorel

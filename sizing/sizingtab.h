@@ -24,6 +24,8 @@ class QPushButton;
 
 namespace vantorel {
 
+struct SizingFields;
+
 class SizingTab : public QWidget
 {
     Q_OBJECT
@@ -39,6 +41,9 @@ public:
 private:
     void buildLayout();
     void connectHandlers();
+
+    // The design fields the calculation and the report read.
+    SizingFields sizingFields() const;
 
     void calculateSizing();
     void clearSizing();
