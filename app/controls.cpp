@@ -82,19 +82,19 @@ QLabel *makeBuddyLabel(const QString &text, QWidget *field, QWidget *parent)
     return label;
 }
 
-QWidget *makeField(const FieldSpec &spec, QWidget *parent)
+QWidget *makeField(const FieldSpec &design, QWidget *parent)
 {
     QWidget *field = nullptr;
-    const QString defaultText = spec.defaultText ? QString::fromUtf16(spec.defaultText) : QString();
-    if (spec.kind == FieldKind::List) {
+    const QString defaultText = design.defaultText ? QString::fromUtf16(design.defaultText) : QString();
+    if (design.kind == FieldKind::List) {
         auto *list = new ChoiceList(parent);
         list->setEditText(defaultText);
         field = list;
     } else {
         auto *edit = new QLineEdit(defaultText, parent);
-        edit->setAlignment(spec.flags & LeftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        edit->setReadOnly(spec.flags & ReadOnly);
-        if (spec.flags & Remark) {
+        edit->setAlignment(design.flags & LeftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        edit->setReadOnly(design.flags & ReadOnly);
+        if (design.flags & Remark) {
             edit->setFrame(false);
             edit->setFocusPolicy(Qt::ClickFocus);
             edit->setFixedHeight(18);
@@ -106,37 +106,37 @@ QWidget *makeField(const FieldSpec &spec, QWidget *parent)
         }
         field = edit;
     }
-    field->setObjectName(QString::fromLatin1(spec.name));
-    if (spec.tooltip)
-        field->setToolTip(QString::fromUtf16(spec.tooltip));
-    if (spec.background) {
+    field->setObjectName(QString::fromLatin1(design.name));
+    if (design.tooltip)
+        field->setToolTip(QString::fromUtf16(design.tooltip));
+    if (design.background) {
         QPalette palette = field->palette();
-        palette.setColor(QPalette::Base, QColor::fromRgb(spec.background));
+        palette.setColor(QPalette::Base, QColor::fromRgb(design.background));
         field->setPalette(palette);
     }
-    field->setEnabled(!(spec.flags & Greyed));
-    if (spec.flags & Hidden)
+    field->setEnabled(!(design.flags & Greyed));
+    if (design.flags & Hidden)
         field->setVisible(false);
     return field;
 }
 
 int addFieldRows(QGridLayout *grid, int row, std::span<const FieldSpec> specs, QWidget *parent)
 {
-    for (const FieldSpec &spec : specs) {
-        QWidget *field = makeField(spec, parent);
-        if (spec.flags & Hidden) {
+    for (const FieldSpec &design : specs) {
+        QWidget *field = makeField(design, parent);
+        if (design.flags & Hidden) {
             field->setParent(parent); // carried, never laid out or shown
             field->hide();
             continue;
         }
-        if (spec.label) {
-            grid->addWidget(makeBuddyLabel(QString::fromUtf16(spec.label), field, parent), row, 0);
+        if (design.label) {
+            grid->addWidget(makeBuddyLabel(QString::fromUtf16(design.label), field, parent), row, 0);
             grid->addWidget(field, row, 1);
         } else {
             grid->addWidget(field, row, 0, 1, 3);
         }
-        if (spec.unit)
-            grid->addWidget(new QLabel(QString::fromUtf16(spec.unit), parent), row, 2);
+        if (design.unit)
+            grid->addWidget(new QLabel(QString::fromUtf16(design.unit), parent), row, 2);
         ++row;
     }
     return row;

@@ -90,8 +90,8 @@ constexpr QRgb LightCyan = 0xffc0ffff;  // RGB 192, 255, 255
 constexpr QRgb Olive = 0xffc0c000;      // RGB 192, 192, 0
 constexpr QRgb LightYellow = 0xffffffc0; // RGB 255, 255, 192
 
-// Creates the field a spec describes (a QLineEdit or a ChoiceList).
-QWidget *makeField(const FieldSpec &spec, QWidget *parent);
+// Creates the field a row describes (a QLineEdit or a ChoiceList).
+QWidget *makeField(const FieldSpec &design, QWidget *parent);
 
 // Builds the rows of `specs` into `grid` from `firstRow` on: the label gets
 // the field as buddy and gives it its accessible name. Returns the next row.

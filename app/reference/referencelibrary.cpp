@@ -49,13 +49,13 @@ void closeWindow(ReferenceWindow window)
 
 // Fixed single border, a close box and no minimise or maximise box; the
 // window is discarded when closed.
-QWidget *newWindow(const WindowSpec &spec)
+QWidget *newWindow(const WindowSpec &design)
 {
     auto *widget = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    widget->setWindowTitle(QString::fromUtf16(spec.caption));
-    widget->setFixedSize(spec.clientSize);
+    widget->setObjectName(QString::fromLatin1(design.name));
+    widget->setWindowTitle(QString::fromUtf16(design.caption));
+    widget->setFixedSize(design.clientSize);
     widget->setAttribute(Qt::WA_DeleteOnClose);
     return widget;
 }
@@ -82,24 +82,24 @@ QWidget *buildCatalogue()
     QFont font = QApplication::font();
     font.setPixelSize(12); // the longest caption must fit the 248-pixel button
     int top = ButtonTop;
-    for (const CatalogueButton &spec : catalogueButtons()) {
-        auto *button = new QPushButton(QString::fromUtf16(spec.caption), form);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const CatalogueButton &design : catalogueButtons()) {
+        auto *button = new QPushButton(QString::fromUtf16(design.caption), form);
+        button->setObjectName(QString::fromLatin1(design.name));
         button->setFont(font);
         button->setGeometry(QRect(QPoint(ButtonLeft, top), ButtonSize));
         setButtonColour(button, CatalogueWhite);
         QObject::connect(button, &QPushButton::clicked, form,
-                         [form, &spec] { pressCatalogueButton(form, spec); });
+                         [form, &design] { pressCatalogueButton(form, design); });
         top += ButtonPitch;
     }
     return form;
 }
 
-QLabel *buildVerticalLabel(const VerticalLabel &spec, QWidget *page)
+QLabel *buildVerticalLabel(const VerticalLabel &design, QWidget *page)
 {
-    const QString text = QString::fromUtf16(spec.text);
+    const QString text = QString::fromUtf16(design.text);
     auto *label = new QLabel(QStringList(text.begin(), text.end()).join(QLatin1Char('\n')), page);
-    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setObjectName(QString::fromLatin1(design.name));
     label->setAccessibleName(text);
     QFont font = label->font();
     font.setPixelSize(14);
@@ -109,27 +109,27 @@ QLabel *buildVerticalLabel(const VerticalLabel &spec, QWidget *page)
     palette.setColor(QPalette::WindowText, QColor(0x16, 0x36, 0x5c));
     label->setPalette(palette);
     label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(spec.x, spec.y, spec.width, spec.height);
+    label->setGeometry(design.x, design.y, design.width, design.height);
     return label;
 }
 
-QWidget *buildPage(const WindowSpec &spec)
+QWidget *buildPage(const WindowSpec &design)
 {
-    QWidget *page = newWindow(spec);
+    QWidget *page = newWindow(design);
     // The pictures are drawn on white; the window's own margins match them.
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, Qt::white);
     page->setPalette(palette);
     page->setAutoFillBackground(true);
 
-    for (const PagePicture &picture : spec.pictures) {
+    for (const PagePicture &picture : design.pictures) {
         auto *svg = new QSvgWidget(picturePath(QString::fromLatin1(picture.file)), page);
         svg->setObjectName(QString::fromLatin1(picture.file));
         svg->setGeometry(picture.x, picture.y, picture.width, picture.height);
     }
-    for (const VerticalLabel &label : spec.labels)
+    for (const VerticalLabel &label : design.labels)
         buildVerticalLabel(label, page);
-    for (const PageButton &buttonSpec : spec.buttons) {
+    for (const PageButton &buttonSpec : design.buttons) {
         auto *button = new QPushButton(QString::fromUtf16(buttonSpec.caption), page);
         button->setObjectName(QString::fromLatin1(buttonSpec.name));
         button->setGeometry(buttonSpec.x, buttonSpec.y, buttonSpec.width, buttonSpec.height);
