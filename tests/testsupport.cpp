@@ -1,5 +1,40 @@
 #include "testsupport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTest>
+
+void pickFromList(QComboBox *list, const QString &item)
+{
+    const int index = list->findText(item, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(item));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    const QRect cell = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(list->currentText(), item);
+}
+
+void typeText(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->clear();
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+        } else {
+            QInputMethodEvent event;
+            event.setCommitString(QString(c));
+            QCoreApplication::sendEvent(edit, &event);
+        }
+    }
+    QCOMPARE(edit->text(), text);
+}
+
 MessageRecorder::MessageRecorder()
 {
     previous = vantorel::setMessageHandler(

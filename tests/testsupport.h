@@ -11,6 +11,16 @@
 
 #include <deque>
 
+class QComboBox;
+class QLineEdit;
+
+// A pick from the open list with the mouse, as a user makes it.
+void pickFromList(QComboBox *list, const QString &item);
+
+// Types into a field as a user does: keys for ASCII, the input method for
+// other characters (Chinese arrives as one commit per character).
+void typeText(QLineEdit *edit, const QString &text);
+
 struct RecordedMessage {
     QString text;
     vantorel::MessageButtons buttons;

@@ -8,9 +8,7 @@
 #include "lighting/form12.h"
 #include "testsupport.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -55,29 +53,13 @@ public:
     }
 
     // A pick from the open list, as the user makes it.
-    void pick(const char *name, const QString &item) const
-    {
-        QComboBox *combo = list(name);
-        const int index = combo->findText(item, Qt::MatchExactly);
-        QVERIFY2(index >= 0, qPrintable(item));
-        combo->showPopup();
-        QAbstractItemView *view = combo->view();
-        const QRect cell = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-        QTRY_VERIFY(!view->isVisible());
-        QCOMPARE(combo->currentText(), item);
-    }
+    void pick(const char *name, const QString &item) const { pickFromList(list(name), item); }
 
     // Typing into the list's field, Enter included, is no pick.
     void type(const char *name, const QString &typed) const
     {
         QComboBox *combo = list(name);
-        combo->lineEdit()->clear();
-        combo->lineEdit()->setFocus();
-        // Chinese text arrives from the input method as one commit.
-        QInputMethodEvent input;
-        input.setCommitString(typed);
-        QCoreApplication::sendEvent(combo->lineEdit(), &input);
+        typeText(combo->lineEdit(), typed);
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         QCOMPARE(combo->currentText(), typed);
     }

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,20 +65,6 @@ private:
         if (auto *list = window->findChild<QComboBox *>(name))
             return list->currentText();
         return child<QPlainTextEdit>(name)->toPlainText();
-    }
-    // Types as a user does: keys for ASCII, the input method for Chinese.
-    static void type(QLineEdit *edit, const QString &text)
-    {
-        edit->selectAll();
-        for (QChar c : text) {
-            if (c.unicode() < 0x80) {
-                QTest::keyClick(edit, c.toLatin1());
-            } else {
-                QInputMethodEvent event;
-                event.setCommitString(QString(c));
-                QApplication::sendEvent(edit, &event);
-            }
-        }
     }
     void pick(const QString &list, int index)
     {
@@ -278,7 +263,7 @@ void TestMainWindow::modelChosen()
 void TestMainWindow::typedModelChangesNothing()
 {
     auto *models = child<QComboBox>("Combo7");
-    type(models->lineEdit(), QStringLiteral("24V 300W LED灯"));
+    typeText(models->lineEdit(), QStringLiteral("24V 300W LED灯"));
     QCOMPARE(models->currentText(), QStringLiteral("24V 300W LED灯"));
     QCOMPARE(text("Text23"), QStringLiteral("60"));
     QCOMPARE(text("Text2"), QStringLiteral("12"));
@@ -289,13 +274,13 @@ void TestMainWindow::enterInListRunsNothing()
 {
     // Enter on a typed text that matches an item neither picks it nor inserts it.
     auto *models = child<QComboBox>("Combo7");
-    type(models->lineEdit(), QStringLiteral("24V 300W LED灯"));
+    typeText(models->lineEdit(), QStringLiteral("24V 300W LED灯"));
     QTest::keyClick(models->lineEdit(), Qt::Key_Return);
     QCOMPARE(text("Text23"), QStringLiteral("60"));
     QCOMPARE(models->count(), 29);
 
     auto *efficacies = child<QComboBox>("Combo8");
-    type(efficacies->lineEdit(), QStringLiteral("130"));
+    typeText(efficacies->lineEdit(), QStringLiteral("130"));
     QTest::keyClick(efficacies->lineEdit(), Qt::Key_Enter);
     QCOMPARE(text("Text24"), QStringLiteral("3900"));
     QCOMPARE(efficacies->count(), 13);

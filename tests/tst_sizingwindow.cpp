@@ -5,7 +5,6 @@
 #include "app/form2.h"
 #include "testsupport.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -65,23 +64,12 @@ public:
     void pickLamp(const QString &model) const
     {
         showTab(0);
-        auto *combo = child<QComboBox>("Combo7");
-        const int index = combo->findText(model, Qt::MatchExactly);
-        QVERIFY2(index >= 0, qPrintable(model));
-        combo->showPopup();
-        QAbstractItemView *view = combo->view();
-        const QRect cell = view->visualRect(view->model()->index(index, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-        QTRY_VERIFY(!view->isVisible());
-        QCOMPARE(combo->currentText(), model);
+        pickFromList(child<QComboBox>("Combo7"), model);
     }
 
     void type(const char *name, const QString &typed) const
     {
-        QLineEdit *field = text(name);
-        field->clear();
-        QTest::keyClicks(field, typed);
-        QCOMPARE(field->text(), typed);
+        typeText(text(name), typed);
     }
 
     void click(const char *name) const { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
