@@ -1,9 +1,9 @@
 // Building each report and writing it as a .docx file into a new private
 // folder, as one press of "WORD计算书" does (without opening it).
 
-#include "report/docxfile.h"
-#include "report/equipmentreport.h"
-#include "report/lightingreport.h"
+#include "core/report/docxfile.h"
+#include "core/report/equipmentreport.h"
+#include "core/report/lightingreport.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

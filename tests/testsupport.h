@@ -2,8 +2,8 @@
 // Hermetic helpers for window tests: every message box is answered and
 // recorded, every document the program would open is recorded instead.
 
-#include "app/messages.h"
-#include "app/opener.h"
+#include "ui/app/messages.h"
+#include "ui/app/opener.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // The about text: reading the delivered file line by line, decoding it, and
 // the formatting the about tab applies to it.
-#include "app/abouttext.h"
-#include "app/form2.h"
+#include "core/app/abouttext.h"
+#include "ui/app/form2.h"
 #include "testsupport.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // The shared number conversions, one table per conversion.
-#include "app/conversions.h"
+#include "core/app/conversions.h"
 
 #include <QTest>
 

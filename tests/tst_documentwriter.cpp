@@ -1,7 +1,7 @@
 // The report writer's document model, its .docx form and the written file.
 
-#include "report/documentwriter.h"
-#include "report/docxfile.h"
+#include "core/report/documentwriter.h"
+#include "core/report/docxfile.h"
 
 #include <QDir>
 #include <QFile>

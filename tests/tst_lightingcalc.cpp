@@ -2,7 +2,7 @@
 // arrangement, the failures of the screen, the report's variant, the remark
 // lines and the standard illuminance of the road-surface choice.
 
-#include "lighting/lightingcalc.h"
+#include "core/lighting/lightingcalc.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // standard window, "计 算" with its message and remarks, and "─→" with the
 // power-density window.
 
-#include "app/form2.h"
-#include "lighting/form11.h"
-#include "lighting/form12.h"
+#include "ui/app/form2.h"
+#include "ui/lighting/form11.h"
+#include "ui/lighting/form12.h"
 #include "testsupport.h"
 
 #include <QComboBox>

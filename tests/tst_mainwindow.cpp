@@ -1,8 +1,8 @@
 // The main window after loading, the luminaire frame's handlers and the
 // exit confirmation.
-#include "app/assetpaths.h"
-#include "app/controls.h"
-#include "app/form2.h"
+#include "ui/app/assetpaths.h"
+#include "ui/app/controls.h"
+#include "ui/app/form2.h"
 #include "testsupport.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The reference library: the catalogue, its pages and the navigation
 // between the two pages of the module table.
-#include "app/assetpaths.h"
-#include "app/reference/referencelibrary.h"
+#include "ui/app/assetpaths.h"
+#include "ui/reference/referencelibrary.h"
 
 #include <QApplication>
 #include <QFileInfo>

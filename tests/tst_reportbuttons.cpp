@@ -3,7 +3,7 @@
 // it to the opener; nothing is overwritten, no box appears, and without a
 // word processor nothing visible happens.
 
-#include "app/form2.h"
+#include "ui/app/form2.h"
 #include "testsupport.h"
 
 #include <QDate>

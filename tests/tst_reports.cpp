@@ -2,8 +2,8 @@
 // texts produce, in the user's number format. The whole paragraph lists with
 // their formatting are read back from the written files by tests/report/.
 
-#include "report/equipmentreport.h"
-#include "report/lightingreport.h"
+#include "core/report/equipmentreport.h"
+#include "core/report/lightingreport.h"
 
 #include <QtTest>
 

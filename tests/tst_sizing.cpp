@@ -2,7 +2,7 @@
 // row (worked sites, band edges, latitude bands, range messages and
 // failures), the hint's wording, and the report's variant.
 
-#include "sizing/sizing.h"
+#include "core/sizing/sizing.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // tab, the design data typed, "计   算" clicked and every box answered; and
 // "数据清零".
 
-#include "app/form2.h"
+#include "ui/app/form2.h"
 #include "testsupport.h"
 
 #include <QComboBox>

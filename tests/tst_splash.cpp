@@ -1,6 +1,6 @@
 // The splash: a borderless picture for three seconds, then the main window
 // in its place, and never again.
-#include "app/form1.h"
+#include "ui/app/form1.h"
 
 #include <QPointer>
 #include <QSvgRenderer>

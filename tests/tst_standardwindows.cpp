@@ -2,10 +2,10 @@
 // their merged cells, the click that hands a value to the main window, the
 // red/white trail of visited cells and the one-instance lifetime.
 
-#include "lighting/form11.h"
-#include "lighting/form12.h"
-#include "lighting/gridmerge.h"
-#include "lighting/standardtables.h"
+#include "ui/lighting/form11.h"
+#include "ui/lighting/form12.h"
+#include "core/lighting/gridmerge.h"
+#include "core/lighting/standardtables.h"
 
 #include <QLabel>
 #include <QLineEdit>

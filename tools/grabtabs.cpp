@@ -3,9 +3,9 @@
 //   grabtabs <out-folder> [scale] [--example]
 // With --example, the worked examples are typed in and both 计算 buttons
 // pressed first (message boxes would block: the example raises none).
-#include "app/assetpaths.h"
-#include "app/fonts.h"
-#include "app/form2.h"
+#include "ui/app/assetpaths.h"
+#include "ui/app/fonts.h"
+#include "ui/app/form2.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // it: a new private folder under the given root. Prints one line per case,
 // "<case>\t<path>", for the read-back checks beside this file.
 
-#include "report/docxfile.h"
-#include "report/equipmentreport.h"
-#include "report/lightingreport.h"
+#include "core/report/docxfile.h"
+#include "core/report/equipmentreport.h"
+#include "core/report/lightingreport.h"
 
 #include <QCoreApplication>
 #include <QLocale>

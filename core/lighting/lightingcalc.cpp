@@ -1,0 +1,128 @@
+#include "core/lighting/lightingcalc.h"
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vantorel {
+
+namespace {
+
+// A product that overflows is a failed step, never an infinity that flows on.
+std::optional<double> times(std::optional<double> x, double y)
+{
+    if (!x)
+        return std::nullopt;
+    const double product = *x * y;
+    if (!std::isfinite(product))
+        return std::nullopt;
+    return product;
+}
+
+std::optional<double> finite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> over(std::optional<double> numerator, std::optional<double> denominator)
+{
+    if (!numerator || !denominator)
+        return std::nullopt;
+    return Divide(*numerator, *denominator);
+}
+
+} // namespace
+
+int ArrangementCoefficient(QStringView layoutText)
+{
+    if (layoutText == u"单侧布置" || layoutText == u"双侧交错布置" || layoutText == u"中心对称布置")
+        return 1;
+    if (layoutText == u"双侧对称布置")
+        return 2;
+    return 0;
+}
+
+LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
+{
+    const double W = ParseNumber(fields.W);
+    const double b = ParseNumber(fields.b);
+    const double a = ParseNumber(fields.a);
+    const double S = ParseNumber(fields.S);
+    const double flux = ParseNumber(fields.flux);
+    const double U = ParseNumber(fields.U);
+    const double K = ParseNumber(fields.K);
+    const double P = ParseNumber(fields.P);
+    const int N = ArrangementCoefficient(fields.layout);
+    const bool screen = mode == LightingMode::Screen;
+
+    LightingOutcome outcome;
+
+    // We = W - N × (b - a) [m], carried only with the digits its text form shows.
+    std::optional<double> We;
+    if (const auto overhang = times(finite(b - a), N)) {
+        if (const auto width = finite(W - *overhang))
+            We = ParseNumber(NumberToText(*width));
+    }
+
+    // Eav = (((Φ × U) × K) × N) / (S × We) [lx]; an unreadable We fails like a
+    // zero divisor.
+    if (We)
+        outcome.eav = over(times(times(times(flux, U), K), N), times(S, *We));
+    if (screen && !outcome.eav) {
+        outcome.failed = true;
+        return outcome;
+    }
+    if (!screen)
+        outcome.eavRounded = outcome.eav ? RoundCurrency(*outcome.eav) : std::nullopt;
+
+    // LPD = (P × N) / (W × spacing) [W/m²]; the report counts half the
+    // spacing of a staggered layout, the screen the spacing as entered.
+    const double spacing = !screen && fields.layout == u"双侧交错布置" ? S * 0.5 : S;
+    const std::optional<double> lpd = over(times(P, N), times(W, spacing));
+    outcome.lpd = lpd ? RoundCurrency(*lpd) : std::nullopt;
+
+    if (screen) {
+        outcome.failed = !outcome.lpd;
+    } else {
+        if (!outcome.eavRounded)
+            outcome.eavRounded = Currency{};
+        if (!outcome.lpd)
+            outcome.lpd = Currency{};
+    }
+    return outcome;
+}
+
+LightingRemarks lightingRemarks(double eav, const Currency &lpd,
+                                QStringView eavStandard, QStringView lpdStandard)
+{
+    LightingRemarks remarks;
+    if (const auto standard = StrictNumber(eavStandard); standard && *standard > 0)
+        remarks.illuminance = eav >= *standard ? u"满足照度标准要求"_s : u"低于照度标准值"_s;
+    if (const auto standard = StrictNumber(lpdStandard); standard && *standard > 0)
+        remarks.powerDensity = lpd.toDouble() <= *standard ? u"满足功率密度标准要求"_s
+                                                           : u"超出功率密度标准值"_s;
+    return remarks;
+}
+
+std::optional<QString> standardIlluminanceText(QStringView surface, QStringView picked)
+{
+    double factor = 0;
+    if (surface == u"沥青路面")
+        factor = 1;
+    else if (surface == u"混凝土路面")
+        factor = 0.7;
+    else
+        return std::nullopt;
+
+    const std::optional<double> lux = StrictNumber(picked);
+    if (!lux)
+        return std::nullopt;
+    const double standard = *lux * factor;
+    if (!std::isfinite(standard))
+        return std::nullopt;
+    return NumberToText(standard);
+}
+
+} // namespace vantorel

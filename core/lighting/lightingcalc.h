@@ -1,0 +1,70 @@
+#pragma once
+// Average road illuminance and lighting power density from the texts of the
+// lighting tab's fields. The screen ("计 算") and the lighting report run the
+// same steps; the report rounds Eav, halves the spacing of a staggered layout
+// for the LPD and turns every failure into 0.
+//
+//   We  = W - N × (b - a)                       effective road width [m]
+//   Eav = (((Φ × U) × K) × N) / (S × We)        average illuminance [lx]
+//   LPD = (P × N) / (W × S)                     power density [W/m²]
+
+#include "core/app/conversions.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace vantorel {
+
+// N by the exact text of the arrangement list: one row of lamps per
+// carriageway width gives 1, two opposite rows 2, any other text 0.
+int ArrangementCoefficient(QStringView layoutText);
+
+// The field texts as the window holds them.
+struct LightingFields {
+    QString W;       // Text18  road width [m]
+    QString b;       // Text19  arm length [m]
+    QString a;       // Text20  pole-to-kerb distance [m]
+    QString S;       // Text30  pole spacing [m]
+    QString flux;    // Text24  total luminous flux Φ [lm]
+    QString U;       // Text25  utilization factor
+    QString K;       // Combo9  maintenance factor
+    QString P;       // Text23  rated lamp power [W]
+    QString layout;  // Combo6  arrangement
+};
+
+enum class LightingMode { Screen, Report };
+
+struct LightingOutcome {
+    // Eav as computed, unrounded; set once its division succeeded, so the
+    // screen shows it even when the LPD then fails.
+    std::optional<double> eav;
+    // Report: RoundCurrency(Eav), 0 when Eav cannot be computed or rounded.
+    std::optional<Currency> eavRounded;
+    // The rounded LPD. Report: 0 when it cannot be computed or rounded.
+    std::optional<Currency> lpd;
+    // Screen: a step failed, the no-parameters message is due.
+    bool failed = false;
+};
+
+LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode);
+
+// The remark lines under the computed values (Text29, Text33): each compares
+// with the standard value beside it, and stays empty while that standard does
+// not read as a number above 0.
+struct LightingRemarks {
+    QString illuminance;   // Text29
+    QString powerDensity;  // Text33
+};
+
+LightingRemarks lightingRemarks(double eav, const Currency &lpd,
+                                QStringView eavStandard, QStringView lpdStandard);
+
+// The standard average illuminance (Text27) for a road surface and the value
+// picked in the illuminance standard window (Text28): the picked lux times
+// the surface factor (asphalt 1, concrete 0.7). Empty when the surface is
+// none of the two or the picked value is not a number: Text27 stays as it is.
+std::optional<QString> standardIlluminanceText(QStringView surface, QStringView picked);
+
+} // namespace vantorel

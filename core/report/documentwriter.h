@@ -1,0 +1,63 @@
+#pragma once
+// The layer both calculation reports write through. A report is a fixed
+// sequence of these operations: blocks of appended paragraphs, each followed
+// by its format step (font, alignment, line spacing) and an advance, so the
+// formatting always comes after the text and covers the whole block.
+//
+// The document lives in memory (report/documentmodel.h); writing it to a
+// file and opening it are separate steps (report/reportfile.h). Before open,
+// every operation does nothing, as when no word processor could be started.
+
+#include "core/report/documentmodel.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace vantorel {
+
+// The current block: from its start to the end of the text appended since
+// the last advance.
+struct ReportRange {
+    qsizetype start = 0;
+    qsizetype end = 0;
+
+    bool isEmpty() const { return start == end; }
+};
+
+class DocumentWriter
+{
+public:
+    // A new blank document with the empty block at position 0, then show.
+    void open();
+    // The document is to be shown to the user once written.
+    void show();
+    // text and a paragraph mark go in at the end of the block, which grows to
+    // cover them. A carriage return with a line feed inside text starts a new
+    // line in the same paragraph.
+    void appendParagraph(QStringView text);
+    // Character format of the whole block; with no name the name in force
+    // stays. colorIndex 1 is black.
+    void setFont(const std::optional<QString> &name, float size, bool bold, int colorIndex);
+    // Alignment of every paragraph the block touches.
+    void setAlignment(Alignment alignment);
+    // Line spacing of every paragraph the block touches: with the rule given
+    // (LineRule::Exact), exactly that many points.
+    void setLineSpacing(float points, std::optional<LineRule> rule = std::nullopt);
+    // The block start moves to its end; later text goes after all so far.
+    void advance();
+
+    bool isOpen() const { return m_document.has_value(); }
+    bool isShown() const { return m_shown; }
+    ReportRange range() const { return m_range; }
+    // The document written so far; an empty document before open.
+    const Document &document() const;
+
+private:
+    std::optional<Document> m_document;
+    ReportRange m_range;
+    bool m_shown = false;
+};
+
+} // namespace vantorel

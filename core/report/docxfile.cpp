@@ -1,0 +1,448 @@
+#include "core/report/docxfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
+
+#include <zip.h>
+
+#include <cmath>
+#include <memory>
+
+namespace vantorel {
+namespace {
+
+const QString wordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QString relationshipNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+
+// The body font of a Chinese document, 10.5 pt (五号) 宋体, for Latin text
+// too, so that a report that names no font looks like one that does.
+const QString defaultFont = QStringLiteral("宋体");
+constexpr int defaultHalfPoints = 21;
+
+// The word processor's colour index 0 to 16 (0 is automatic).
+QString colourOfIndex(int index)
+{
+    static const char *const colours[] = {
+        "auto",   "000000", "0000FF", "00FFFF", "00FF00", "FF00FF",
+        "FF0000", "FFFF00", "FFFFFF", "000080", "008080", "008000",
+        "800080", "800000", "808000", "808080", "C0C0C0",
+    };
+    if (index < 0 || index >= int(std::size(colours)))
+        return QStringLiteral("auto");
+    return QString::fromLatin1(colours[index]);
+}
+
+// XML 1.0 holds tab, line feed, carriage return and the characters from
+// U+0020 on, except unpaired surrogates and U+FFFE, U+FFFF. Anything else a
+// user typed is dropped; everything XML can hold is kept and escaped.
+QString xmlSafe(QStringView text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            safe += c;
+            safe += text[++i];
+        } else if (c.isSurrogate() || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF
+                   || (c.unicode() < 0x20 && c != u'\t' && c != u'\n')) {
+            continue;
+        } else {
+            safe += c;
+        }
+    }
+    return safe;
+}
+
+QString twentieths(float points)
+{
+    return QString::number(std::lround(double(points) * 20));
+}
+
+class PartWriter
+{
+public:
+    PartWriter() : xml(&bytes)
+    {
+        xml.writeStartDocument(QStringLiteral("1.0"), true);
+    }
+    QByteArray finish()
+    {
+        xml.writeEndDocument();
+        return bytes;
+    }
+
+    QByteArray bytes;
+    QXmlStreamWriter xml;
+};
+
+// One font for every script: a named font applies to Chinese text too, as it
+// does when a word processor is told the font of a range.
+void writeFonts(QXmlStreamWriter &xml, const QString &name)
+{
+    xml.writeEmptyElement(wordNs, QStringLiteral("rFonts"));
+    for (const char *script : {"ascii", "hAnsi", "eastAsia", "cs"})
+        xml.writeAttribute(wordNs, QString::fromLatin1(script), name);
+}
+
+void writeValue(QXmlStreamWriter &xml, const QString &element, const QString &value)
+{
+    xml.writeEmptyElement(wordNs, element);
+    xml.writeAttribute(wordNs, QStringLiteral("val"), value);
+}
+
+// Elements in the order the schema requires: rFonts, b, bCs, color, sz, szCs.
+void writeCharFormat(QXmlStreamWriter &xml, const CharFormat &format)
+{
+    xml.writeStartElement(wordNs, QStringLiteral("rPr"));
+    if (format.fontName)
+        writeFonts(xml, xmlSafe(*format.fontName));
+    if (format.bold) {
+        const QString value = *format.bold ? QStringLiteral("1") : QStringLiteral("0");
+        writeValue(xml, QStringLiteral("b"), value);
+        writeValue(xml, QStringLiteral("bCs"), value);
+    }
+    if (format.colorIndex)
+        writeValue(xml, QStringLiteral("color"), colourOfIndex(*format.colorIndex));
+    if (format.size) {
+        // w:sz counts half-points.
+        const QString halfPoints = QString::number(std::lround(double(*format.size) * 2));
+        writeValue(xml, QStringLiteral("sz"), halfPoints);
+        writeValue(xml, QStringLiteral("szCs"), halfPoints);
+    }
+    xml.writeEndElement();
+}
+
+void writeRunText(QXmlStreamWriter &xml, const QString &text)
+{
+    QString pending;
+    const auto flush = [&] {
+        if (pending.isEmpty())
+            return;
+        xml.writeStartElement(wordNs, QStringLiteral("t"));
+        xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        xml.writeCharacters(pending);
+        xml.writeEndElement();
+        pending.clear();
+    };
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\t') {
+            flush();
+            xml.writeEmptyElement(wordNs, c == u'\n' ? QStringLiteral("br") : QStringLiteral("tab"));
+        } else {
+            pending += c;
+        }
+    }
+    flush();
+}
+
+void writeParagraph(QXmlStreamWriter &xml, const Paragraph &paragraph)
+{
+    xml.writeStartElement(wordNs, QStringLiteral("p"));
+    xml.writeStartElement(wordNs, QStringLiteral("pPr"));
+    const ParagraphFormat &format = paragraph.format;
+    if (format.lineRule != LineRule::Single) {
+        // Both rules count twentieths of a point: exactly, or in 240ths of a
+        // line, and one line is 12 points.
+        xml.writeEmptyElement(wordNs, QStringLiteral("spacing"));
+        xml.writeAttribute(wordNs, QStringLiteral("line"), twentieths(format.lineSpacing));
+        xml.writeAttribute(wordNs, QStringLiteral("lineRule"),
+                           format.lineRule == LineRule::Exact ? QStringLiteral("exact")
+                                                              : QStringLiteral("auto"));
+    }
+    if (format.alignment) {
+        writeValue(xml, QStringLiteral("jc"),
+                   *format.alignment == Alignment::Centre ? QStringLiteral("center")
+                                                          : QStringLiteral("left"));
+    }
+    writeCharFormat(xml, paragraph.markFormat);
+    xml.writeEndElement(); // pPr
+    for (const Run &run : paragraph.runs) {
+        xml.writeStartElement(wordNs, QStringLiteral("r"));
+        writeCharFormat(xml, run.format);
+        writeRunText(xml, xmlSafe(run.text));
+        xml.writeEndElement();
+    }
+    xml.writeEndElement(); // p
+}
+
+QByteArray documentXml(const Document &document)
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeStartElement(wordNs, QStringLiteral("document"));
+    xml.writeStartElement(wordNs, QStringLiteral("body"));
+    for (const Paragraph &paragraph : document.paragraphs())
+        writeParagraph(xml, paragraph);
+
+    // A4 with the margins of a Chinese word processor's blank document:
+    // 2.54 cm top and bottom, 3.17 cm left and right (in twentieths of a point).
+    xml.writeStartElement(wordNs, QStringLiteral("sectPr"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("pgSz"));
+    xml.writeAttribute(wordNs, QStringLiteral("w"), QStringLiteral("11906"));
+    xml.writeAttribute(wordNs, QStringLiteral("h"), QStringLiteral("16838"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("pgMar"));
+    const std::pair<const char *, const char *> margins[] = {
+        {"top", "1440"}, {"right", "1800"}, {"bottom", "1440"}, {"left", "1800"},
+        {"header", "851"}, {"footer", "992"}, {"gutter", "0"},
+    };
+    for (const auto &[side, twips] : margins)
+        xml.writeAttribute(wordNs, QString::fromLatin1(side), QString::fromLatin1(twips));
+    xml.writeEndElement(); // sectPr
+
+    xml.writeEndElement(); // body
+    xml.writeEndElement(); // document
+    return part.finish();
+}
+
+QByteArray stylesXml()
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeStartElement(wordNs, QStringLiteral("styles"));
+    xml.writeStartElement(wordNs, QStringLiteral("docDefaults"));
+
+    xml.writeStartElement(wordNs, QStringLiteral("rPrDefault"));
+    xml.writeStartElement(wordNs, QStringLiteral("rPr"));
+    writeFonts(xml, defaultFont);
+    const QString halfPoints = QString::number(defaultHalfPoints);
+    writeValue(xml, QStringLiteral("sz"), halfPoints);
+    writeValue(xml, QStringLiteral("szCs"), halfPoints);
+    xml.writeEmptyElement(wordNs, QStringLiteral("lang"));
+    xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("en-US"));
+    xml.writeAttribute(wordNs, QStringLiteral("eastAsia"), QStringLiteral("zh-CN"));
+    xml.writeEndElement(); // rPr
+    xml.writeEndElement(); // rPrDefault
+
+    xml.writeStartElement(wordNs, QStringLiteral("pPrDefault"));
+    xml.writeStartElement(wordNs, QStringLiteral("pPr"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("spacing"));
+    xml.writeAttribute(wordNs, QStringLiteral("after"), QStringLiteral("0"));
+    xml.writeAttribute(wordNs, QStringLiteral("line"), QStringLiteral("240"));
+    xml.writeAttribute(wordNs, QStringLiteral("lineRule"), QStringLiteral("auto"));
+    xml.writeEndElement(); // pPr
+    xml.writeEndElement(); // pPrDefault
+    xml.writeEndElement(); // docDefaults
+
+    xml.writeStartElement(wordNs, QStringLiteral("style"));
+    xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("paragraph"));
+    xml.writeAttribute(wordNs, QStringLiteral("default"), QStringLiteral("1"));
+    xml.writeAttribute(wordNs, QStringLiteral("styleId"), QStringLiteral("Normal"));
+    writeValue(xml, QStringLiteral("name"), QStringLiteral("Normal"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("qFormat"));
+    xml.writeEndElement(); // style
+
+    xml.writeEndElement(); // styles
+    return part.finish();
+}
+
+// Tells a word processor without 宋体 what it is (SimSun, a serif face for
+// Simplified Chinese), so that it can choose a fitting substitute.
+QByteArray fontTableXml()
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeStartElement(wordNs, QStringLiteral("fonts"));
+    xml.writeStartElement(wordNs, QStringLiteral("font"));
+    xml.writeAttribute(wordNs, QStringLiteral("name"), defaultFont);
+    writeValue(xml, QStringLiteral("altName"), QStringLiteral("SimSun"));
+    writeValue(xml, QStringLiteral("panose1"), QStringLiteral("02010600030101010101"));
+    writeValue(xml, QStringLiteral("charset"), QStringLiteral("86"));
+    writeValue(xml, QStringLiteral("family"), QStringLiteral("roman"));
+    writeValue(xml, QStringLiteral("pitch"), QStringLiteral("variable"));
+    xml.writeEndElement(); // font
+    xml.writeEndElement(); // fonts
+    return part.finish();
+}
+
+QByteArray relationshipsXml(const QList<std::pair<QString, QString>> &typeAndTarget)
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeDefaultNamespace(relationshipNs);
+    xml.writeStartElement(relationshipNs, QStringLiteral("Relationships"));
+    int id = 0;
+    for (const auto &[type, target] : typeAndTarget) {
+        xml.writeEmptyElement(relationshipNs, QStringLiteral("Relationship"));
+        xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(++id));
+        xml.writeAttribute(QStringLiteral("Type"), type);
+        xml.writeAttribute(QStringLiteral("Target"), target);
+    }
+    xml.writeEndElement();
+    return part.finish();
+}
+
+QByteArray contentTypesXml()
+{
+    const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeDefaultNamespace(ns);
+    xml.writeStartElement(ns, QStringLiteral("Types"));
+    const std::pair<const char *, const char *> defaults[] = {
+        {"rels", "application/vnd.openxmlformats-package.relationships+xml"},
+        {"xml", "application/xml"},
+    };
+    for (const auto &[extension, type] : defaults) {
+        xml.writeEmptyElement(ns, QStringLiteral("Default"));
+        xml.writeAttribute(QStringLiteral("Extension"), QString::fromLatin1(extension));
+        xml.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(type));
+    }
+    const std::pair<const char *, const char *> overrides[] = {
+        {"/word/document.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
+        {"/word/styles.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+        {"/word/fontTable.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
+        {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"},
+    };
+    for (const auto &[name, type] : overrides) {
+        xml.writeEmptyElement(ns, QStringLiteral("Override"));
+        xml.writeAttribute(QStringLiteral("PartName"), QString::fromLatin1(name));
+        xml.writeAttribute(QStringLiteral("ContentType"), QString::fromLatin1(type));
+    }
+    xml.writeEndElement();
+    return part.finish();
+}
+
+QByteArray corePropertiesXml(const QString &title)
+{
+    const QString cp = QStringLiteral(
+        "http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
+    const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(cp, QStringLiteral("cp"));
+    xml.writeNamespace(dc, QStringLiteral("dc"));
+    xml.writeStartElement(cp, QStringLiteral("coreProperties"));
+    xml.writeTextElement(dc, QStringLiteral("title"), xmlSafe(title));
+    xml.writeEndElement();
+    return part.finish();
+}
+
+struct ZipCloser {
+    void operator()(zip_t *archive) const { zip_discard(archive); }
+};
+struct SourceFreer {
+    void operator()(zip_source_t *source) const { zip_source_free(source); }
+};
+
+// Zips the parts in memory; the archive is read back out of its buffer source.
+std::optional<QByteArray> zipInMemory(const QList<DocxPart> &parts)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    std::unique_ptr<zip_source_t, SourceFreer> buffer(
+        zip_source_buffer_create(nullptr, 0, 0, &error));
+    zip_error_fini(&error);
+    if (!buffer)
+        return std::nullopt;
+
+    zip_error_init(&error);
+    std::unique_ptr<zip_t, ZipCloser> archive(
+        zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
+    zip_error_fini(&error);
+    if (!archive)
+        return std::nullopt;
+    // The archive now owns a reference to the buffer; keep ours to read it.
+    zip_source_keep(buffer.get());
+
+    for (const DocxPart &part : parts) {
+        zip_source_t *source =
+            zip_source_buffer(archive.get(), part.content.constData(),
+                              zip_uint64_t(part.content.size()), 0);
+        if (!source)
+            return std::nullopt;
+        if (zip_file_add(archive.get(), part.name.toUtf8().constData(), source,
+                         ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            return std::nullopt;
+        }
+    }
+    if (zip_close(archive.get()) < 0)
+        return std::nullopt;
+    archive.release(); // closed, and freed by zip_close
+
+    if (zip_source_open(buffer.get()) < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    if (zip_source_seek(buffer.get(), 0, SEEK_END) == 0) {
+        const zip_int64_t size = zip_source_tell(buffer.get());
+        if (size > 0 && zip_source_seek(buffer.get(), 0, SEEK_SET) == 0) {
+            bytes.resize(qsizetype(size));
+            if (zip_source_read(buffer.get(), bytes.data(), zip_uint64_t(size)) != size)
+                bytes.clear();
+        }
+    }
+    zip_source_close(buffer.get());
+    if (bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+QList<DocxPart> docxParts(const Document &document, const QString &title)
+{
+    const QString officeRelationships = QStringLiteral(
+        "http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+    return {
+        {QStringLiteral("[Content_Types].xml"), contentTypesXml()},
+        {QStringLiteral("_rels/.rels"),
+         relationshipsXml({
+             {officeRelationships + QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")},
+             {QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties"),
+              QStringLiteral("docProps/core.xml")},
+         })},
+        {QStringLiteral("docProps/core.xml"), corePropertiesXml(title)},
+        {QStringLiteral("word/_rels/document.xml.rels"),
+         relationshipsXml({
+             {officeRelationships + QStringLiteral("styles"), QStringLiteral("styles.xml")},
+             {officeRelationships + QStringLiteral("fontTable"), QStringLiteral("fontTable.xml")},
+         })},
+        {QStringLiteral("word/styles.xml"), stylesXml()},
+        {QStringLiteral("word/fontTable.xml"), fontTableXml()},
+        {QStringLiteral("word/document.xml"), documentXml(document)},
+    };
+}
+
+std::optional<QByteArray> docxBytes(const Document &document, const QString &title)
+{
+    return zipInMemory(docxParts(document, title));
+}
+
+bool writeDocx(const Document &document, const QString &title, const QString &filePath)
+{
+    const std::optional<QByteArray> bytes = docxBytes(document, title);
+    if (!bytes)
+        return false;
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    if (file.write(*bytes) != bytes->size() || !file.flush()) {
+        file.remove(); // our own, just created and incomplete
+        return false;
+    }
+    return true;
+}
+
+std::optional<QString> writeReportFile(const Document &document, const QString &title,
+                                       const QString &outputRoot)
+{
+    QTemporaryDir folder(QDir(outputRoot).filePath(QStringLiteral("vantorel-XXXXXX")));
+    if (!folder.isValid())
+        return std::nullopt;
+    const QString path = folder.filePath(title + QStringLiteral(".docx"));
+    if (!writeDocx(document, title, path))
+        return std::nullopt; // the folder goes with `folder`
+    folder.setAutoRemove(false);
+    return path;
+}
+
+} // namespace vantorel

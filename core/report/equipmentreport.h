@@ -1,0 +1,23 @@
+#pragma once
+// The equipment calculation report ("太阳能路灯系统设备计算书"): the design
+// fields in, the written document out. It repeats the sizing calculation in
+// its report form: no lamp-power limit, no messages, a failed step leaves its
+// quantity unset (written as 0), and the tilt is written with two decimals,
+// its line left out when there is no tilt.
+
+#include "core/report/documentwriter.h"
+#include "core/sizing/sizing.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace vantorel {
+
+QString equipmentReportTitle();
+
+// dateText: today in the system's short date form. locale: the user's number
+// format.
+DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateText,
+                               const QLocale &locale);
+
+} // namespace vantorel

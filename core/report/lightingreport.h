@@ -1,0 +1,35 @@
+#pragma once
+// The lighting calculation report ("太阳能路灯照明计算书"): the lighting tab's
+// field texts in, the written document out. It repeats the lighting
+// calculation in its report form: Eav rounded to four decimals, the spacing
+// of a staggered layout halved for the power density, and 0 for a value that
+// cannot be computed.
+
+#include "core/lighting/lightingcalc.h"
+#include "core/report/documentwriter.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace vantorel {
+
+struct LightingReportFields {
+    LightingFields calculation; // Text18 Text19 Text20 Text30 Text24 Text25 Combo9 Text23 Combo6
+    QString roadType;             // Combo4
+    QString surface;              // Combo5
+    QString poleHeight;           // Text35 [m]
+    QString tilt;                 // Text21 [°]
+    QString lampModel;            // Combo7
+    QString efficacy;             // Combo8 [lm/W]
+    QString standardIlluminance;  // Text27 [lx]
+    QString standardPowerDensity; // Text32 [W/m²]
+};
+
+QString lightingReportTitle();
+
+// dateText: today in the system's short date form. locale: the user's number
+// format, in which the fields written with fixed decimals must read.
+DocumentWriter lightingReport(const LightingReportFields &fields, const QString &dateText,
+                              const QLocale &locale);
+
+} // namespace vantorel

@@ -1,0 +1,248 @@
+#include "core/sizing/sizing.h"
+
+#include "core/app/conversions.h"
+
+#include <array>
+#include <cmath>
+
+namespace vantorel {
+
+namespace {
+
+// Every formula is evaluated left to right exactly as the engineering writes
+// it: the band edges depend on the double rounding of that order. A step
+// whose value is not a finite number fails instead of passing it on.
+
+std::optional<double> finite(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> over(std::optional<double> numerator, double denominator)
+{
+    if (!numerator)
+        return std::nullopt;
+    return Divide(*numerator, denominator);
+}
+
+// Vm = V + 5.5 for a 12 V lamp, V + 11 for a 24 V lamp [V]; any other
+// voltage has no module voltage.
+std::optional<double> moduleVoltage(double V)
+{
+    std::optional<double> Vm;
+    if (V == 12)
+        Vm = V + 5.5;
+    if (V == 24)
+        Vm = V + 11;
+    return Vm;
+}
+
+// Q = W × H ÷ V [Ah/day]
+std::optional<double> dailyAh(double W, double H, double V)
+{
+    return Divide(W * H, V);
+}
+
+// I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9 [A]: 1.05 charging loss, 0.85 battery
+// charging efficiency, 0.9 controller efficiency.
+std::optional<double> chargeCurrent(double Q, double h)
+{
+    return over(over(Divide(Q * 1.05, h), 0.85), 0.9);
+}
+
+// C = Q × (d + 1) ÷ 0.75 × 1.1 [Ah]: 0.75 depth of discharge, 1.1 safety
+// factor.
+std::optional<double> batteryAh(double Q, double d)
+{
+    const std::optional<double> drawn = Divide(Q * (d + 1), 0.75);
+    if (!drawn)
+        return std::nullopt;
+    return finite(*drawn * 1.1);
+}
+
+// I2 = C × 0.75 ÷ h ÷ T [A]: restores the drawn charge within T days.
+std::optional<double> recoveryCurrent(double C, double h, double T)
+{
+    return over(Divide(C * 0.75, h), T);
+}
+
+// P = Vm × (I1 + I2) [Wp]
+std::optional<double> modulePower(double Vm, double I1, double I2)
+{
+    return finite(Vm * (I1 + I2));
+}
+
+// φ = (from° + to° + (to′ + from′) ÷ 60) ÷ 2 [°]
+std::optional<double> meanLatitude(const SizingInputs &in)
+{
+    const std::optional<double> minutes = Divide(in.latToMin + in.latFromMin, 60);
+    if (!minutes)
+        return std::nullopt;
+    return Divide(in.latFromDeg + in.latToDeg + *minutes, 2);
+}
+
+// Upper bounds of the module bands [Wp]; the seven-module band is twice as
+// wide as the others.
+constexpr std::array<double, 9> moduleBandTops = {270, 540, 810, 1080, 1350, 1620, 2160, 2430, 2700};
+
+// nm: the band whose upper bound P first stays within; none above 2700 Wp.
+std::optional<int> moduleCount(double P)
+{
+    for (std::size_t i = 0; i < moduleBandTops.size(); ++i) {
+        if (P <= moduleBandTops[i])
+            return int(i + 1);
+    }
+    return std::nullopt;
+}
+
+// nb: the k in 1..10 with 250·(k − 1) < C ≤ 250·k [Ah]; none above 2500 Ah.
+std::optional<int> batteryGroupCount(double C)
+{
+    for (int k = 1; k <= 10; ++k) {
+        if (C <= 250.0 * k)
+            return k;
+    }
+    return std::nullopt;
+}
+
+// β from φ [°]; later bands replace earlier ones, so φ = 55 gives 72.5. A
+// latitude below 0 or in the gaps 25..26 and 40..41 has no tilt.
+std::optional<double> panelTilt(double phi)
+{
+    std::optional<double> beta;
+    if (phi >= 0 && phi <= 25)
+        beta = phi;
+    if (phi >= 26 && phi <= 40)
+        beta = phi + 7.5;
+    if (phi >= 41 && phi <= 55)
+        beta = phi + 12.5;
+    if (phi >= 55)
+        beta = phi + 17.5;
+    return beta;
+}
+
+// The tilt to two decimals without trailing zeros: 38.5, 15, 30.29.
+QString tiltText(double beta)
+{
+    const double rounded = std::round(beta * 100) / 100;
+    return NumberToText(std::isfinite(rounded) ? rounded : beta);
+}
+
+QString hintText(const SizingOutcome &out)
+{
+    QStringList lines;
+    if (out.nm && out.pm) {
+        lines << QStringLiteral("选取%1块功率为 %2 Wp的太阳能电池组件").arg(*out.nm).arg(*out.pm);
+    }
+    if (out.nb && out.cb) {
+        lines << QStringLiteral("选取%1组%2V/%3Ah电池组成电池组件")
+                     .arg(*out.nb)
+                     .arg(NumberToText(out.inputs.V))
+                     .arg(*out.cb);
+    }
+    if (out.beta)
+        lines << QStringLiteral("太阳能电池板倾角: %1 度").arg(tiltText(*out.beta));
+    return lines.join(QLatin1Char('\n'));
+}
+
+const QString lampPowerMessage = QStringLiteral("    光源功率不在计算范围内\r\n");
+const QString modulePowerMessage =
+    QStringLiteral("       太阳能电池功率超出计算范围！重新选择设计参数：");
+const QString batteryMessage =
+    QStringLiteral("       蓄电池功率超出计算范围！重新选择设计参数：");
+
+} // namespace
+
+QString noParametersMessage()
+{
+    return QStringLiteral("       没有设计参数\r\n");
+}
+
+SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode)
+{
+    const bool screen = mode == SizingMode::Screen;
+    SizingOutcome out;
+
+    // On screen the first failing step ends the press; in the report it only
+    // leaves its quantity unset.
+    auto settle = [screen](auto &slot, auto value) {
+        slot = value;
+        return value.has_value() || !screen;
+    };
+    auto fail = [&out]() -> SizingOutcome {
+        out.failed = true;
+        return out;
+    };
+
+    SizingInputs &in = out.inputs;
+    in.W = ParseNumber(fields.W);
+    in.V = ParseNumber(fields.V);
+    out.Vm = moduleVoltage(in.V);
+    in.H = ParseNumber(fields.H);
+    in.h = ParseNumber(fields.h);
+    in.d = ParseNumber(fields.d);
+    in.T = ParseNumber(fields.T);
+
+    if (!settle(out.Q, dailyAh(in.W, in.H, in.V)))
+        return fail();
+    if (!settle(out.I1, chargeCurrent(out.Q.value_or(0), in.h)))
+        return fail();
+    if (!settle(out.C, batteryAh(out.Q.value_or(0), in.d)))
+        return fail();
+    if (!settle(out.I2, recoveryCurrent(out.C.value_or(0), in.h, in.T)))
+        return fail();
+    if (!settle(out.P, modulePower(out.Vm.value_or(0), out.I1.value_or(0), out.I2.value_or(0))))
+        return fail();
+    const double P = out.P.value_or(0);
+    const double C = out.C.value_or(0);
+
+    std::optional<Currency> shownPower = RoundCurrency(P);
+    std::optional<Currency> shownCapacity = RoundCurrency(C);
+    if (screen && !(shownPower && shownCapacity))
+        return fail();
+
+    if (screen && in.W > 300) {
+        shownPower = Currency{};
+        shownCapacity = Currency{};
+        out.messages << lampPowerMessage;
+    }
+
+    out.nm = moduleCount(P);
+    if (out.nm) {
+        const std::optional<double> perModule = Divide(P, *out.nm);
+        if (!settle(out.pm, perModule ? RoundInteger(*perModule) : std::nullopt))
+            return fail();
+    }
+    if (screen && P > 2700)
+        out.messages << modulePowerMessage;
+
+    out.nb = batteryGroupCount(C);
+    if (out.nb) {
+        const std::optional<double> perGroup = Divide(C, *out.nb);
+        if (!settle(out.cb, perGroup ? RoundInteger(*perGroup) : std::nullopt))
+            return fail();
+    }
+    if (screen && C > 2500)
+        out.messages << batteryMessage;
+
+    in.latFromDeg = ParseNumber(fields.latFromDeg);
+    in.latFromMin = ParseNumber(fields.latFromMin);
+    in.latToDeg = ParseNumber(fields.latToDeg);
+    in.latToMin = ParseNumber(fields.latToMin);
+    if (!settle(out.phi, meanLatitude(in)))
+        return fail();
+    out.beta = panelTilt(out.phi.value_or(0));
+    if (out.beta)
+        out.betaText = NumberToText(*out.beta);
+
+    if (shownPower)
+        out.modulePowerText = shownPower->text();
+    if (shownCapacity)
+        out.batteryCapacityText = shownCapacity->text();
+    out.hint = hintText(out);
+    return out;
+}
+
+} // namespace vantorel

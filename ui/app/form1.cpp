@@ -1,0 +1,37 @@
+#include "ui/app/form1.h"
+
+#include "ui/app/assetpaths.h"
+
+#include <QSvgWidget>
+#include <QTimer>
+
+namespace vantorel {
+
+Form1::Form1(std::function<void()> showMain, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), showMain(std::move(showMain)),
+      Timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(700, 379); // 10500 × 5685 twips
+    auto *picture = new QSvgWidget(picturePath(QStringLiteral("splash.svg")), this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(0, 0, 700, 376);
+    setStyleSheet(QStringLiteral("QWidget#Form1 { background: #101c2c; }"));
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &Form1::tick);
+    Timer1->start();
+}
+
+void Form1::tick()
+{
+    // The main window is shown before the splash closes, so the program
+    // never has no window (which would end it).
+    showMain();
+    close();
+}
+
+} // namespace vantorel

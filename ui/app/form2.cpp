@@ -1,0 +1,155 @@
+#include "ui/app/form2.h"
+
+#include "core/app/abouttext.h"
+#include "ui/app/messages.h"
+#include "ui/lighting/lightingtab.h"
+#include "ui/sizing/sizingtab.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace vantorel {
+namespace {
+
+constexpr QSize clientSize{830, 584}; // 12450 × 8760 twips
+constexpr int tabTop = 44;            // 660 twips
+
+QFont sized(const QString &family, double points, bool bold)
+{
+    QFont font = family.isEmpty() ? QApplication::font() : QFont(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+Form2::Form2(const QLocale &locale, const QString &aboutFile, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      locale(locale)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Vantorel3.0"));
+    setFixedSize(clientSize);
+    buildLayout();
+
+    // Loading steps 1 to 5: lists and start-up choices.
+    lightingTab->loadLists();
+    // Steps 6 and 7: the about text.
+    loadAboutText(aboutFile);
+}
+
+void Form2::buildLayout()
+{
+    heading = new QLabel(QStringLiteral("Vantorel"), this);
+    heading->setObjectName(QStringLiteral("Label1(0)"));
+    heading->setFont(sized(QString(), 15, true));
+    heading->setGeometry(12, 6, 300, tabTop - 8);
+
+    subheading = new QLabel(QStringLiteral("填写或设置相关数据并根据计算结果选择设备"), this);
+    subheading->setObjectName(QStringLiteral("Label1(1)"));
+    subheading->setFont(sized(QString(), 10.5, true));
+    subheading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    subheading->setGeometry(330, 6, clientSize.width() - 342, tabTop - 8);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setGeometry(0, tabTop, clientSize.width(), clientSize.height() - tabTop);
+    SSTab1->tabBar()->setFont(sized(QStringLiteral("仿宋_GB2312"), 12, true));
+    SSTab1->tabBar()->setExpanding(true);
+    SSTab1->setDocumentMode(false);
+
+    lightingTab = new LightingTab(locale);
+    sizingTab = new SizingTab(locale);
+    RichTextBox1 = new QTextEdit;
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setFont(sized(QStringLiteral("仿宋_GB2312"), 9.75, false));
+    RichTextBox1->setAccessibleName(QStringLiteral("关于软件"));
+
+    SSTab1->addTab(lightingTab, QStringLiteral("照明计算"));
+    SSTab1->addTab(sizingTab, QStringLiteral("照明设备计算"));
+    SSTab1->addTab(RichTextBox1, QStringLiteral("关于软件"));
+    SSTab1->setCurrentIndex(0);
+
+    connect(lightingTab, &LightingTab::lampChosen, sizingTab, &SizingTab::setLamp);
+    connect(lightingTab->exitButton(), &QPushButton::clicked, this,
+            [this] { confirmExit(QStringLiteral("是否要退出本程序？")); });
+    connect(sizingTab->exitButton(), &QPushButton::clicked, this,
+            [this] { confirmExit(QStringLiteral(" 是否要退出本程序？")); });
+    connect(RichTextBox1, &QTextEdit::textChanged, this, &Form2::formatAboutText);
+}
+
+void Form2::loadAboutText(const QString &path)
+{
+    // A missing or unreadable file leaves the about tab empty.
+    const std::optional<QStringList> lines = readAboutFile(path);
+    if (!lines)
+        return;
+    for (const QString &line : *lines) {
+        // Each line replaces the box's text by the text so far, the line and
+        // CR LF; the box reports the change, which applies the formatting.
+        aboutText += line + QStringLiteral("\r\n");
+        QString shown = aboutText;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        RichTextBox1->setPlainText(shown);
+    }
+}
+
+void Form2::formatAboutText()
+{
+    // Setting fonts and colours is not a change of the text: the box must
+    // not report it, or the formatting would run again from inside itself.
+    const QSignalBlocker blocker(RichTextBox1);
+    const int length = int(aboutText.size());
+
+    const auto select = [this](const AboutRange &range) {
+        QTextCursor cursor(RichTextBox1->document());
+        cursor.setPosition(toDocumentPosition(aboutText, range.start));
+        cursor.setPosition(toDocumentPosition(aboutText, range.start + range.length), QTextCursor::KeepAnchor);
+        return cursor;
+    };
+
+    QTextCharFormat body;
+    body.setFontFamilies({QStringLiteral("宋体")});
+    body.setFontPointSize(10);
+    body.setFontWeight(QFont::Bold);
+    select(aboutBodyRange(length)).mergeCharFormat(body);
+
+    QTextCharFormat headingFormat;
+    headingFormat.setForeground(QColor(255, 0, 0));
+    headingFormat.setFontWeight(QFont::Bold);
+    for (const AboutRange &range : aboutHeadingRanges(length))
+        select(range).mergeCharFormat(headingFormat);
+}
+
+void Form2::confirmExit(const QString &question)
+{
+    if (showMessage(this, question, MessageButtons::OkCancel, MessageIcon::Information) != MessageAnswer::Ok)
+        return;
+    close();
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    // Ending the main window ends the program with every window it opened.
+    event->accept();
+    if (ending)
+        return;
+    ending = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window != this && window->isVisible())
+            window->close();
+    QCoreApplication::quit();
+}
+
+} // namespace vantorel

@@ -1,0 +1,24 @@
+#include "ui/app/assetpaths.h"
+#include "ui/app/fonts.h"
+#include "ui/app/form1.h"
+#include "ui/app/form2.h"
+
+#include <QApplication>
+#include <QLocale>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vantorel"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vantorel::setUpFonts();
+
+    auto *splash = new vantorel::Form1([] {
+        auto *main = new vantorel::Form2(QLocale::system(), vantorel::aboutFilePath());
+        main->setAttribute(Qt::WA_DeleteOnClose);
+        main->show();
+    });
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,428 @@
+#include "ui/lighting/lightingtab.h"
+
+#include "ui/app/assetpaths.h"
+#include "ui/app/controls.h"
+#include "core/app/conversions.h"
+#include "ui/app/messages.h"
+#include "ui/lighting/form11.h"
+#include "ui/lighting/form12.h"
+#include "core/lighting/lampcatalogue.h"
+#include "core/lighting/lightingcalc.h"
+#include "core/report/lightingreport.h"
+#include "ui/report/reportdelivery.h"
+
+#include <QDate>
+#include <QDir>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace vantorel {
+namespace {
+
+constexpr std::array roadFields{
+    FieldSpec{"Combo4", FieldKind::List, u"道路类型", nullptr, nullptr, u"选择道路类型确定照明标准", 0, 0},
+    FieldSpec{"Text28", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Hidden},
+    FieldSpec{"Combo5", FieldKind::List, u"路面材质", nullptr, nullptr, u"选择路面材质", 0, 0},
+    FieldSpec{"Text18", FieldKind::Text, u"路面宽度", u"m", nullptr, u"车行道宽度", 0, 0},
+};
+constexpr FieldSpec powerDensityStandardField{
+    "Text34", FieldKind::Text, nullptr, u"W/m2", u"0.00", nullptr, 0, ReadOnly};
+
+constexpr std::array arrangementFields{
+    FieldSpec{"Combo6", FieldKind::List, u"布置方式", nullptr, nullptr, u"路灯布置方式", 0, 0},
+    FieldSpec{"Text30", FieldKind::Text, u"灯间距", u"m", nullptr, u"灯杆间距", 0, 0},
+};
+
+constexpr std::array poleFields{
+    FieldSpec{"Text35", FieldKind::Text, u"灯杆高度(h)", u"m", nullptr, nullptr, LightCyan, 0},
+    FieldSpec{"Text19", FieldKind::Text, u"灯臂水平长度(b)", u"m", nullptr, nullptr, Peach, 0},
+    FieldSpec{"Text20", FieldKind::Text, u"灯杆至缘石距离(a)", u"m", nullptr, nullptr, Peach, 0},
+    FieldSpec{"Text21", FieldKind::Text, u"灯具倾斜度(c)", nullptr, nullptr, nullptr, LightCyan, 0},
+};
+
+constexpr std::array lampFields{
+    FieldSpec{"Combo7", FieldKind::List, u"型 号", nullptr, nullptr, nullptr, 0, 0},
+    FieldSpec{"Text23", FieldKind::Text, u"额定功率", u"W", nullptr, nullptr, 0, Greyed},
+    FieldSpec{"Text22", FieldKind::Text, u"工作电压", u"v", nullptr, nullptr, 0, Greyed},
+    FieldSpec{"Text24", FieldKind::Text, u"总光通量", u"lm", nullptr, nullptr, 0, Greyed},
+};
+constexpr FieldSpec utilizationField{"Text25", FieldKind::Text, u"利用系数", nullptr, u"0.40", nullptr, 0, 0};
+constexpr std::array lampListFields{
+    FieldSpec{"Combo8", FieldKind::List, u"光 效", u"lm\\W", nullptr, nullptr, 0, 0},
+    FieldSpec{"Combo9", FieldKind::List, u"维护系数", nullptr, nullptr, nullptr, 0, 0},
+};
+
+constexpr std::array illuminanceFields{
+    FieldSpec{"Text26", FieldKind::Text, u"计算值", u"lm", nullptr, nullptr, 0, 0},
+    FieldSpec{"Text27", FieldKind::Text, u"标准值", u"lm", u"0.00", nullptr, 0, Greyed},
+    FieldSpec{"Text29", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
+};
+constexpr std::array powerDensityFields{
+    FieldSpec{"Text31", FieldKind::Text, u"计算值", u"W/m2", nullptr, nullptr, 0, 0},
+    FieldSpec{"Text32", FieldKind::Text, u"标准值", u"W/m2", u"0.00", nullptr, 0, Greyed},
+    FieldSpec{"Text33", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
+};
+
+// The arrangement diagrams, in the order of the arrangement list.
+constexpr std::array<const char *, 4> arrangementPictures{
+    "layout-single.svg", "layout-opposite.svg", "layout-staggered.svg", "layout-median.svg"};
+constexpr QSize arrangementPictureSize{180, 120};
+
+// A small fixed sketch of pole, arm, lamp and kerb whose dimensions carry
+// the letters the frame's labels refer to.
+class PoleSketch : public QWidget
+{
+public:
+    explicit PoleSketch(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("PoleSketch"));
+        setFixedSize(118, 116);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink(40, 40, 40);
+        const QColor dimension(0, 90, 170);
+        QFont letters = font();
+        letters.setItalic(true);
+        letters.setBold(true);
+        p.setFont(letters);
+
+        // Road surface with the kerb stone.
+        p.setPen(QPen(ink, 1.5));
+        p.drawLine(4, 100, 114, 100);
+        p.fillRect(QRect(36, 94, 7, 6), QColor(150, 150, 150));
+        // Pole, arm and tilted lamp head.
+        p.setPen(QPen(ink, 3));
+        p.drawLine(20, 100, 20, 18);
+        p.setPen(QPen(ink, 2));
+        p.drawLine(20, 18, 80, 18);
+        p.setBrush(QColor(255, 205, 60));
+        p.setPen(QPen(ink, 1));
+        const QPointF head[] = {{74, 16}, {98, 20}, {96, 26}, {72, 22}};
+        p.drawPolygon(head, 4);
+        p.setBrush(Qt::NoBrush);
+
+        p.setPen(QPen(dimension, 1));
+        // h: pole height.
+        p.drawLine(10, 18, 10, 100);
+        p.drawText(QRect(0, 50, 10, 16), Qt::AlignCenter, QStringLiteral("h"));
+        // b: arm length.
+        p.drawLine(20, 8, 80, 8);
+        p.drawText(QRect(42, -3, 16, 14), Qt::AlignCenter, QStringLiteral("b"));
+        // a: pole to kerb.
+        p.drawLine(20, 108, 39, 108);
+        p.drawText(QRect(22, 102, 16, 16), Qt::AlignCenter, QStringLiteral("a"));
+        // c: lamp tilt.
+        p.drawArc(QRectF(70, 8, 30, 22), -10 * 16, -40 * 16);
+        p.drawText(QRect(100, 24, 16, 16), Qt::AlignCenter, QStringLiteral("c"));
+    }
+};
+
+} // namespace
+
+LightingTab::LightingTab(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(locale)
+{
+    buildLayout();
+    connectHandlers();
+}
+
+void LightingTab::buildLayout()
+{
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(8, 6, 8, 6);
+    columns->setSpacing(10);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    left->setSpacing(4);
+    right->setSpacing(4);
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    QGridLayout *grid = nullptr;
+
+    // 1、工程信息
+    QGroupBox *frame4 = makeFrame("Frame4", QStringLiteral("1、工程信息"), this, &grid);
+    int row = addFieldRows(grid, 0, roadFields, frame4);
+    Command10 = new QPushButton(QStringLiteral("─→"), frame4);
+    Command10->setObjectName(QStringLiteral("Command10"));
+    Command10->setToolTip(QStringLiteral("确定照明功率密度标准值"));
+    Command10->setFixedWidth(36);
+    Text34 = static_cast<QLineEdit *>(makeField(powerDensityStandardField, frame4));
+    QLabel *densityLabel = makeBuddyLabel(QStringLiteral("道路照明功率密度值"), Text34, frame4);
+    Command10->setAccessibleName(densityLabel->text());
+    auto *densityRow = new QHBoxLayout;
+    densityRow->setSpacing(4);
+    densityRow->addWidget(Command10);
+    densityRow->addWidget(Text34, 1);
+    grid->addWidget(densityLabel, row, 0);
+    grid->addLayout(densityRow, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("W/m2"), frame4), row, 2);
+    grid->setColumnStretch(1, 1);
+    left->addWidget(frame4);
+
+    // 2、灯具布置
+    QGroupBox *frame5 = makeFrame("Frame5", QStringLiteral("2、灯具布置"), this, &grid);
+    row = addFieldRows(grid, 0, arrangementFields, frame5);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    auto *pictures = new QWidget(frame5);
+    pictures->setFixedSize(arrangementPictureSize);
+    std::array<QSvgWidget *, 4> images{};
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        images[i] = new QSvgWidget(picturePath(QString::fromLatin1(arrangementPictures[i])), pictures);
+        images[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        images[i]->setGeometry(QRect(QPoint(0, 0), arrangementPictureSize));
+    }
+    Image1 = images[0];
+    Image2 = images[1];
+    Image3 = images[2];
+    Image4 = images[3];
+    grid->addWidget(pictures, 0, 3, row + 1, 1, Qt::AlignRight | Qt::AlignVCenter);
+    left->addWidget(frame5);
+
+    // 3、灯杆与灯具设置
+    QGroupBox *frame6 = makeFrame("Frame6", QStringLiteral("3、灯杆与灯具设置"), this, &grid);
+    row = addFieldRows(grid, 0, poleFields, frame6);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(new PoleSketch(frame6), 0, 3, row, 1, Qt::AlignCenter);
+    left->addWidget(frame6);
+    left->addStretch(1);
+
+    // 3、灯具选择
+    QGroupBox *frame7 = makeFrame("Frame7", QStringLiteral("3、灯具选择"), this, &grid);
+    row = addFieldRows(grid, 0, lampFields, frame7);
+    Text25 = static_cast<QLineEdit *>(makeField(utilizationField, frame7));
+    UpDown1 = new UpDown(frame7);
+    UpDown1->setObjectName(QStringLiteral("UpDown1"));
+    UpDown1->setRange(0, 100);
+    UpDown1->setValue(40); // in step with the design text "0.40"
+    UpDown1->setAccessibleName(QStringLiteral("利用系数"));
+    auto *utilizationRow = new QHBoxLayout;
+    utilizationRow->setSpacing(2);
+    utilizationRow->addWidget(Text25, 1);
+    utilizationRow->addWidget(UpDown1);
+    grid->addWidget(makeBuddyLabel(QStringLiteral("利用系数"), Text25, frame7), row, 0);
+    grid->addLayout(utilizationRow, row, 1);
+    row = addFieldRows(grid, row + 1, lampListFields, frame7);
+    grid->setColumnStretch(1, 1);
+    right->addWidget(frame7);
+
+    // 4、平均照度 and 5、照明功率密度值
+    QGroupBox *frame8 = makeFrame("Frame8", QStringLiteral("4、平均照度"), this, &grid);
+    addFieldRows(grid, 0, illuminanceFields, frame8);
+    grid->setColumnStretch(1, 1);
+    right->addWidget(frame8);
+    QGroupBox *frame10 = makeFrame("Frame10", QStringLiteral("5、照明功率密度值"), this, &grid);
+    addFieldRows(grid, 0, powerDensityFields, frame10);
+    grid->setColumnStretch(1, 1);
+    right->addWidget(frame10);
+    right->addStretch(1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    const std::array<std::pair<QPushButton **, const char16_t *>, 3> buttonSpecs{{
+        {&Command7, u"计 算"}, {&Command8, u"WORD计算书"}, {&Command9, u"退 出"}}};
+    int number = 7;
+    for (const auto &[member, caption] : buttonSpecs) {
+        *member = new QPushButton(QString::fromUtf16(caption), this);
+        (*member)->setObjectName(QStringLiteral("Command%1").arg(number++));
+        (*member)->setMinimumHeight(30);
+        buttons->addWidget(*member);
+    }
+    right->addLayout(buttons);
+
+    const auto list = [this](const char *name) { return findChild<ChoiceList *>(QLatin1String(name)); };
+    const auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
+    Combo4 = list("Combo4");
+    Combo5 = list("Combo5");
+    Combo6 = list("Combo6");
+    Combo7 = list("Combo7");
+    Combo8 = list("Combo8");
+    Combo9 = list("Combo9");
+    Text18 = text("Text18");
+    Text19 = text("Text19");
+    Text20 = text("Text20");
+    Text21 = text("Text21");
+    Text22 = text("Text22");
+    Text23 = text("Text23");
+    Text24 = text("Text24");
+    Text26 = text("Text26");
+    Text27 = text("Text27");
+    Text28 = text("Text28");
+    Text29 = text("Text29");
+    Text30 = text("Text30");
+    Text31 = text("Text31");
+    Text32 = text("Text32");
+    Text33 = text("Text33");
+    Text35 = text("Text35");
+
+    // The maintenance factors come with the window's design.
+    Combo9->addItems(maintenanceFactorItems());
+    Combo9->setCurrentIndex(-1);
+}
+
+void LightingTab::connectHandlers()
+{
+    connect(Combo4, &ChoiceList::chosen, this, &LightingTab::roadTypeChosen);
+    connect(Combo5, &ChoiceList::chosen, this, &LightingTab::surfaceChosen);
+    connect(Combo6, &ChoiceList::chosen, this, &LightingTab::arrangementChosen);
+    connect(Combo7, &ChoiceList::chosen, this, &LightingTab::modelChosen);
+    connect(Combo8, &ChoiceList::chosen, this, &LightingTab::efficacyChosen);
+    connect(UpDown1, &UpDown::changed, this, &LightingTab::spinChanged);
+    connect(Command7, &QPushButton::clicked, this, &LightingTab::calculateLighting);
+    connect(Command8, &QPushButton::clicked, this, &LightingTab::writeLightingReport);
+    connect(Command10, &QPushButton::clicked, this, &LightingTab::showPowerDensityStandards);
+}
+
+void LightingTab::loadLists()
+{
+    Combo4->addItems({QStringLiteral("快速路、主干路"), QStringLiteral("次干路"), QStringLiteral("支  路")});
+    Combo5->addItems({QStringLiteral("沥青路面"), QStringLiteral("混凝土路面")});
+    Combo6->addItems({QStringLiteral("单侧布置"), QStringLiteral("双侧对称布置"), QStringLiteral("双侧交错布置"),
+                      QStringLiteral("中心对称布置")});
+    Combo4->setCurrentIndex(-1);
+    Combo5->setCurrentIndex(-1);
+
+    Combo6->setEnabled(true);
+    Combo6->choose(1);
+
+    for (const LampModel &model : LampCatalogue())
+        Combo7->addItem(model.text());
+    Combo7->setEnabled(true);
+    Combo7->choose(9);
+
+    Combo8->addItems(efficacyItems());
+    Combo8->setEnabled(true);
+    Combo8->choose(12);
+
+    Combo9->setEnabled(true);
+    Combo9->setCurrentIndex(6);
+}
+
+void LightingTab::modelChosen()
+{
+    const int index = findLampModel(Combo7->currentText());
+    if (index < 0)
+        return; // typed text that names no model
+    const LampModel &model = LampCatalogue()[std::size_t(index)];
+    const QString voltage = QString::number(model.voltage);
+    const QString power = QString::number(model.power);
+    Text22->setText(voltage);
+    Text23->setText(power);
+    emit lampChosen(power, voltage);
+    // The previous lamp's efficacy and flux no longer apply.
+    Combo8->setCurrentIndex(-1);
+    Combo8->setEditText(QString());
+    Text24->clear();
+}
+
+void LightingTab::efficacyChosen()
+{
+    const QString efficacy = Combo8->currentText();
+    if (!efficacyItems().contains(efficacy))
+        return;
+    const std::optional<double> power = StrictNumber(Text23->text());
+    const std::optional<double> lumensPerWatt = StrictNumber(efficacy);
+    if (power && lumensPerWatt)
+        Text24->setText(NumberToText(*power * *lumensPerWatt)); // flux [lm] = P [W] × η [lm/W]
+}
+
+void LightingTab::spinChanged(int position)
+{
+    // The position stands for the utilization factor in hundredths.
+    if (const std::optional<QString> text = FormatFixed(position / 10.0 / 10.0, 2, locale))
+        Text25->setText(*text);
+}
+
+void LightingTab::arrangementChosen()
+{
+    const QStringList arrangements{QStringLiteral("单侧布置"), QStringLiteral("双侧对称布置"),
+                                   QStringLiteral("双侧交错布置"), QStringLiteral("中心对称布置")};
+    const qsizetype match = arrangements.indexOf(Combo6->currentText());
+    if (match < 0)
+        return;
+    const std::array<QSvgWidget *, 4> images{Image1, Image2, Image3, Image4};
+    for (std::size_t i = 0; i < images.size(); ++i)
+        images[i]->setVisible(qsizetype(i) == match);
+}
+
+void LightingTab::roadTypeChosen()
+{
+    // Every class opens the same table; the user picks the class's value there.
+    const QStringList roadTypes{QStringLiteral("快速路、主干路"), QStringLiteral("次干路"),
+                                QStringLiteral("支  路")};
+    if (roadTypes.contains(Combo4->currentText()))
+        Form12::showFor(window());
+}
+
+void LightingTab::surfaceChosen()
+{
+    // Standard Eav [lx] = picked value × surface factor; nothing picked or a
+    // text that is not a number leaves the standard as it is.
+    if (const std::optional<QString> standard = standardIlluminanceText(Combo5->currentText(), Text28->text()))
+        Text27->setText(*standard);
+}
+
+LightingFields LightingTab::calculationFields() const
+{
+    return {Text18->text(), Text19->text(), Text20->text(), Text30->text(), Text24->text(),
+            Text25->text(), Combo9->currentText(), Text23->text(), Combo6->currentText()};
+}
+
+void LightingTab::calculateLighting()
+{
+    const LightingOutcome outcome = computeLighting(calculationFields(), LightingMode::Screen);
+
+    // Eav stays shown when only the power density fails.
+    if (outcome.eav)
+        Text26->setText(NumberToText(*outcome.eav));
+    if (outcome.failed) {
+        showMessage(this, QStringLiteral("        没有设计参数\r\n"));
+        Text29->clear();
+        return;
+    }
+    Text31->setText(outcome.lpd->text());
+
+    const LightingRemarks remarks = lightingRemarks(*outcome.eav, *outcome.lpd, Text27->text(), Text32->text());
+    Text29->setText(remarks.illuminance);
+    Text33->setText(remarks.powerDensity);
+}
+
+void LightingTab::showPowerDensityStandards()
+{
+    Form11::showFor(window());
+}
+
+// "WORD计算书": the lighting report from the fields as they stand, written
+// into a new document of its own and opened; it changes nothing here.
+void LightingTab::writeLightingReport()
+{
+    LightingReportFields fields;
+    fields.calculation = calculationFields();
+    fields.roadType = Combo4->currentText();
+    fields.surface = Combo5->currentText();
+    fields.poleHeight = Text35->text();
+    fields.tilt = Text21->text();
+    fields.lampModel = Combo7->currentText();
+    fields.efficacy = Combo8->currentText();
+    fields.standardIlluminance = Text27->text();
+    fields.standardPowerDensity = Text32->text();
+    const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    deliverReport(lightingReport(fields, today, locale), lightingReportTitle(), QDir::tempPath());
+}
+
+} // namespace vantorel

@@ -1,0 +1,221 @@
+#include "ui/sizing/sizingtab.h"
+
+#include "ui/app/controls.h"
+#include "ui/app/messages.h"
+#include "ui/reference/referencelibrary.h"
+#include "core/report/equipmentreport.h"
+#include "ui/report/reportdelivery.h"
+#include "core/sizing/sizing.h"
+
+#include <QDate>
+#include <QDir>
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace vantorel {
+namespace {
+
+constexpr std::array designFields{
+    FieldSpec{"Text2", FieldKind::Text, u"光源工作电压", u"V", nullptr, nullptr, 0, Greyed},
+    FieldSpec{"Text1", FieldKind::Text, u"光源额定功率", u"W", nullptr, nullptr, 0, Greyed},
+    FieldSpec{"Text3", FieldKind::Text, u"平均工作小时", u"H", nullptr, u"路灯平均每天照明小时数", Peach, 0},
+    FieldSpec{"Text4", FieldKind::Text, u"平均日照时数", u"h", nullptr, u"地区峰值日照时数(平均每天日照时数)", Peach, 0},
+    FieldSpec{"Text5", FieldKind::Text, u"连续阴雨天数", u"d", nullptr, u"连续的阴天或雨天数", LightCyan, 0},
+    FieldSpec{"Text6", FieldKind::Text, u"阴雨天间隔时长(天)", u"T", nullptr, u"两个连续的阴雨天间隔天数", LightCyan, 0},
+};
+
+// Degrees and minutes of one bound: label, degree field, minute field.
+struct BoundSpec {
+    const char16_t *label;
+    FieldSpec degrees;
+    FieldSpec minutes;
+};
+constexpr std::array coordinateBounds{
+    BoundSpec{u"经 度", {"Text9", FieldKind::Text, nullptr, nullptr, nullptr, u"地区经度", Olive, 0},
+              {"Text10", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
+    BoundSpec{u"至", {"Text11", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
+              {"Text12", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
+    BoundSpec{u"纬 度", {"Text13", FieldKind::Text, nullptr, nullptr, nullptr, u"地区纬度", Olive, 0},
+              {"Text14", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
+    BoundSpec{u"至", {"Text15", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
+              {"Text16", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
+};
+
+constexpr std::array resultFields{
+    FieldSpec{"Text7", FieldKind::Text, u"太阳能组件功率", u"Wp", nullptr, nullptr, 0, LeftAligned},
+    FieldSpec{"Text8", FieldKind::Text, u"蓄电池组件容量", u"Ah", nullptr, nullptr, 0, LeftAligned},
+};
+
+} // namespace
+
+SizingTab::SizingTab(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(locale)
+{
+    buildLayout();
+    connectHandlers();
+}
+
+void SizingTab::buildLayout()
+{
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(8, 8, 8, 8);
+    columns->setSpacing(10);
+    auto *left = new QVBoxLayout;
+    columns->addLayout(left, 1);
+
+    QGridLayout *grid = nullptr;
+
+    // 1、设计参数
+    QGroupBox *frame1 = makeFrame("Frame1", QStringLiteral("1、设计参数"), this, &grid);
+    addFieldRows(grid, 0, designFields, frame1);
+    grid->setColumnStretch(1, 1);
+    left->addWidget(frame1);
+
+    // 2、当地经纬度
+    QGroupBox *frame3 = makeFrame("Frame3", QStringLiteral("2、当地经纬度 "), this, &grid);
+    int row = 0;
+    for (const BoundSpec &bound : coordinateBounds) {
+        QWidget *degrees = makeField(bound.degrees, frame3);
+        QWidget *minutes = makeField(bound.minutes, frame3);
+        const QString label = QString::fromUtf16(bound.label);
+        grid->addWidget(makeBuddyLabel(label, degrees, frame3), row, 0);
+        minutes->setAccessibleName(label + QStringLiteral(" ′"));
+        grid->addWidget(degrees, row, 1);
+        grid->addWidget(new QLabel(QStringLiteral("°"), frame3), row, 2);
+        grid->addWidget(minutes, row, 3);
+        grid->addWidget(new QLabel(QStringLiteral("′"), frame3), row, 4);
+        ++row;
+    }
+    auto *note = new QLabel(QStringLiteral("以度分秒输入 "), frame3);
+    note->setObjectName(QStringLiteral("Label25"));
+    grid->addWidget(note, row, 0, 1, 5, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    left->addWidget(frame3);
+    left->addStretch(1);
+
+    // 3、组件计算
+    QGroupBox *frame2 = makeFrame("Frame2", QStringLiteral("3、组件计算"), this, &grid);
+    row = addFieldRows(grid, 0, resultFields, frame2);
+    auto *hintHeading = new QLabel(QStringLiteral(" 组 件 提 示"), frame2);
+    hintHeading->setObjectName(QStringLiteral("Label19"));
+    QFont underlined = hintHeading->font();
+    underlined.setUnderline(true);
+    hintHeading->setFont(underlined);
+    grid->addWidget(hintHeading, row++, 0, 1, 3);
+    Text17 = new QPlainTextEdit(frame2);
+    Text17->setObjectName(QStringLiteral("Text17"));
+    Text17->setAccessibleName(QStringLiteral("组件提示"));
+    hintHeading->setBuddy(Text17);
+    QFont hintFont(QStringLiteral("仿宋_GB2312"));
+    hintFont.setPointSizeF(12);
+    Text17->setFont(hintFont);
+    QPalette hintPalette = Text17->palette();
+    hintPalette.setColor(QPalette::Base, hintPalette.color(QPalette::Window));
+    hintPalette.setColor(QPalette::Text, Qt::blue);
+    Text17->setPalette(hintPalette);
+    grid->addWidget(Text17, row++, 0, 1, 3);
+    grid->setRowStretch(row - 1, 1);
+
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(8);
+    const std::array<std::tuple<QPushButton **, const char *, const char16_t *>, 5> buttonSpecs{{
+        {&Command2, "Command2", u"计   算"},
+        {&Command1, "Command1", u"数据清零"},
+        {&Command3, "Command3", u"WORD计算书"},
+        {&Command6, "Command6", u"资料查询"},
+        {&Command5, "Command5", u"退   出"},
+    }};
+    int index = 0;
+    for (const auto &[member, name, caption] : buttonSpecs) {
+        *member = new QPushButton(QString::fromUtf16(caption), frame2);
+        (*member)->setObjectName(QString::fromLatin1(name));
+        (*member)->setMinimumHeight(30);
+        buttons->addWidget(*member, index / 3, index % 3);
+        ++index;
+    }
+    grid->addLayout(buttons, row, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    columns->addWidget(frame2, 1);
+
+    const auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
+    Text1 = text("Text1");
+    Text2 = text("Text2");
+    Text3 = text("Text3");
+    Text4 = text("Text4");
+    Text5 = text("Text5");
+    Text6 = text("Text6");
+    Text7 = text("Text7");
+    Text8 = text("Text8");
+    Text9 = text("Text9");
+    Text10 = text("Text10");
+    Text11 = text("Text11");
+    Text12 = text("Text12");
+    Text13 = text("Text13");
+    Text14 = text("Text14");
+    Text15 = text("Text15");
+    Text16 = text("Text16");
+}
+
+void SizingTab::connectHandlers()
+{
+    connect(Command2, &QPushButton::clicked, this, &SizingTab::calculateSizing);
+    connect(Command1, &QPushButton::clicked, this, &SizingTab::clearSizing);
+    connect(Command3, &QPushButton::clicked, this, &SizingTab::writeEquipmentReport);
+    connect(Command6, &QPushButton::clicked, this, [] { showReferenceCatalogue(); });
+}
+
+void SizingTab::setLamp(const QString &power, const QString &voltage)
+{
+    Text1->setText(power);
+    Text2->setText(voltage);
+}
+
+// "计   算": the range warnings as the steps raised them, then either the
+// no-parameters message (no field changes) or the three results.
+SizingFields SizingTab::sizingFields() const
+{
+    return {Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
+            Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
+}
+
+void SizingTab::calculateSizing()
+{
+    const SizingOutcome outcome = sizeEquipment(sizingFields(), SizingMode::Screen);
+    for (const QString &message : outcome.messages)
+        showMessage(this, message);
+    if (outcome.failed) {
+        showMessage(this, noParametersMessage());
+        return;
+    }
+    Text7->setText(outcome.modulePowerText);
+    Text8->setText(outcome.batteryCapacityText);
+    Text17->setPlainText(outcome.hint);
+}
+
+// "数据清零": the design data and the results, but not the lamp (Text1,
+// Text2) and not the second latitude bound (Text15, Text16).
+void SizingTab::clearSizing()
+{
+    for (QLineEdit *field : {Text3, Text4, Text5, Text6, Text9, Text10, Text11, Text12, Text13, Text14, Text7, Text8})
+        field->clear();
+    Text17->clear();
+}
+
+// "WORD计算书": the equipment report from the same design fields, written
+// into a new document of its own and opened; it changes nothing here.
+void SizingTab::writeEquipmentReport()
+{
+    const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+    deliverReport(equipmentReport(sizingFields(), today, locale), equipmentReportTitle(), QDir::tempPath());
+}
+
+} // namespace vantorel
