@@ -1,7 +1,7 @@
 // Building each report and writing it as a .docx file into a new private
 // folder, as one press of "WORD计算书" does (without opening it).
 
-#include "core/report/docxfile.h"
+#include "core/report/docx/docxfile.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
 

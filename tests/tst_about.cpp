@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace vantorel;
+using namespace Qt::Literals::StringLiterals;
 
 class TestAbout : public QObject
 {
@@ -55,15 +56,28 @@ void TestAbout::splitLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
-    QCOMPARE(splitAboutLines(bytes), lines);
+    const std::optional<QStringList> split = splitAboutLines(bytes);
+    QVERIFY(split);
+    QCOMPARE(*split, lines);
 }
 
 void TestAbout::decodesGbk()
 {
     // "路灯照明" and the ideographic space in GBK.
-    QCOMPARE(decodeGb18030(QByteArray::fromHex("c2b7b5c6d5d5c3f7a1a1")), QStringLiteral("路灯照明　"));
+    QCOMPARE(decodeGb18030(QByteArray::fromHex("c2b7b5c6d5d5c3f7a1a1")).value_or(u"no decoder"_s),
+             u"路灯照明　"_s);
     // A cut-off character does not lose the text before it.
-    QCOMPARE(decodeGb18030(QByteArray::fromHex("41c2")), QStringLiteral("A") + QChar(QChar::ReplacementCharacter));
+    QCOMPARE(decodeGb18030(QByteArray::fromHex("41c2")).value_or(u"no decoder"_s),
+             u"A"_s + QChar(QChar::ReplacementCharacter));
+    // Four-byte GB18030 sequences reach beyond the Basic Multilingual Plane.
+    QCOMPARE(decodeGb18030(QByteArray::fromHex("9532823641")).value_or(u"no decoder"_s),
+             QString::fromUcs4(U"\U00020000A"));
+    // An invalid byte in the middle is marked and the text after it kept.
+    QCOMPARE(decodeGb18030(QByteArray::fromHex("41ff42")).value_or(u"no decoder"_s),
+             u"A"_s + QChar(QChar::ReplacementCharacter) + u"B"_s);
+    // A line that ends inside a character is marked, the next line intact.
+    QCOMPARE(splitAboutLines(QByteArray::fromHex("41c20d0ad5d5c3f7")).value_or(QStringList{}),
+             (QStringList{u"A"_s + QChar(QChar::ReplacementCharacter), u"照明"_s}));
 }
 
 void TestAbout::deliveredFileReads()

@@ -1,7 +1,8 @@
 // The report writer's document model, its .docx form and the written file.
 
 #include "core/report/documentwriter.h"
-#include "core/report/docxfile.h"
+#include "core/report/docx/docxfile.h"
+#include "core/report/docx/zippackage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,10 @@
 #include "core/app/abouttext.h"
 
 #include <QFile>
-
-#include <iconv.h>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 
 namespace vantorel {
 namespace {
@@ -31,47 +29,40 @@ std::optional<AboutRange> clip(AboutRange range, int textLength)
 
 } // namespace
 
-QString decodeGb18030(const QByteArray &bytes)
+std::optional<QString> decodeGb18030(QByteArrayView bytes)
 {
-    iconv_t converter = iconv_open("UTF-16LE", "GB18030");
-    if (converter == iconv_t(-1))
-        return QString::fromLatin1(bytes);
-    QString result;
-    QByteArray input = bytes;
-    char *in = input.data();
-    std::size_t inLeft = std::size_t(input.size());
-    std::array<char16_t, 512> buffer;
-    while (inLeft > 0) {
-        char *out = reinterpret_cast<char *>(buffer.data());
-        std::size_t outLeft = sizeof buffer;
-        const std::size_t done = iconv(converter, &in, &inLeft, &out, &outLeft);
-        result.append(reinterpret_cast<const QChar *>(buffer.data()),
-                      qsizetype((sizeof buffer - outLeft) / sizeof(char16_t)));
-        if (done == std::size_t(-1) && errno != E2BIG) {
-            // An invalid or cut-off sequence: mark it and go on after its first byte.
-            result.append(QChar::ReplacementCharacter);
-            ++in;
-            --inLeft;
-        }
+    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) {
+        qWarning("The GB18030 decoder is not available: the about text cannot be read");
+        return std::nullopt;
     }
-    iconv_close(converter);
-    return result;
+    // A carriage return ends the input: it is never part of a GB18030
+    // character, so a character cut off at the end is marked like any other
+    // invalid sequence rather than dropped.
+    QString text = decoder(bytes.toByteArray() + '\r');
+    text.chop(1);
+    return text;
 }
 
-QStringList splitAboutLines(const QByteArray &bytes)
+std::optional<QStringList> splitAboutLines(const QByteArray &bytes)
 {
+    // A carriage return is one byte that no GB18030 character contains, so
+    // the lines of the decoded text are the lines of the bytes.
+    const std::optional<QString> text = decodeGb18030(bytes);
+    if (!text)
+        return std::nullopt;
     QStringList lines;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes.at(i) != '\r')
+    for (qsizetype i = 0; i < text->size(); ++i) {
+        if (text->at(i) != u'\r')
             continue;
-        lines << decodeGb18030(bytes.mid(start, i - start));
-        if (i + 1 < bytes.size() && bytes.at(i + 1) == '\n')
+        lines << text->sliced(start, i - start);
+        if (i + 1 < text->size() && text->at(i + 1) == u'\n')
             ++i;
         start = i + 1;
     }
-    if (start < bytes.size())
-        lines << decodeGb18030(bytes.mid(start));
+    if (start < text->size())
+        lines << text->sliced(start);
     return lines;
 }
 

@@ -5,6 +5,7 @@
 // per line break maps them with toDocumentPosition.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -15,14 +16,17 @@ namespace vantorel {
 
 // Splits the file's bytes into lines: a line ends at a carriage return, with
 // or without a following line feed; a line feed alone stays part of the
-// line. Each line is decoded from GB18030 (a superset of GBK).
-QStringList splitAboutLines(const QByteArray &bytes);
+// line. Each line is decoded from GB18030 (a superset of GBK); nothing when
+// the system has no GB18030 decoder.
+std::optional<QStringList> splitAboutLines(const QByteArray &bytes);
 
-// The lines of the about file, or nothing when it cannot be read.
+// The lines of the about file, or nothing when it cannot be read or decoded.
 std::optional<QStringList> readAboutFile(const QString &path);
 
-// Decodes GB18030 bytes; an invalid byte becomes U+FFFD.
-QString decodeGb18030(const QByteArray &bytes);
+// Decodes GB18030 bytes; an invalid sequence becomes U+FFFD. Nothing, with a
+// warning, when the system has no GB18030 decoder: the text is never read
+// in some other encoding instead.
+std::optional<QString> decodeGb18030(QByteArrayView bytes);
 
 struct AboutRange {
     int start;  // offset, line breaks counting two

@@ -1,5 +1,7 @@
 #include "core/lighting/lightingcalc.h"
 
+#include "core/lighting/roadlists.h"
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,11 +39,8 @@ std::optional<double> over(std::optional<double> numerator, std::optional<double
 
 int ArrangementCoefficient(QStringView layoutText)
 {
-    if (layoutText == u"单侧布置" || layoutText == u"双侧交错布置" || layoutText == u"中心对称布置")
-        return 1;
-    if (layoutText == u"双侧对称布置")
-        return 2;
-    return 0;
+    const Arrangement *arrangement = findArrangement(layoutText);
+    return arrangement ? arrangement->N : 0;
 }
 
 LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
@@ -79,7 +78,9 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
 
     // LPD = (P × N) / (W × spacing) [W/m²]; the report counts half the
     // spacing of a staggered layout, the screen the spacing as entered.
-    const double spacing = !screen && fields.layout == u"双侧交错布置" ? S * 0.5 : S;
+    const Arrangement *arrangement = findArrangement(fields.layout);
+    const bool halved = !screen && arrangement && arrangement->halvesSpacing;
+    const double spacing = halved ? S * 0.5 : S;
     const std::optional<double> lpd = over(times(P, N), times(W, spacing));
     outcome.lpd = lpd ? RoundCurrency(*lpd) : std::nullopt;
 
@@ -108,18 +109,11 @@ LightingRemarks lightingRemarks(double eav, const Currency &lpd,
 
 std::optional<QString> standardIlluminanceText(QStringView surface, QStringView picked)
 {
-    double factor = 0;
-    if (surface == u"沥青路面")
-        factor = 1;
-    else if (surface == u"混凝土路面")
-        factor = 0.7;
-    else
-        return std::nullopt;
-
+    const RoadSurface *row = findRoadSurface(surface);
     const std::optional<double> lux = StrictNumber(picked);
-    if (!lux)
+    if (!row || !lux)
         return std::nullopt;
-    const double standard = *lux * factor;
+    const double standard = *lux * row->factor;
     if (!std::isfinite(standard))
         return std::nullopt;
     return NumberToText(standard);

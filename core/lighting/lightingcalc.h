@@ -1,8 +1,8 @@
 #pragma once
 // Average road illuminance and lighting power density from the texts of the
 // lighting tab's fields. The screen ("计 算") and the lighting report run the
-// same steps; the report rounds Eav, halves the spacing of a staggered layout
-// for the LPD and turns every failure into 0.
+// same steps; the report rounds Eav, halves the spacing for the LPD where the
+// arrangement table says so (staggered) and turns every failure into 0.
 //
 //   We  = W - N × (b - a)                       effective road width [m]
 //   Eav = (((Φ × U) × K) × N) / (S × We)        average illuminance [lx]
@@ -17,8 +17,8 @@
 
 namespace vantorel {
 
-// N by the exact text of the arrangement list: one row of lamps per
-// carriageway width gives 1, two opposite rows 2, any other text 0.
+// N of the arrangement whose text equals layoutText exactly (the arrangement
+// table); any other text gives 0.
 int ArrangementCoefficient(QStringView layoutText);
 
 // The field texts as the window holds them.
@@ -63,8 +63,8 @@ LightingRemarks lightingRemarks(double eav, const Currency &lpd,
 
 // The standard average illuminance (Text27) for a road surface and the value
 // picked in the illuminance standard window (Text28): the picked lux times
-// the surface factor (asphalt 1, concrete 0.7). Empty when the surface is
-// none of the two or the picked value is not a number: Text27 stays as it is.
+// the factor of the road-surface table. Empty when the surface is none of its
+// items or the picked value is not a number: Text27 stays as it is.
 std::optional<QString> standardIlluminanceText(QStringView surface, QStringView picked);
 
 } // namespace vantorel

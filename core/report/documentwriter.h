@@ -2,11 +2,12 @@
 // The layer both calculation reports write through. A report is a fixed
 // sequence of these operations: blocks of appended paragraphs, each followed
 // by its format step (font, alignment, line spacing) and an advance, so the
-// formatting always comes after the text and covers the whole block.
+// formatting always comes after the text and covers the whole block
+// (core/report/reportblocks.h writes such a block in one call).
 //
-// The document lives in memory (report/documentmodel.h); writing it to a
-// file and opening it are separate steps (report/reportfile.h). Before open,
-// every operation does nothing, as when no word processor could be started.
+// The document lives in memory (core/report/documentmodel.h); writing it to a
+// file is a separate step (core/report/docx/docxfile.h). Before open, every
+// operation does nothing, as when no word processor could be started.
 
 #include "core/report/documentmodel.h"
 
@@ -22,8 +23,6 @@ namespace vantorel {
 struct ReportRange {
     qsizetype start = 0;
     qsizetype end = 0;
-
-    bool isEmpty() const { return start == end; }
 };
 
 class DocumentWriter

@@ -1,6 +1,7 @@
 #include "core/report/equipmentreport.h"
 
 #include "core/app/conversions.h"
+#include "core/report/reportblocks.h"
 
 #include <QStringList>
 
@@ -8,9 +9,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 namespace {
-
-const QString songti = u"宋体"_s;
-constexpr int black = 1;
 
 QString number(double value)
 {
@@ -183,61 +181,11 @@ DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateTe
 {
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report);
     DocumentWriter w;
-
-    w.open();
-    w.setAlignment(Alignment::Centre);
-    w.appendParagraph(u"");
-    w.advance();
-
-    w.appendParagraph(equipmentReportTitle());
-    w.appendParagraph(u"");
-    w.setFont(songti, 18, true, black);
-    w.advance();
-
-    w.appendParagraph(u"工程名:");
-    w.appendParagraph(u"计算者:");
-    w.appendParagraph(u"计算时间:  "_s + dateText);
-    w.appendParagraph(u"");
-    w.appendParagraph(u"【计算依据】：");
-    w.setFont(songti, 13, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(18);
-    w.advance();
-
-    w.appendParagraph(u"  〖1〗 《城市道路照明设计标准》CJJ 45-2006");
-    w.appendParagraph(u"  〖2〗 《道路照明用LED灯 性能要求》GB/T 24907-2010");
-    w.appendParagraph(u"  〖3〗 《太阳能光伏照明装置总技术规范》GB 24460-2009 ");
-    w.appendParagraph(u"");
-    w.setFont(std::nullopt, 11, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(21, LineRule::Exact);
-    w.advance();
-
-    w.appendParagraph(u"【输入参数】：");
-    w.setFont(songti, 13, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(22);
-    w.advance();
-
-    for (const QString &line : inputLines(out))
-        w.appendParagraph(line);
-    w.setFont(std::nullopt, 11, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(21, LineRule::Exact);
-    w.advance();
-
-    w.appendParagraph(u"【计算过程】：");
-    w.setFont(songti, 13, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(22);
-    w.advance();
-
-    for (const QString &line : calculationLines(out, locale))
-        w.appendParagraph(line);
-    w.setFont(songti, 11, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(22, LineRule::Exact);
-    w.show();
+    writeReportOpening(w, equipmentReportTitle(), dateText, textFormat(21));
+    writeBlock(w, {u"【输入参数】："_s}, headingFormat(22));
+    writeBlock(w, inputLines(out), textFormat(21));
+    writeBlock(w, {u"【计算过程】："_s}, headingFormat(22));
+    writeBlock(w, calculationLines(out, locale), textFormat(22, reportFont()));
     return w;
 }
 

@@ -1,6 +1,8 @@
 #include "core/report/lightingreport.h"
 
 #include "core/app/conversions.h"
+#include "core/lighting/roadlists.h"
+#include "core/report/reportblocks.h"
 
 #include <QStringList>
 
@@ -8,9 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 namespace {
-
-const QString songti = u"宋体"_s;
-constexpr int black = 1;
 
 // The number a field reads as, in its general text form; a negative value in
 // brackets so that it reads well inside a formula.
@@ -66,6 +65,54 @@ QString standardLine(const QString &remark, const QString &standard, const QStri
     return u"\r\n         标准值 "_s + standard.trimmed() + u" "_s + unit + u"，"_s + remark;
 }
 
+// The formulas with their legends and the two results put in.
+QStringList calculationLines(const LightingReportFields &fields)
+{
+    const LightingFields &c = fields.calculation;
+    const LightingOutcome outcome = computeLighting(c, LightingMode::Report);
+    const Currency eav = outcome.eavRounded.value_or(Currency{});
+    const Currency lpd = outcome.lpd.value_or(Currency{});
+    const LightingRemarks remarks = lightingRemarks(eav.toDouble(), lpd,
+                                                    fields.standardIlluminance,
+                                                    fields.standardPowerDensity);
+    const QString N = QString::number(ArrangementCoefficient(c.layout));
+    const Arrangement *arrangement = findArrangement(c.layout);
+    const QString spacing = arrangement && arrangement->halvesSpacing ? term(c.S) + u"÷2"_s : term(c.S);
+
+    return {
+        u"    平均照度…"_s,
+        u"    计算公式: "_s,
+        u"         Eav = Φ×U×K×N ÷ (S×We)\r\n"
+        u"         We = W − N×(b − a)，b--灯臂长度，a--灯杆至缘石距离，m；"_s,
+        u"         式中， Φ--光源的总光通量，lm； Φ=灯功率(W)×灯光通量(lm/W) "_s,
+        u"                U--利用系数(由灯具利用系数曲线查出)；"_s,
+        u"                K--维护系数；"_s,
+        u"                W--道路宽度，m；"_s,
+        u"                S--路灯安装间距，m；"_s,
+        u"                N--与排列方式有关的数值，当路灯一侧排列或交错排列时N = 1"_s,
+        u"                相对双侧排列时N = 2"_s,
+        u"                Eav --平均照度计算值；\r"_s,
+        u"    计算结果:  "_s,
+        u"         Eav = "_s + term(c.flux) + u"×"_s + term(c.U) + u"×"_s + term(c.K) + u"×"_s + N
+            + u" ÷ ["_s + term(c.S) + u"×("_s + term(c.W) + u" − "_s + N + u"×("_s + term(c.b)
+            + u" − "_s + term(c.a) + u"))]\r\n"_s + u"             = "_s + eav.text() + u" lx"_s
+            + standardLine(remarks.illuminance, fields.standardIlluminance, u"lx"_s)
+            + u"\r"_s, // a blank line before the next quantity
+        u"    功率密度…"_s,
+        u"    计算公式: "_s,
+        u"         LPD = P×N ÷ (W×S)"_s,
+        u"         式中，P--为每台灯具中的光源功率(W);"_s,
+        u"               N --为系数, 双侧对称布置时N = 2, 一侧排列或交错排列时, N = 1"_s,
+        u"               S--为相邻路灯安装间距，m；"_s,
+        u"               （双侧交错布置时S=1/2相邻两个路灯间距）"_s,
+        u"               W--为道路的宽度，m； "_s,
+        u"    计算结果:  "_s,
+        u"         LPD = "_s + term(c.P) + u"×"_s + N + u" ÷ ("_s + term(c.W) + u"×"_s + spacing
+            + u") = "_s + lpd.text() + u" W/m²"_s
+            + standardLine(remarks.powerDensity, fields.standardPowerDensity, u"W/m²"_s),
+    };
+}
+
 } // namespace
 
 QString lightingReportTitle()
@@ -76,101 +123,12 @@ QString lightingReportTitle()
 DocumentWriter lightingReport(const LightingReportFields &fields, const QString &dateText,
                               const QLocale &locale)
 {
-    const LightingFields &c = fields.calculation;
     DocumentWriter w;
-
-    w.open();
-    w.setAlignment(Alignment::Centre);
-
-    w.appendParagraph(u"");
-    w.advance();
-
-    w.appendParagraph(lightingReportTitle() + u"\r"_s);
-    w.setFont(songti, 18, true, black);
-    w.advance();
-
-    w.appendParagraph(u"工程名:");
-    w.appendParagraph(u"计算者:");
-    w.appendParagraph(u"计算时间:  "_s + dateText + u"\r"_s);
-    w.appendParagraph(u"【计算依据】：");
-    w.setFont(songti, 13, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(18);
-    w.advance();
-
-    w.appendParagraph(u"  〖1〗 《城市道路照明设计标准》CJJ 45-2006");
-    w.appendParagraph(u"  〖2〗 《道路照明用LED灯 性能要求》GB/T 24907-2010");
-    w.appendParagraph(u"  〖3〗 《太阳能光伏照明装置总技术规范》GB 24460-2009 \r");
-    w.setFont(std::nullopt, 11, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(20, LineRule::Exact);
-    w.advance();
-
-    w.appendParagraph(u"【已知条件】：");
-    w.setFont(songti, 13, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(20);
-    w.advance();
-
-    for (const QString &paragraph : knownConditions(fields, locale))
-        w.appendParagraph(paragraph);
-    w.setFont(std::nullopt, 11, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(18, LineRule::Exact);
-    w.advance();
-
-    w.appendParagraph(u"【计算过程】：");
-    w.setFont(songti, 13, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(20);
-    w.advance();
-
-    const int N = ArrangementCoefficient(c.layout);
-    w.appendParagraph(u"    平均照度…");
-    w.appendParagraph(u"    计算公式: ");
-    w.appendParagraph(u"         Eav = Φ×U×K×N ÷ (S×We)\r\n"
-                      u"         We = W − N×(b − a)，b--灯臂长度，a--灯杆至缘石距离，m；");
-    w.appendParagraph(u"         式中， Φ--光源的总光通量，lm； Φ=灯功率(W)×灯光通量(lm/W) ");
-    w.appendParagraph(u"                U--利用系数(由灯具利用系数曲线查出)；");
-    w.appendParagraph(u"                K--维护系数；");
-    w.appendParagraph(u"                W--道路宽度，m；");
-    w.appendParagraph(u"                S--路灯安装间距，m；");
-    w.appendParagraph(u"                N--与排列方式有关的数值，当路灯一侧排列或交错排列时N = 1");
-    w.appendParagraph(u"                相对双侧排列时N = 2");
-    w.appendParagraph(u"                Eav --平均照度计算值；\r");
-    w.appendParagraph(u"    计算结果:  ");
-
-    const LightingOutcome outcome = computeLighting(c, LightingMode::Report);
-    const Currency eav = outcome.eavRounded.value_or(Currency{});
-    const Currency lpd = outcome.lpd.value_or(Currency{});
-    const LightingRemarks remarks = lightingRemarks(eav.toDouble(), lpd,
-                                                    fields.standardIlluminance,
-                                                    fields.standardPowerDensity);
-    const QString N_ = QString::number(N);
-
-    w.appendParagraph(u"         Eav = "_s + term(c.flux) + u"×"_s + term(c.U) + u"×"_s + term(c.K)
-                      + u"×"_s + N_ + u" ÷ ["_s + term(c.S) + u"×("_s + term(c.W) + u" − "_s + N_
-                      + u"×("_s + term(c.b) + u" − "_s + term(c.a) + u"))]\r\n"_s
-                      + u"             = "_s + eav.text() + u" lx"_s
-                      + standardLine(remarks.illuminance, fields.standardIlluminance, u"lx"_s)
-                      + u"\r"_s); // a blank line before the next quantity
-    w.appendParagraph(u"    功率密度…");
-    w.appendParagraph(u"    计算公式: ");
-    w.appendParagraph(u"         LPD = P×N ÷ (W×S)");
-    w.appendParagraph(u"         式中，P--为每台灯具中的光源功率(W);");
-    w.appendParagraph(u"               N --为系数, 双侧对称布置时N = 2, 一侧排列或交错排列时, N = 1");
-    w.appendParagraph(u"               S--为相邻路灯安装间距，m；");
-    w.appendParagraph(u"               （双侧交错布置时S=1/2相邻两个路灯间距）");
-    w.appendParagraph(u"               W--为道路的宽度，m； ");
-    w.appendParagraph(u"    计算结果:  ");
-    const QString spacing = c.layout == u"双侧交错布置" ? term(c.S) + u"÷2"_s : term(c.S);
-    w.appendParagraph(u"         LPD = "_s + term(c.P) + u"×"_s + N_ + u" ÷ ("_s + term(c.W) + u"×"_s
-                      + spacing + u") = "_s + lpd.text() + u" W/m²"_s
-                      + standardLine(remarks.powerDensity, fields.standardPowerDensity,
-                                     u"W/m²"_s));
-    w.setFont(std::nullopt, 11, true, black);
-    w.setAlignment(Alignment::Left);
-    w.setLineSpacing(20, LineRule::Exact);
+    writeReportOpening(w, lightingReportTitle(), dateText, textFormat(20));
+    writeBlock(w, {u"【已知条件】："_s}, headingFormat(20));
+    writeBlock(w, knownConditions(fields, locale), textFormat(18));
+    writeBlock(w, {u"【计算过程】："_s}, headingFormat(20));
+    writeBlock(w, calculationLines(fields), textFormat(20));
     return w;
 }
 

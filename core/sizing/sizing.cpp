@@ -1,7 +1,9 @@
 #include "core/sizing/sizing.h"
 
 #include "core/app/conversions.h"
+#include "core/lighting/lampcatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -83,28 +85,33 @@ std::optional<double> meanLatitude(const SizingInputs &in)
     return Divide(in.latFromDeg + in.latToDeg + *minutes, 2);
 }
 
-// Upper bounds of the module bands [Wp]; the seven-module band is twice as
-// wide as the others.
+// Upper bounds of the module bands [Wp], band k for k modules; the
+// seven-module band is twice as wide as the others.
 constexpr std::array<double, 9> moduleBandTops = {270, 540, 810, 1080, 1350, 1620, 2160, 2430, 2700};
 
-// nm: the band whose upper bound P first stays within; none above 2700 Wp.
-std::optional<int> moduleCount(double P)
+// Upper bounds of the battery bands [Ah], band k for k groups: 250·k.
+constexpr std::array<double, 10> batteryBandTops = {250, 500, 750, 1000, 1250, 1500, 1750, 2000, 2250, 2500};
+
+// The number of the first band whose upper bound the value stays within;
+// none above the last.
+template <std::size_t Size>
+std::optional<int> bandOf(const std::array<double, Size> &tops, double value)
 {
-    for (std::size_t i = 0; i < moduleBandTops.size(); ++i) {
-        if (P <= moduleBandTops[i])
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        if (value <= tops[i])
             return int(i + 1);
     }
     return std::nullopt;
 }
 
-// nb: the k in 1..10 with 250·(k − 1) < C ≤ 250·k [Ah]; none above 2500 Ah.
-std::optional<int> batteryGroupCount(double C)
+// The lamp power beyond which the screen warns [W]: the largest lamp of the
+// catalogue. (The module and battery limits are the tops of the last bands.)
+double lampPowerLimit()
 {
-    for (int k = 1; k <= 10; ++k) {
-        if (C <= 250.0 * k)
-            return k;
-    }
-    return std::nullopt;
+    double limit = 0;
+    for (const LampModel &model : LampCatalogue())
+        limit = std::max(limit, double(model.power));
+    return limit;
 }
 
 // β from φ [°]; later bands replace earlier ones, so φ = 55 gives 72.5. A
@@ -155,6 +162,16 @@ const QString batteryMessage =
 
 } // namespace
 
+std::optional<int> moduleCount(double P)
+{
+    return bandOf(moduleBandTops, P);
+}
+
+std::optional<int> batteryGroupCount(double C)
+{
+    return bandOf(batteryBandTops, C);
+}
+
 QString noParametersMessage()
 {
     return QStringLiteral("       没有设计参数\r\n");
@@ -203,7 +220,7 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode)
     if (screen && !(shownPower && shownCapacity))
         return fail();
 
-    if (screen && in.W > 300) {
+    if (screen && in.W > lampPowerLimit()) {
         shownPower = Currency{};
         shownCapacity = Currency{};
         out.messages << lampPowerMessage;
@@ -215,7 +232,7 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode)
         if (!settle(out.pm, perModule ? RoundInteger(*perModule) : std::nullopt))
             return fail();
     }
-    if (screen && P > 2700)
+    if (screen && P > moduleBandTops.back())
         out.messages << modulePowerMessage;
 
     out.nb = batteryGroupCount(C);
@@ -224,7 +241,7 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode)
         if (!settle(out.cb, perGroup ? RoundInteger(*perGroup) : std::nullopt))
             return fail();
     }
-    if (screen && C > 2500)
+    if (screen && C > batteryBandTops.back())
         out.messages << batteryMessage;
 
     in.latFromDeg = ParseNumber(fields.latFromDeg);

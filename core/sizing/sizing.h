@@ -24,8 +24,9 @@ struct SizingFields {
 };
 
 enum class SizingMode {
-    // The button: warns above 300 W, 2700 Wp and 2500 Ah, and stops at the
-    // first step that fails (division by zero, rounding out of range).
+    // The button: warns above the largest lamp of the catalogue (300 W) and
+    // beyond the last module and battery bands (2700 Wp, 2500 Ah), and stops
+    // at the first step that fails (division by zero, rounding out of range).
     Screen,
     // The report: no lamp-power limit, no messages, and a step that fails
     // only leaves its quantity unset (counted as 0 further on).
@@ -69,6 +70,13 @@ struct SizingOutcome {
 };
 
 SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode);
+
+// nm: the module band P [Wp] falls in, 1 to 9 (tops 270, 540, 810, 1080,
+// 1350, 1620, 2160, 2430, 2700; each top inside its band); none above 2700.
+std::optional<int> moduleCount(double P);
+
+// nb: the k in 1..10 with 250·(k − 1) < C ≤ 250·k [Ah]; none above 2500 Ah.
+std::optional<int> batteryGroupCount(double C);
 
 // The message that ends a press whose step failed.
 QString noParametersMessage();

@@ -2,7 +2,7 @@
 // it: a new private folder under the given root. Prints one line per case,
 // "<case>\t<path>", for the read-back checks beside this file.
 
-#include "core/report/docxfile.h"
+#include "core/report/docx/docxfile.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
 

@@ -8,6 +8,7 @@
 #include "ui/lighting/form12.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
+#include "core/lighting/roadlists.h"
 #include "core/report/lightingreport.h"
 #include "ui/report/reportdelivery.h"
 
@@ -73,9 +74,6 @@ constexpr std::array powerDensityFields{
     FieldSpec{"Text33", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
 };
 
-// The arrangement diagrams, in the order of the arrangement list.
-constexpr std::array<const char *, 4> arrangementPictures{
-    "layout-single.svg", "layout-opposite.svg", "layout-staggered.svg", "layout-median.svg"};
 constexpr QSize arrangementPictureSize{180, 120};
 
 // A small fixed sketch of pole, arm, lamp and kerb whose dimensions carry
@@ -181,10 +179,14 @@ void LightingTab::buildLayout()
     grid->setColumnStretch(1, 1);
     auto *pictures = new QWidget(frame5);
     pictures->setFixedSize(arrangementPictureSize);
+    // Image1..Image4 show the arrangement table's pictures, row by row.
     std::array<QSvgWidget *, 4> images{};
+    Q_ASSERT(Arrangements().size() == images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        images[i] = new QSvgWidget(picturePath(QString::fromLatin1(arrangementPictures[i])), pictures);
+        const QString picture = QString::fromLatin1(Arrangements()[i].picture);
+        images[i] = new QSvgWidget(picturePath(picture), pictures);
         images[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        images[i]->setProperty("picture", picture);
         images[i]->setGeometry(QRect(QPoint(0, 0), arrangementPictureSize));
     }
     Image1 = images[0];
@@ -290,10 +292,9 @@ void LightingTab::connectHandlers()
 
 void LightingTab::loadLists()
 {
-    Combo4->addItems({QStringLiteral("快速路、主干路"), QStringLiteral("次干路"), QStringLiteral("支  路")});
-    Combo5->addItems({QStringLiteral("沥青路面"), QStringLiteral("混凝土路面")});
-    Combo6->addItems({QStringLiteral("单侧布置"), QStringLiteral("双侧对称布置"), QStringLiteral("双侧交错布置"),
-                      QStringLiteral("中心对称布置")});
+    Combo4->addItems(itemTexts(RoadTypes()));
+    Combo5->addItems(itemTexts(RoadSurfaces()));
+    Combo6->addItems(itemTexts(Arrangements()));
     Combo4->setCurrentIndex(-1);
     Combo5->setCurrentIndex(-1);
 
@@ -350,22 +351,19 @@ void LightingTab::spinChanged(int position)
 
 void LightingTab::arrangementChosen()
 {
-    const QStringList arrangements{QStringLiteral("单侧布置"), QStringLiteral("双侧对称布置"),
-                                   QStringLiteral("双侧交错布置"), QStringLiteral("中心对称布置")};
-    const qsizetype match = arrangements.indexOf(Combo6->currentText());
-    if (match < 0)
+    // The picture built from the chosen text's own row is the one shown.
+    const Arrangement *chosen = findArrangement(Combo6->currentText());
+    if (!chosen)
         return;
     const std::array<QSvgWidget *, 4> images{Image1, Image2, Image3, Image4};
     for (std::size_t i = 0; i < images.size(); ++i)
-        images[i]->setVisible(qsizetype(i) == match);
+        images[i]->setVisible(&Arrangements()[i] == chosen);
 }
 
 void LightingTab::roadTypeChosen()
 {
     // Every class opens the same table; the user picks the class's value there.
-    const QStringList roadTypes{QStringLiteral("快速路、主干路"), QStringLiteral("次干路"),
-                                QStringLiteral("支  路")};
-    if (roadTypes.contains(Combo4->currentText()))
+    if (findRoadType(Combo4->currentText()))
         Form12::showFor(window());
 }
 

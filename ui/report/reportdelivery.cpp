@@ -1,7 +1,7 @@
 #include "ui/report/reportdelivery.h"
 
 #include "ui/app/opener.h"
-#include "core/report/docxfile.h"
+#include "core/report/docx/docxfile.h"
 
 namespace vantorel {
 

@@ -1,17 +1,12 @@
-#include "core/report/docxfile.h"
+#include "core/report/docx/xmlparts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QXmlStreamWriter>
 
-#include <zip.h>
-
 #include <cmath>
-#include <memory>
 
 namespace vantorel {
 namespace {
+
 
 const QString wordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString relationshipNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -326,66 +321,6 @@ QByteArray corePropertiesXml(const QString &title)
     return part.finish();
 }
 
-struct ZipCloser {
-    void operator()(zip_t *archive) const { zip_discard(archive); }
-};
-struct SourceFreer {
-    void operator()(zip_source_t *source) const { zip_source_free(source); }
-};
-
-// Zips the parts in memory; the archive is read back out of its buffer source.
-std::optional<QByteArray> zipInMemory(const QList<DocxPart> &parts)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    std::unique_ptr<zip_source_t, SourceFreer> buffer(
-        zip_source_buffer_create(nullptr, 0, 0, &error));
-    zip_error_fini(&error);
-    if (!buffer)
-        return std::nullopt;
-
-    zip_error_init(&error);
-    std::unique_ptr<zip_t, ZipCloser> archive(
-        zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
-    zip_error_fini(&error);
-    if (!archive)
-        return std::nullopt;
-    // The archive now owns a reference to the buffer; keep ours to read it.
-    zip_source_keep(buffer.get());
-
-    for (const DocxPart &part : parts) {
-        zip_source_t *source =
-            zip_source_buffer(archive.get(), part.content.constData(),
-                              zip_uint64_t(part.content.size()), 0);
-        if (!source)
-            return std::nullopt;
-        if (zip_file_add(archive.get(), part.name.toUtf8().constData(), source,
-                         ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            return std::nullopt;
-        }
-    }
-    if (zip_close(archive.get()) < 0)
-        return std::nullopt;
-    archive.release(); // closed, and freed by zip_close
-
-    if (zip_source_open(buffer.get()) < 0)
-        return std::nullopt;
-    QByteArray bytes;
-    if (zip_source_seek(buffer.get(), 0, SEEK_END) == 0) {
-        const zip_int64_t size = zip_source_tell(buffer.get());
-        if (size > 0 && zip_source_seek(buffer.get(), 0, SEEK_SET) == 0) {
-            bytes.resize(qsizetype(size));
-            if (zip_source_read(buffer.get(), bytes.data(), zip_uint64_t(size)) != size)
-                bytes.clear();
-        }
-    }
-    zip_source_close(buffer.get());
-    if (bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 QList<DocxPart> docxParts(const Document &document, const QString &title)
@@ -410,39 +345,6 @@ QList<DocxPart> docxParts(const Document &document, const QString &title)
         {QStringLiteral("word/fontTable.xml"), fontTableXml()},
         {QStringLiteral("word/document.xml"), documentXml(document)},
     };
-}
-
-std::optional<QByteArray> docxBytes(const Document &document, const QString &title)
-{
-    return zipInMemory(docxParts(document, title));
-}
-
-bool writeDocx(const Document &document, const QString &title, const QString &filePath)
-{
-    const std::optional<QByteArray> bytes = docxBytes(document, title);
-    if (!bytes)
-        return false;
-    QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    if (file.write(*bytes) != bytes->size() || !file.flush()) {
-        file.remove(); // our own, just created and incomplete
-        return false;
-    }
-    return true;
-}
-
-std::optional<QString> writeReportFile(const Document &document, const QString &title,
-                                       const QString &outputRoot)
-{
-    QTemporaryDir folder(QDir(outputRoot).filePath(QStringLiteral("vantorel-XXXXXX")));
-    if (!folder.isValid())
-        return std::nullopt;
-    const QString path = folder.filePath(title + QStringLiteral(".docx"));
-    if (!writeDocx(document, title, path))
-        return std::nullopt; // the folder goes with `folder`
-    folder.setAutoRemove(false);
-    return path;
 }
 
 } // namespace vantorel

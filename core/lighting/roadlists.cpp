@@ -1,0 +1,46 @@
+#include "core/lighting/roadlists.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vantorel {
+namespace {
+
+constexpr std::array<Arrangement, 4> arrangements{{
+    {u"单侧布置", 1, "layout-single.svg", false},
+    {u"双侧对称布置", 2, "layout-opposite.svg", false},
+    {u"双侧交错布置", 1, "layout-staggered.svg", true},
+    {u"中心对称布置", 1, "layout-median.svg", false},
+}};
+
+constexpr std::array<RoadSurface, 2> surfaces{{
+    {u"沥青路面", 1},
+    {u"混凝土路面", 0.7},
+}};
+
+// "支  路" has two blanks between its characters, as in the standard tables.
+constexpr std::array<RoadType, 3> roadTypes{{
+    {u"快速路、主干路"},
+    {u"次干路"},
+    {u"支  路"},
+}};
+
+template <typename Row, std::size_t Size>
+const Row *findRow(const std::array<Row, Size> &rows, QStringView text)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [text](const Row &r) { return r.text == text; });
+    return row == rows.end() ? nullptr : &*row;
+}
+
+} // namespace
+
+std::span<const Arrangement> Arrangements() { return arrangements; }
+std::span<const RoadSurface> RoadSurfaces() { return surfaces; }
+std::span<const RoadType> RoadTypes() { return roadTypes; }
+
+const Arrangement *findArrangement(QStringView text) { return findRow(arrangements, text); }
+const RoadSurface *findRoadSurface(QStringView text) { return findRow(surfaces, text); }
+const RoadType *findRoadType(QStringView text) { return findRow(roadTypes, text); }
+
+} // namespace vantorel

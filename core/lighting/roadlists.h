@@ -1,0 +1,51 @@
+#pragma once
+// The three lists of the road and arrangement frames, each item with what it
+// means: the lighting tab fills its lists from these tables, the calculation
+// takes N and the surface factor from them, the report the spacing rule, and
+// the picture of an arrangement stands in the same row as its text.
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+
+namespace vantorel {
+
+struct Arrangement {
+    QStringView text;     // the list item
+    int N;                // arrangement coefficient: lamp rows lighting one carriageway width
+    const char *picture;  // plan-view diagram in the pictures folder
+    bool halvesSpacing;   // the report counts half the pole spacing in the LPD
+};
+
+struct RoadSurface {
+    QStringView text;  // the list item
+    double factor;     // on the picked standard illuminance
+};
+
+struct RoadType {
+    QStringView text;  // the list item
+};
+
+// The items in list order.
+std::span<const Arrangement> Arrangements();
+std::span<const RoadSurface> RoadSurfaces();
+std::span<const RoadType> RoadTypes();
+
+// The row whose text equals `text` exactly, or none.
+const Arrangement *findArrangement(QStringView text);
+const RoadSurface *findRoadSurface(QStringView text);
+const RoadType *findRoadType(QStringView text);
+
+// The texts of a table's rows, in list order, as a list shows them.
+template <typename Row>
+QStringList itemTexts(std::span<const Row> rows)
+{
+    QStringList texts;
+    for (const Row &row : rows)
+        texts << row.text.toString();
+    return texts;
+}
+
+} // namespace vantorel
