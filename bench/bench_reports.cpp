@@ -4,6 +4,7 @@
 #include "core/report/docx/docxfile.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
+#include "tests/samplefields.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -15,24 +16,17 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QLocale chinese(QLocale::Chinese, QLocale::China);
+const QLocale chinese = samples::chinese();
 
 SizingFields equipmentFields()
 {
-    return {u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"30"_s, u"30"_s, u"31"_s, u"30"_s};
+    return samples::equipmentExample();
 }
 
+// The staggered layout with both standards picked: every line of the report.
 LightingReportFields lightingFields()
 {
-    LightingReportFields f;
-    f.calculation = {u"7"_s, u"1.2"_s, u"0.5"_s, u"25"_s, u"4400"_s, u"0.45"_s, u"0.80"_s, u"40"_s,
-                     u"双侧交错布置"_s};
-    f.roadType = u"快速路、主干路"_s;
-    f.surface = u"沥青路面"_s;
-    f.poleHeight = u"8"_s;
-    f.tilt = u"15"_s;
-    f.lampModel = u"12V 40W LED灯"_s;
-    f.efficacy = u"110"_s;
+    LightingReportFields f = samples::lightingExample(u"双侧交错布置"_s);
     f.standardIlluminance = u"20"_s;
     f.standardPowerDensity = u"0.40"_s;
     return f;
@@ -41,13 +35,13 @@ LightingReportFields lightingFields()
 void BM_EquipmentReportBuild(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(equipmentReport(equipmentFields(), u"2024/5/8"_s, chinese));
+        benchmark::DoNotOptimize(equipmentReport(equipmentFields(), samples::date(), chinese));
 }
 
 void BM_LightingReportBuild(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(lightingReport(lightingFields(), u"2024/5/8"_s, chinese));
+        benchmark::DoNotOptimize(lightingReport(lightingFields(), samples::date(), chinese));
 }
 
 template <typename Build>
@@ -63,13 +57,13 @@ void buildAndWrite(benchmark::State &state, Build build, const QString &title)
 
 void BM_EquipmentReportWrite(benchmark::State &state)
 {
-    buildAndWrite(state, [] { return equipmentReport(equipmentFields(), u"2024/5/8"_s, chinese); },
+    buildAndWrite(state, [] { return equipmentReport(equipmentFields(), samples::date(), chinese); },
                   equipmentReportTitle());
 }
 
 void BM_LightingReportWrite(benchmark::State &state)
 {
-    buildAndWrite(state, [] { return lightingReport(lightingFields(), u"2024/5/8"_s, chinese); },
+    buildAndWrite(state, [] { return lightingReport(lightingFields(), samples::date(), chinese); },
                   lightingReportTitle());
 }
 

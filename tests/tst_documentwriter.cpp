@@ -72,6 +72,7 @@ private slots:
 
     void docxHoldsTextAndFormat();
     void docxKeepsUserTextIntactAndValid();
+    void docxKeepsCharactersBeyondTheBasicPlane();
     void docxPackageIsComplete();
 
     void reportFileGoesIntoNewPrivateFolder();
@@ -347,6 +348,28 @@ void TestDocumentWriter::docxKeepsUserTextIntactAndValid()
     while (!coreReader.atEnd())
         coreReader.readNext();
     QVERIFY2(!coreReader.hasError(), qPrintable(coreReader.errorString()));
+}
+
+void TestDocumentWriter::docxKeepsCharactersBeyondTheBasicPlane()
+{
+    // U+20000 and U+1F4A1 are each a surrogate pair; both halves go in, in
+    // the text and in the title.
+    const QString typed = QString::fromUcs4(U"路\U00020000灯\U0001F4A1");
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(typed);
+    QCOMPARE(writer.document().paragraphs().first().text(), typed);
+
+    const QList<DocxPart> parts = docxParts(writer.document(), typed);
+    QXmlStreamReader reader(partText(parts, "word/document.xml"));
+    QString text;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"t")
+            text += reader.readElementText();
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    QCOMPARE(text, typed);
+    QVERIFY(partText(parts, "docProps/core.xml").contains(typed));
 }
 
 void TestDocumentWriter::docxPackageIsComplete()

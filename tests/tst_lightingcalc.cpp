@@ -132,6 +132,13 @@ void TestLightingCalc::screenEdgeCases_data()
     QTest::newRow("kerb distance beyond the arm widens We")
         << f << false << u"8.22857142857143"_s << u"0.2286"_s;
 
+    f = exampleFields(u"双侧对称布置"_s);
+    f.b = u"2.7"_s;
+    // We = 7 - 2 × (2.7 - 0.5) is 2.5999999999999996 in binary; its text
+    // form "2.6" is what Eav divides by.
+    QTest::newRow("We passes through its text form")
+        << f << false << u"48.7384615384615"_s << u"0.4571"_s;
+
     f = exampleFields(u"布置"_s);
     QTest::newRow("N = 0 with spacing gives zeros") << f << false << u"0"_s << u"0"_s;
 

@@ -120,6 +120,8 @@ private slots:
     void failedCalculation();
     void remarksCompareWithStandards();
     void powerDensityButtonShowsStandards();
+    void arrangementShowsItsPicture_data();
+    void arrangementShowsItsPicture();
 };
 
 void TestLightingInputs::roadTypeShowsIlluminanceStandard_data()
@@ -347,6 +349,44 @@ void TestLightingInputs::powerDensityButtonShowsStandards()
     QCOMPARE(f.form11(), window);
     QCOMPARE(window->grid()->item(8, 2)->background().color(), QColor(255, 0, 0));
     QCOMPARE(window->grid()->item(1, 2)->background().color(), QColor(255, 255, 255));
+}
+
+void TestLightingInputs::arrangementShowsItsPicture_data()
+{
+    QTest::addColumn<QString>("arrangement");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("one side") << u"单侧布置"_s << u"Image1"_s << u"layout-single.svg"_s;
+    QTest::newRow("both sides opposite") << u"双侧对称布置"_s << u"Image2"_s << u"layout-opposite.svg"_s;
+    QTest::newRow("both sides staggered") << u"双侧交错布置"_s << u"Image3"_s << u"layout-staggered.svg"_s;
+    QTest::newRow("central median") << u"中心对称布置"_s << u"Image4"_s << u"layout-median.svg"_s;
+}
+
+void TestLightingInputs::arrangementShowsItsPicture()
+{
+    QFETCH(QString, arrangement);
+    QFETCH(QString, image);
+    QFETCH(QString, picture);
+    Fixture f;
+    f.text("Text30")->setText(u"25"_s);
+    const auto shown = [&f] {
+        QStringList visible;
+        for (int i = 1; i <= 4; ++i) {
+            QWidget *diagram = f.form->findChild<QWidget *>(u"Image%1"_s.arg(i));
+            if (diagram && !diagram->isHidden())
+                visible << diagram->objectName() + u' ' + diagram->property("picture").toString();
+        }
+        return visible;
+    };
+    // From another arrangement, so that every pick changes the picture.
+    f.pick("Combo6", arrangement == u"单侧布置" ? u"中心对称布置"_s : u"单侧布置"_s);
+    f.pick("Combo6", arrangement);
+    QCOMPARE(shown(), QStringList{image + u' ' + picture});
+    QCOMPARE(f.text("Text30")->text(), u"25"_s);
+
+    // A typed arrangement is no pick: the picture stays.
+    f.type("Combo6", u"单侧"_s);
+    QCOMPARE(shown(), QStringList{image + u' ' + picture});
 }
 
 QTEST_MAIN(TestLightingInputs)

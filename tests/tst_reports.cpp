@@ -4,6 +4,7 @@
 
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
+#include "samplefields.h"
 
 #include <QtTest>
 
@@ -12,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QLocale chinese(QLocale::Chinese, QLocale::China);
+const QLocale chinese = samples::chinese();
 const QLocale german(QLocale::German, QLocale::Germany);
 
 QStringList paragraphs(const DocumentWriter &report)
@@ -25,23 +26,12 @@ QStringList paragraphs(const DocumentWriter &report)
 
 SizingFields firstExample()
 {
-    return {u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"30"_s, u"30"_s, u"31"_s, u"30"_s};
+    return samples::equipmentExample();
 }
 
 LightingReportFields lightingExample()
 {
-    LightingReportFields f;
-    f.calculation = {u"7"_s, u"1.2"_s, u"0.5"_s, u"25"_s, u"4400"_s, u"0.45"_s, u"0.80"_s, u"40"_s,
-                     u"单侧布置"_s};
-    f.roadType = u"次干路"_s;
-    f.surface = u"沥青路面"_s;
-    f.poleHeight = u"8"_s;
-    f.tilt = u"15"_s;
-    f.lampModel = u"12V 40W LED灯"_s;
-    f.efficacy = u"110"_s;
-    f.standardIlluminance = u"0.00"_s;
-    f.standardPowerDensity = u"0.00"_s;
-    return f;
+    return samples::lightingExample(u"单侧布置"_s);
 }
 
 const QString tiltLead = u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s;
@@ -139,6 +129,9 @@ void TestReports::lightingFieldConversions_data()
     QTest::newRow("efficacy empty: 0") << u"efficacy"_s << QString() << chinese << u"        光源光效: 0 (lm\\W)"_s << 0;
     QTest::newRow("road type as typed") << u"roadType"_s << u"  a<b>&c  "_s << chinese
                                         << u"      　道路类型:   a<b>&c  "_s << 0;
+    QTest::newRow("road type beyond the Basic Multilingual Plane")
+        << u"roadType"_s << QString::fromUcs4(U"快速路\U00020000") << chinese
+        << QString::fromUcs4(U"      　道路类型: 快速路\U00020000") << 0;
     QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s << chinese
                                       << u"        平均照度值: 0.00"_s << 0;
 }

@@ -52,6 +52,8 @@ private slots:
     void press();
     void workedSiteQuantities_data();
     void workedSiteQuantities();
+    void bandEdges_data();
+    void bandEdges();
     void hintWording_data();
     void hintWording();
     void report_data();
@@ -125,6 +127,9 @@ void TestSizing::press_data()
     QTest::newRow("C 325: two groups, 162.5 rounds to the even 162")
         << site({u"150"_s, u"12"_s, u"17.727272727272727"_s, u"4"_s, u"0"_s, u"10"_s}, at30) << none << false
         << u"1437.2723"_s << u"325"_s << u"6×240"_s << u"2×162"_s << u"37.5"_s;
+    QTest::newRow("C 2420: ten groups, the last band")
+        << site({u"150"_s, u"12"_s, u"12"_s, u"6"_s, u"10"_s, u"30"_s}, at30) << none << false
+        << u"776.9485"_s << u"2420"_s << u"3×259"_s << u"10×242"_s << u"37.5"_s;
     QTest::newRow("C above 2500: battery range, no battery choice")
         << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"9"_s, u"30"_s}, at30) << QStringList{batteryRange}
         << false << u"2029.085"_s << u"2933.3333"_s << u"7×290"_s << QString() << u"37.5"_s;
@@ -237,6 +242,38 @@ void TestSizing::workedSiteQuantities()
         QVERIFY2(qAbs(*actual[i] - expected[i]) < 0.005,
                  qPrintable(u"quantity %1: %2, expected %3"_s.arg(i).arg(*actual[i]).arg(expected[i])));
     }
+}
+
+void TestSizing::bandEdges_data()
+{
+    QTest::addColumn<bool>("modules"); // else battery groups
+    QTest::addColumn<double>("value"); // P [Wp] or C [Ah]
+    QTest::addColumn<int>("count");    // 0: beyond the last band
+
+    // Every upper edge lies inside its band; a little above it is the next.
+    const QList<std::pair<double, int>> moduleEdges{
+        {270, 1}, {540, 2}, {810, 3}, {1080, 4}, {1350, 5}, {1620, 6}, {2160, 7}, {2430, 8}, {2700, 9}};
+    for (const auto &[edge, count] : moduleEdges) {
+        QTest::addRow("P %g", edge) << true << edge << count;
+        QTest::addRow("P %g + 0.01", edge) << true << edge + 0.01 << (count == 9 ? 0 : count + 1);
+    }
+    QTest::newRow("P 1900: inside the wide seven-module band") << true << 1900.0 << 7;
+    QTest::newRow("P 0") << true << 0.0 << 1;
+    for (int count = 1; count <= 10; ++count) {
+        const double edge = 250.0 * count;
+        QTest::addRow("C %g", edge) << false << edge << count;
+        QTest::addRow("C %g + 0.01", edge) << false << edge + 0.01 << (count == 10 ? 0 : count + 1);
+    }
+    QTest::newRow("C 0") << false << 0.0 << 1;
+}
+
+void TestSizing::bandEdges()
+{
+    QFETCH(bool, modules);
+    QFETCH(double, value);
+    QFETCH(int, count);
+    const std::optional<int> band = modules ? vantorel::moduleCount(value) : vantorel::batteryGroupCount(value);
+    QCOMPARE(band.value_or(0), count);
 }
 
 void TestSizing::hintWording_data()

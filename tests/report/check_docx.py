@@ -311,7 +311,7 @@ class LightingReport(unittest.TestCase):
         paragraphs = texts("lighting-typed")
         # The control characters cannot be held by XML; everything else stays.
         self.assertIn("      　道路类型: 快速路<辅路> & \"匝道\"末", paragraphs)
-        self.assertIn("        灯具类型: <灯>&", paragraphs)
+        self.assertIn("        灯具类型: <灯>&\U00020000", paragraphs)
         self.assertEqual(len(paragraphs), len(LIGHTING_EXAMPLE))
 
 
