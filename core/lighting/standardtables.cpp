@@ -1,8 +1,24 @@
 #include "core/lighting/standardtables.h"
 
+#include "core/lighting/roadlists.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
+
+namespace {
+
+// The road classes across the illuminance table, each written twice: the
+// same texts as the road-type list.
+QStringList roadClassHeading()
+{
+    QStringList heading{QString()};
+    for (const RoadType &type : RoadTypes())
+        heading << type.text.toString() << type.text.toString();
+    return heading;
+}
+
+} // namespace
 
 QString standardFootnote()
 {
@@ -13,8 +29,7 @@ const StandardGridTable &illuminanceStandardTable()
 {
     static const StandardGridTable table{
         .cells = {
-            {u""_s, u"快速路、主干路"_s, u"快速路、主干路"_s, u"次干路"_s, u"次干路"_s,
-             u"支  路"_s, u"支  路"_s},
+            roadClassHeading(),
             {u"低挡值"_s, u"20"_s, u"20"_s, u"10"_s, u"10"_s, u"8"_s, u"8"_s},
             {u"高挡值"_s, u"30"_s, u"30"_s, u"15"_s, u"15"_s, u"10"_s, u"10"_s},
         },
