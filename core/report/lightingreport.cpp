@@ -20,9 +20,9 @@ QString term(const QString &field)
     return value < 0 ? u"("_s + text + u")"_s : text;
 }
 
-// The paragraphs of block F. A field written with fixed decimals must read as
-// a number in the user's format; if it does not, its paragraph, and the empty
-// paragraph that belongs to it, are left out.
+// The paragraphs under "【已知条件】". A field written with fixed decimals
+// must read as a number in the user's format; if it does not, its paragraph,
+// and the empty paragraph that belongs to it, are left out.
 QStringList knownConditions(const LightingReportFields &f, const QLocale &locale)
 {
     const LightingFields &c = f.calculation;
