@@ -4,8 +4,44 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+QStringList docxParagraphs(const QString &path)
+{
+    QByteArray xml;
+    int error = 0;
+    if (zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error)) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(archive, "word/document.xml", 0, &stat) == 0) {
+            if (zip_file_t *file = zip_fopen(archive, "word/document.xml", 0)) {
+                xml.resize(qsizetype(stat.size));
+                if (zip_fread(file, xml.data(), stat.size) != zip_int64_t(stat.size))
+                    xml.clear();
+                zip_fclose(file);
+            }
+        }
+        zip_close(archive);
+    }
+    QStringList paragraphs;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"p")
+            paragraphs << QString();
+        else if (reader.name() == u"t")
+            paragraphs.last() += reader.readElementText();
+        else if (reader.name() == u"br")
+            paragraphs.last() += u'\n';
+    }
+    return paragraphs;
+}
 
 void pickFromList(QComboBox *list, const QString &item)
 {

@@ -14,6 +14,10 @@
 class QComboBox;
 class QLineEdit;
 
+// The paragraph texts of a written .docx, line breaks as "\n"; empty when
+// the file cannot be read.
+QStringList docxParagraphs(const QString &path);
+
 // A pick from the open list with the mouse, as a user makes it.
 void pickFromList(QComboBox *list, const QString &item);
 

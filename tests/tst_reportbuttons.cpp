@@ -14,48 +14,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
-
-#include <zip.h>
-
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The paragraph texts of a written .docx, line breaks as "\n".
-QStringList paragraphsOf(const QString &path)
-{
-    QByteArray xml;
-    int error = 0;
-    if (zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error)) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat(archive, "word/document.xml", 0, &stat) == 0) {
-            if (zip_file_t *file = zip_fopen(archive, "word/document.xml", 0)) {
-                xml.resize(qsizetype(stat.size));
-                if (zip_fread(file, xml.data(), stat.size) != zip_int64_t(stat.size))
-                    xml.clear();
-                zip_fclose(file);
-            }
-        }
-        zip_close(archive);
-    }
-    QStringList paragraphs;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == u"p")
-            paragraphs << QString();
-        else if (reader.name() == u"t")
-            paragraphs.last() += reader.readElementText();
-        else if (reader.name() == u"br")
-            paragraphs.last() += u'\n';
-    }
-    return paragraphs;
-}
 
 class Fixture
 {
@@ -156,7 +119,7 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
         QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
                                          | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
                  QFile::Permissions());
-        const QStringList paragraphs = paragraphsOf(path);
+        const QStringList paragraphs = docxParagraphs(path);
         QVERIFY(paragraphs.contains(QFileInfo(fileName).completeBaseName()));
         const QString today = QLocale(QLocale::Chinese, QLocale::China)
                                   .toString(QDate::currentDate(), QLocale::ShortFormat);

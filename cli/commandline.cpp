@@ -1,0 +1,315 @@
+#include "cli/commandline.h"
+
+#include "core/design/designcalc.h"
+#include "core/design/designfile.h"
+#include "core/report/docx/zippackage.h"
+#include "core/report/equipmentreport.h"
+#include "core/report/lightingreport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace vantorel {
+namespace {
+
+const QString usage = QStringLiteral(
+    "用法：\n"
+    "  vantorel-cli calc DESIGN.vantorel [--json]\n"
+    "      按两个“计算”按钮的方式计算设计，输出结果和全部提示信息。\n"
+    "  vantorel-cli report equipment|lighting DESIGN.vantorel -o OUT.docx [--date YYYY-MM-DD] [--force]\n"
+    "      按“WORD计算书”按钮的方式写出设备计算书或照明计算书；\n"
+    "      OUT.docx 已存在时不覆盖，除非给出 --force。\n"
+    "  vantorel-cli --help | --version\n"
+    "退出状态：0 成功；1 计算失败（没有设计参数）；2 用法错误、设计文件无法读取或计算书未写出。\n");
+
+// The command line split into options and the words between them.
+struct Arguments {
+    QStringList words;
+    bool json = false;
+    bool force = false;
+    std::optional<QString> output;
+    std::optional<QString> date;
+};
+
+// Returns the reason when the arguments cannot be understood.
+QString split(const QStringList &arguments, Arguments &parsed)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const auto value = [&](std::optional<QString> &slot) -> QString {
+            if (slot)
+                return QStringLiteral("选项 %1 重复").arg(argument);
+            if (i + 1 >= arguments.size())
+                return QStringLiteral("选项 %1 缺少值").arg(argument);
+            slot = arguments[++i];
+            return {};
+        };
+        QString problem;
+        if (argument == u"--") {
+            parsed.words += arguments.mid(i + 1);
+            break;
+        } else if (argument == u"--json") {
+            parsed.json = true;
+        } else if (argument == u"--force") {
+            parsed.force = true;
+        } else if (argument == u"-o" || argument == u"--output") {
+            problem = value(parsed.output);
+        } else if (argument == u"--date") {
+            problem = value(parsed.date);
+        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+            problem = QStringLiteral("未知选项 %1").arg(argument);
+        } else {
+            parsed.words << argument;
+        }
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
+class CommandLine
+{
+public:
+    CommandLine(QTextStream &out, QTextStream &err, const CliContext &context)
+        : out(out), err(err), context(context)
+    {
+    }
+
+    int run(const QStringList &arguments);
+
+private:
+    int refuse(const QString &reason)
+    {
+        err << "vantorel-cli: " << reason << "\n";
+        err.flush();
+        return CliRefused;
+    }
+    std::optional<Design> readDesign(const QString &path, int &status);
+    int calculate(const Arguments &arguments);
+    int report(const Arguments &arguments);
+    void printText(const CalculationRun &run);
+    void printJson(const CalculationRun &run);
+
+    QTextStream &out;
+    QTextStream &err;
+    const CliContext &context;
+};
+
+int CommandLine::run(const QStringList &arguments)
+{
+    if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s)) {
+        out << usage;
+        return CliSuccess;
+    }
+    if (arguments.contains(u"--version"_s)) {
+        out << "vantorel-cli " << context.version << "\n";
+        return CliSuccess;
+    }
+    Arguments parsed;
+    if (const QString problem = split(arguments, parsed); !problem.isEmpty())
+        return refuse(problem + QStringLiteral("（--help 显示用法）"));
+    const QString command = parsed.words.value(0);
+    if (command == u"calc")
+        return calculate(parsed);
+    if (command == u"report")
+        return report(parsed);
+    if (command.isEmpty())
+        return refuse(QStringLiteral("缺少命令 calc 或 report（--help 显示用法）"));
+    return refuse(QStringLiteral("未知命令 %1（--help 显示用法）").arg(command));
+}
+
+std::optional<Design> CommandLine::readDesign(const QString &path, int &status)
+{
+    const DesignRead read = readDesignFile(path);
+    if (const auto *error = std::get_if<DesignError>(&read)) {
+        status = refuse(QStringLiteral("无法打开设计文件 %1：%2").arg(path, describe(*error)));
+        return std::nullopt;
+    }
+    return std::get<Design>(read);
+}
+
+int CommandLine::calculate(const Arguments &arguments)
+{
+    if (arguments.words.size() != 2)
+        return refuse(QStringLiteral("calc 需要一个设计文件（--help 显示用法）"));
+    if (arguments.output || arguments.date || arguments.force)
+        return refuse(QStringLiteral("calc 不接受 -o、--date 或 --force（--help 显示用法）"));
+    int status = CliSuccess;
+    const std::optional<Design> design = readDesign(arguments.words[1], status);
+    if (!design)
+        return status;
+
+    const CalculationRun run = pressCalculateButtons(*design);
+    if (arguments.json)
+        printJson(run);
+    else
+        printText(run);
+    out.flush();
+
+    QStringList failed;
+    if (run.lightingFailed)
+        failed << QStringLiteral("照明计算");
+    if (run.sizingFailed)
+        failed << QStringLiteral("照明设备计算");
+    if (failed.isEmpty())
+        return CliSuccess;
+    err << "vantorel-cli: 没有设计参数（" << failed.join(u'、') << "）\n";
+    err.flush();
+    return CliCalculationFailed;
+}
+
+// Why a write came up short: a short write sets no error of its own.
+QString writeFailure(const QFileDevice &file)
+{
+    return file.error() == QFileDevice::NoError ? QStringLiteral("写入不完整（磁盘已满？）") : file.errorString();
+}
+
+// Writes bytes at path: created exclusively, or with force replacing the file
+// atomically. Unbuffered, so a short write (disk full, size limit) is seen.
+// On failure nothing is left at path and the reason is returned.
+QString writeOutput(const QByteArray &bytes, const QString &path, bool force)
+{
+    if (force) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return file.errorString();
+        if (file.write(bytes) != bytes.size()) {
+            const QString reason = writeFailure(file);
+            file.cancelWriting();
+            return reason;
+        }
+        return file.commit() ? QString() : file.errorString();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return file.exists() ? QStringLiteral("文件已存在") : file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = writeFailure(file);
+        file.remove(); // our own, just created and incomplete
+        return reason;
+    }
+    return {};
+}
+
+// A message box's text on one line: its closing line break dropped.
+QString messageLine(QString text)
+{
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+void CommandLine::printText(const CalculationRun &run)
+{
+    const LightingDesign &l = run.design.lighting;
+    const SizingDesign &s = run.design.sizing;
+    out << "[照明计算]\n";
+    for (const QString &message : run.lightingMessages)
+        out << "提示框: " << messageLine(message) << "\n";
+    out << "平均照度 计算值: " << l.averageIlluminance << " lm\n"
+        << "平均照度 标准值: " << l.standardIlluminance << " lm\n"
+        << "平均照度 说明: " << l.illuminanceRemark << "\n"
+        << "照明功率密度值 计算值: " << l.powerDensity << " W/m2\n"
+        << "照明功率密度值 标准值: " << l.standardPowerDensity << " W/m2\n"
+        << "照明功率密度值 说明: " << l.powerDensityRemark << "\n"
+        << "\n[照明设备计算]\n";
+    for (const QString &message : run.sizingMessages)
+        out << "提示框: " << messageLine(message) << "\n";
+    out << "太阳能组件功率: " << s.modulePower << " Wp\n"
+        << "蓄电池组件容量: " << s.batteryCapacity << " Ah\n"
+        << "组件提示:\n";
+    for (const QString &line : s.equipmentHint.split(u'\n', Qt::SkipEmptyParts))
+        out << "  " << line << "\n";
+}
+
+void CommandLine::printJson(const CalculationRun &run)
+{
+    const LightingDesign &l = run.design.lighting;
+    const SizingDesign &s = run.design.sizing;
+    const QJsonObject lighting{
+        {u"messages"_s, QJsonArray::fromStringList(run.lightingMessages)},
+        {u"failed"_s, run.lightingFailed},
+        {u"averageIlluminance"_s, l.averageIlluminance},
+        {u"standardIlluminance"_s, l.standardIlluminance},
+        {u"illuminanceRemark"_s, l.illuminanceRemark},
+        {u"powerDensity"_s, l.powerDensity},
+        {u"standardPowerDensity"_s, l.standardPowerDensity},
+        {u"powerDensityRemark"_s, l.powerDensityRemark},
+    };
+    const QJsonObject sizing{
+        {u"messages"_s, QJsonArray::fromStringList(run.sizingMessages)},
+        {u"failed"_s, run.sizingFailed},
+        {u"modulePower"_s, s.modulePower},
+        {u"batteryCapacity"_s, s.batteryCapacity},
+        {u"equipmentHint"_s, s.equipmentHint},
+    };
+    out << QString::fromUtf8(
+        QJsonDocument(QJsonObject{{u"lighting"_s, lighting}, {u"sizing"_s, sizing}}).toJson());
+}
+
+int CommandLine::report(const Arguments &arguments)
+{
+    if (arguments.words.size() != 3)
+        return refuse(QStringLiteral("report 需要报告种类 equipment 或 lighting 和一个设计文件（--help 显示用法）"));
+    const QString kind = arguments.words[1];
+    if (kind != u"equipment" && kind != u"lighting")
+        return refuse(QStringLiteral("未知的计算书种类 %1：应为 equipment 或 lighting").arg(kind));
+    if (!arguments.output || arguments.output->isEmpty())
+        return refuse(QStringLiteral("report 需要 -o OUT.docx（--help 显示用法）"));
+    if (arguments.json)
+        return refuse(QStringLiteral("report 不接受 --json（--help 显示用法）"));
+    QDate date = context.today;
+    if (arguments.date) {
+        date = QDate::fromString(*arguments.date, Qt::ISODate);
+        if (!date.isValid() || arguments.date->size() != 10)
+            return refuse(QStringLiteral("日期 %1 无效：应为 YYYY-MM-DD").arg(*arguments.date));
+    }
+    const QString target = *arguments.output;
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && !arguments.force)
+        return refuse(QStringLiteral("%1 已存在，未覆盖（用 --force 覆盖）").arg(target));
+    if (targetInfo.isDir())
+        return refuse(QStringLiteral("%1 是一个文件夹").arg(target));
+
+    int status = CliSuccess;
+    const std::optional<Design> design = readDesign(arguments.words[2], status);
+    if (!design)
+        return status;
+
+    // As the buttons: the date in the short form, the report in its own
+    // calculation mode.
+    const QString dateText = context.locale.toString(date, QLocale::ShortFormat);
+    const bool equipment = kind == u"equipment";
+    const DocumentWriter writer = equipment
+        ? equipmentReport(sizingFields(design->sizing), dateText, context.locale)
+        : lightingReport(lightingReportFields(design->lighting), dateText, context.locale);
+    const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
+    if (!writer.isOpen())
+        return refuse(QStringLiteral("无法生成计算书"));
+
+    const std::optional<QByteArray> bytes = docxBytes(writer.document(), title);
+    if (!bytes)
+        return refuse(QStringLiteral("无法生成计算书"));
+    if (const QString problem = writeOutput(*bytes, target, arguments.force); !problem.isEmpty())
+        return refuse(QStringLiteral("无法写出 %1：%2").arg(target, problem));
+    return CliSuccess;
+}
+
+} // namespace
+
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                   const CliContext &context)
+{
+    return CommandLine(out, err, context).run(arguments);
+}
+
+} // namespace vantorel

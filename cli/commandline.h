@@ -1,0 +1,32 @@
+#pragma once
+// vantorel-cli: the calculations and the reports of a design file, without a
+// display. Everything the process depends on (the arguments, the output
+// streams, the number format and today's date) is passed in.
+
+#include <QDate>
+#include <QLocale>
+#include <QStringList>
+
+class QTextStream;
+
+namespace vantorel {
+
+// Exit statuses.
+enum CliStatus : int {
+    CliSuccess = 0,
+    CliCalculationFailed = 1, // a "计算" press ended with "没有设计参数"
+    CliRefused = 2,           // bad usage, unreadable design, output not written
+};
+
+struct CliContext {
+    QLocale locale;  // the user's number and date format
+    QDate today;     // the report date unless --date gives one
+    QString version; // printed by --version
+};
+
+// arguments: without the program name. Results go to out, the one-line reason
+// of a failure to err.
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
+                   const CliContext &context);
+
+} // namespace vantorel

@@ -1,0 +1,17 @@
+#include "cli/commandline.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vantorel-cli"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const vantorel::CliContext context{QLocale::system(), QDate::currentDate(),
+                                       QStringLiteral(VANTOREL_VERSION)};
+    return vantorel::runCommandLine(QCoreApplication::arguments().mid(1), out, err, context);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The design file (".vantorel"): one UTF-8 JSON document,
+//   {"format": "vantorel-design", "version": 1, "lighting": {…}, "sizing": {…}}
+// whose two sections map the keys of design.h to field texts. Every value is
+// a string; a missing key is an empty field, an unknown key is ignored.
+
+#include "core/design/design.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <variant>
+
+namespace vantorel {
+
+inline constexpr qint64 maxDesignFileSize = 1024 * 1024;
+inline constexpr int designFormatVersion = 1;
+
+enum class DesignProblem {
+    Unreadable,    // missing, a folder, or no permission
+    TooLarge,      // over maxDesignFileSize
+    NotJson,
+    NotADesign,    // JSON, but not this format
+    NewerVersion,  // written by a later version of the program
+    NotAString,    // a known key whose value is not a string
+};
+
+struct DesignError {
+    DesignProblem problem;
+    QString detail; // the system's reason, the JSON error, the version or the key
+};
+
+// What went wrong, in the user's words, without the file name.
+QString describe(const DesignError &error);
+
+using DesignRead = std::variant<Design, DesignError>;
+
+DesignRead parseDesign(const QByteArray &json);
+DesignRead readDesignFile(const QString &path);
+
+// The file's bytes: every key, empty fields included, in table order.
+QByteArray designJson(const Design &design);
+
+// Replaces path atomically; a failed write leaves the old file whole.
+// Returns an empty string on success, the reason otherwise.
+QString writeDesignFile(const Design &design, const QString &path);
+
+} // namespace vantorel

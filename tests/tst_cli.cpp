@@ -1,0 +1,309 @@
+// vantorel-cli: both calculations and both reports of the worked examples,
+// its messages, its exit statuses with their one-line reasons, and its
+// refusal to overwrite. Most cases run in process with a fixed locale and
+// date; the last starts the real executable without any display.
+
+#include "cli/commandline.h"
+#include "core/design/designfile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vantorel;
+
+namespace {
+
+const QString examples = QStringLiteral(VANTOREL_EXAMPLES_DIR);
+const QLocale chinese(QLocale::Chinese, QLocale::China);
+
+QString example(const QString &name)
+{
+    return QDir(examples).filePath(name);
+}
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run cli(const QStringList &arguments)
+{
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int status = runCommandLine(arguments, outStream, errStream,
+                                      {chinese, QDate(2026, 12, 13), u"3.0"_s});
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+bool isOneLine(const QString &text)
+{
+    return text.endsWith(u'\n') && text.count(u'\n') == 1 && text.startsWith(u"vantorel-cli: "_s);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calcShowsTheWorkedExamples_data();
+    void calcShowsTheWorkedExamples();
+    void calcJsonHasEveryResultAndMessage();
+    void calcReportsMessagesAndFailure();
+    void badUsageWritesNothing_data();
+    void badUsageWritesNothing();
+    void helpAndVersion();
+    void reportWritesTheDocument_data();
+    void reportWritesTheDocument();
+    void reportRefusesToOverwrite();
+    void runsWithoutDisplay();
+};
+
+void TestCli::calcShowsTheWorkedExamples_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines");
+    // The worked examples: W 7, b 1.2, a 0.5, S 25, Φ 4400, U 0.45, K 0.8,
+    // P 40, two opposite rows; and 40 W 12 V, 10 h, 4 h, 3 d, 15 d, 30°30′ to
+    // 31°30′.
+    QTest::newRow("lighting example")
+        << u"lighting-example.vantorel"_s
+        << QStringList{u"平均照度 计算值: 22.6285714285714 lm"_s, u"照明功率密度值 计算值: 0.4571 W/m2"_s,
+                       u"平均照度 说明: 满足照度标准要求"_s, u"太阳能组件功率: 242.9412 Wp"_s,
+                       u"蓄电池组件容量: 195.5556 Ah"_s, u"  选取1块功率为 243 Wp的太阳能电池组件"_s,
+                       u"  选取1组12V/196Ah电池组成电池组件"_s, u"  太阳能电池板倾角: 38.5 度"_s};
+    // 60 W 24 V, 12 h, 4.5 h, 5 d, 20 d, 38°00′ to 40°00′.
+    QTest::newRow("equipment example")
+        << u"equipment-example.vantorel"_s
+        << QStringList{u"太阳能组件功率: 397.2614 Wp"_s, u"蓄电池组件容量: 264 Ah"_s,
+                       u"  选取2块功率为 199 Wp的太阳能电池组件"_s, u"  选取2组24V/132Ah电池组成电池组件"_s,
+                       u"  太阳能电池板倾角: 46.5 度"_s};
+}
+
+void TestCli::calcShowsTheWorkedExamples()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+    const Run run = cli({u"calc"_s, example(file)});
+    QCOMPARE(run.status, int(CliSuccess));
+    QCOMPARE(run.err, QString());
+    const QStringList shown = run.out.split(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(line + u"\n in \n"_s + run.out));
+    QVERIFY(!run.out.contains(u"提示框"_s));
+}
+
+void TestCli::calcJsonHasEveryResultAndMessage()
+{
+    // The example files hold the results as the buttons leave them.
+    const Design design = std::get<Design>(readDesignFile(example(u"lighting-example.vantorel"_s)));
+    const Run run = cli({u"calc"_s, u"--json"_s, example(u"lighting-example.vantorel"_s)});
+    QCOMPARE(run.status, int(CliSuccess));
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonObject lighting = root[u"lighting"].toObject();
+    const QJsonObject sizing = root[u"sizing"].toObject();
+    QCOMPARE(lighting[u"averageIlluminance"].toString(), design.lighting.averageIlluminance);
+    QCOMPARE(lighting[u"powerDensity"].toString(), design.lighting.powerDensity);
+    QCOMPARE(lighting[u"illuminanceRemark"].toString(), design.lighting.illuminanceRemark);
+    QCOMPARE(lighting[u"powerDensityRemark"].toString(), design.lighting.powerDensityRemark);
+    QCOMPARE(sizing[u"modulePower"].toString(), design.sizing.modulePower);
+    QCOMPARE(sizing[u"batteryCapacity"].toString(), design.sizing.batteryCapacity);
+    QCOMPARE(sizing[u"equipmentHint"].toString(), design.sizing.equipmentHint);
+    QCOMPARE(lighting[u"messages"].toArray(), QJsonArray());
+    QCOMPARE(sizing[u"failed"].toBool(true), false);
+}
+
+void TestCli::calcReportsMessagesAndFailure()
+{
+    QTemporaryDir folder;
+    // 300 W 24 V, 12 h, 3 h, 5 d, 10 d: the module range message, then the
+    // results; the lighting tab, left empty, fails.
+    Design design;
+    design.sizing = {.lampPower = u"300"_s, .lampVoltage = u"24"_s, .lightingHours = u"12"_s,
+                     .sunHours = u"3"_s, .rainyDays = u"5"_s, .daysBetweenSpells = u"10"_s};
+    const QString path = folder.filePath(u"d.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, path), QString());
+
+    const Run json = cli({u"calc"_s, path, u"--json"_s});
+    QCOMPARE(json.status, int(CliCalculationFailed));
+    QVERIFY2(isOneLine(json.err) && json.err.contains(u"没有设计参数"_s), qPrintable(json.err));
+    const QJsonObject root = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(root[u"lighting"][u"messages"].toArray(), QJsonArray{u"        没有设计参数\r\n"_s});
+    QCOMPARE(root[u"lighting"][u"failed"].toBool(), true);
+    QCOMPARE(root[u"sizing"][u"messages"].toArray(),
+             QJsonArray{u"       太阳能电池功率超出计算范围！重新选择设计参数："_s});
+    QCOMPARE(root[u"sizing"][u"batteryCapacity"].toString(), u"1320"_s);
+
+    const Run text = cli({u"calc"_s, path});
+    QCOMPARE(text.status, int(CliCalculationFailed));
+    // Each box's text as shown, its closing line break dropped.
+    QVERIFY(text.out.contains(u"\n提示框: "_s + u"        没有设计参数"_s + u'\n'));
+    QVERIFY(text.out.contains(u"\n提示框: "_s + u"       太阳能电池功率超出计算范围！重新选择设计参数："_s + u'\n'));
+
+    // Empty sizing fields: the sizing press fails as well.
+    QCOMPARE(writeDesignFile(Design{}, path), QString());
+    const Run empty = cli({u"calc"_s, path});
+    QCOMPARE(empty.status, int(CliCalculationFailed));
+    QVERIFY(empty.out.contains(u"\n提示框: "_s + u"       没有设计参数"_s + u'\n'));
+    QVERIFY(isOneLine(empty.err));
+}
+
+void TestCli::badUsageWritesNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "DIR" stands for the test's folder
+    const QString lighting = example(u"lighting-example.vantorel"_s);
+    const QString out = u"DIR/out.docx"_s;
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("unknown command") << QStringList{u"draw"_s, lighting};
+    QTest::newRow("unknown option") << QStringList{u"calc"_s, lighting, u"--colour"_s};
+    QTest::newRow("calc without design") << QStringList{u"calc"_s};
+    QTest::newRow("calc with two designs") << QStringList{u"calc"_s, lighting, lighting};
+    QTest::newRow("calc missing design") << QStringList{u"calc"_s, u"DIR/none.vantorel"_s};
+    QTest::newRow("calc not a design") << QStringList{u"calc"_s, u"DIR/bad.vantorel"_s};
+    QTest::newRow("calc with -o") << QStringList{u"calc"_s, lighting, u"-o"_s, out};
+    QTest::newRow("report without -o") << QStringList{u"report"_s, u"lighting"_s, lighting};
+    QTest::newRow("-o without value") << QStringList{u"report"_s, u"lighting"_s, lighting, u"-o"_s};
+    QTest::newRow("unknown report") << QStringList{u"report"_s, u"road"_s, lighting, u"-o"_s, out};
+    QTest::newRow("impossible date") << QStringList{u"report"_s, u"lighting"_s, lighting, u"-o"_s, out,
+                                                     u"--date"_s, u"2026-02-30"_s};
+    QTest::newRow("date in another form") << QStringList{u"report"_s, u"lighting"_s, lighting, u"-o"_s, out,
+                                                          u"--date"_s, u"13.12.2026"_s};
+    QTest::newRow("report missing design") << QStringList{u"report"_s, u"equipment"_s, u"DIR/none.vantorel"_s,
+                                                           u"-o"_s, out};
+    QTest::newRow("report not a design") << QStringList{u"report"_s, u"equipment"_s, u"DIR/bad.vantorel"_s,
+                                                         u"-o"_s, out};
+    QTest::newRow("report into a missing folder")
+        << QStringList{u"report"_s, u"equipment"_s, lighting, u"-o"_s, u"DIR/no/out.docx"_s};
+}
+
+void TestCli::badUsageWritesNothing()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    writeFile(folder.filePath(u"bad.vantorel"_s), R"({"format": "vantorel-design", "version": 7})");
+    for (QString &argument : arguments)
+        argument.replace(u"DIR"_s, folder.path());
+
+    const Run run = cli(arguments);
+    QCOMPARE(run.status, int(CliRefused));
+    QCOMPARE(run.out, QString());
+    QVERIFY2(isOneLine(run.err), qPrintable(run.err));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"bad.vantorel"_s});
+}
+
+void TestCli::helpAndVersion()
+{
+    const Run help = cli({u"--help"_s});
+    QCOMPARE(help.status, int(CliSuccess));
+    QVERIFY(help.out.contains(u"vantorel-cli calc DESIGN.vantorel [--json]"_s));
+    QVERIFY(help.out.contains(u"-o OUT.docx [--date YYYY-MM-DD] [--force]"_s));
+    QCOMPARE(help.err, QString());
+    const Run version = cli({u"--version"_s});
+    QCOMPARE(version.status, int(CliSuccess));
+    QCOMPARE(version.out, u"vantorel-cli 3.0\n"_s);
+}
+
+void TestCli::reportWritesTheDocument_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("equipment") << u"equipment"_s << u"equipment-example.vantorel"_s
+                               << QStringList{u"太阳能路灯系统设备计算书"_s, u"  光源额定功率  W = 60 W"_s,
+                                              u"       Q = W × H ÷ V = 60 × 12 ÷ 24 = 30.00 Ah"_s};
+    QTest::newRow("lighting") << u"lighting"_s << u"lighting-example.vantorel"_s
+                              << QStringList{u"太阳能路灯照明计算书"_s, u"        光源功率: 40 (w)"_s,
+                                             u"        利用系数: 0.4500"_s, u"        维护系数: 0.8000"_s};
+}
+
+void TestCli::reportWritesTheDocument()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    const QString out = folder.filePath(u"计算书.docx"_s);
+    const Run run = cli({u"report"_s, kind, example(file), u"-o"_s, out, u"--date"_s, u"2026-03-04"_s});
+    QCOMPARE(run.status, int(CliSuccess));
+    QCOMPARE(run.err, QString());
+    const QStringList paragraphs = docxParagraphs(out);
+    lines << u"计算时间:  "_s + chinese.toString(QDate(2026, 3, 4), QLocale::ShortFormat);
+    for (const QString &line : lines)
+        QVERIFY2(paragraphs.contains(line), qPrintable(line + u"\n in \n"_s + paragraphs.join(u'\n')));
+
+    // Without --date: the day the context gives.
+    const QString undated = folder.filePath(u"undated.docx"_s);
+    QCOMPARE(cli({u"report"_s, kind, example(file), u"-o"_s, undated}).status, int(CliSuccess));
+    QVERIFY(docxParagraphs(undated).contains(u"计算时间:  "_s
+                                             + chinese.toString(QDate(2026, 12, 13), QLocale::ShortFormat)));
+}
+
+void TestCli::reportRefusesToOverwrite()
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(u"out.docx"_s);
+    writeFile(out, "the user's own file");
+    const QStringList arguments{u"report"_s, u"equipment"_s, example(u"equipment-example.vantorel"_s), u"-o"_s, out};
+
+    const Run refused = cli(arguments);
+    QCOMPARE(refused.status, int(CliRefused));
+    QVERIFY2(isOneLine(refused.err) && refused.err.contains(u"--force"_s), qPrintable(refused.err));
+    QCOMPARE(readFile(out), "the user's own file");
+
+    const Run forced = cli(arguments + QStringList{u"--force"_s});
+    QCOMPARE(forced.status, int(CliSuccess));
+    QVERIFY(docxParagraphs(out).contains(u"太阳能路灯系统设备计算书"_s));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.docx"_s});
+}
+
+void TestCli::runsWithoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(u"vantorel-cli"_s);
+
+    process.start(program, {u"calc"_s, example(u"lighting-example.vantorel"_s)});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(process.readAllStandardOutput()).contains(u"平均照度 计算值: 22.6285714285714 lm"_s));
+
+    process.start(program, {u"calc"_s, u"/nonexistent/road.vantorel"_s});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QVERIFY(isOneLine(QString::fromUtf8(process.readAllStandardError())));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

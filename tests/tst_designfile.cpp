@@ -1,0 +1,210 @@
+// The design file on its own: the key table, the round trip of every field,
+// the canonical form of the example files, each kind of file that cannot be
+// read, and a save that fails part-way leaving the old file whole.
+
+#include "core/design/designfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vantorel;
+
+namespace {
+
+const QString examples = QStringLiteral(VANTOREL_EXAMPLES_DIR);
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A design whose every field holds a text of its own, with the characters a
+// writer could get wrong.
+Design everyFieldDistinct()
+{
+    Design design;
+    for (const auto &key : lightingKeys())
+        design.lighting.*key.text = QString::fromLatin1(key.key) + u" 灯\"\\\t\u3000 "_s;
+    for (const auto &key : sizingKeys())
+        design.sizing.*key.text = QString::fromLatin1(key.key) + u"\n第二行\r\n"_s;
+    return design;
+}
+
+} // namespace
+
+class TestDesignFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyTableNamesEachFieldOnce();
+    void everyFieldSurvivesTheRoundTrip();
+    void exampleFilesAreInTheFormTheProgramWrites_data();
+    void exampleFilesAreInTheFormTheProgramWrites();
+    void missingKeysAreEmptyAndUnknownKeysIgnored();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void failedSaveLeavesTheOldFileWhole();
+};
+
+void TestDesignFile::keyTableNamesEachFieldOnce()
+{
+    QSet<QString> keys, fields;
+    for (const auto &key : lightingKeys()) {
+        keys << QString::fromLatin1(key.key);
+        fields << QString::fromLatin1(key.field);
+    }
+    for (const auto &key : sizingKeys()) {
+        keys << QString::fromLatin1(key.key);
+        fields << QString::fromLatin1(key.field);
+    }
+    QCOMPARE(keys.size(), 41);
+    QCOMPARE(fields.size(), 41);
+    // Text1..Text35 less the five the design does not hold (none), plus the
+    // six lists: every designer name of the two tabs' fields.
+    for (int n = 1; n <= 35; ++n)
+        QVERIFY2(fields.contains(u"Text%1"_s.arg(n)), qPrintable(u"Text%1"_s.arg(n)));
+    for (int n = 4; n <= 9; ++n)
+        QVERIFY(fields.contains(u"Combo%1"_s.arg(n)));
+}
+
+void TestDesignFile::everyFieldSurvivesTheRoundTrip()
+{
+    const Design design = everyFieldDistinct();
+    const DesignRead read = parseDesign(designJson(design));
+    QVERIFY(std::holds_alternative<Design>(read));
+    QCOMPARE(std::get<Design>(read), design);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"道路.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, path), QString());
+    const DesignRead fromFile = readDesignFile(path);
+    QVERIFY(std::holds_alternative<Design>(fromFile));
+    QCOMPARE(std::get<Design>(fromFile), design);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"道路.vantorel"_s});
+}
+
+void TestDesignFile::exampleFilesAreInTheFormTheProgramWrites_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("lighting") << u"lighting-example.vantorel"_s;
+    QTest::newRow("equipment") << u"equipment-example.vantorel"_s;
+}
+
+void TestDesignFile::exampleFilesAreInTheFormTheProgramWrites()
+{
+    QFETCH(QString, file);
+    const QString path = QDir(examples).filePath(file);
+    const DesignRead read = readDesignFile(path);
+    QVERIFY(std::holds_alternative<Design>(read));
+    QCOMPARE(QString::fromUtf8(designJson(std::get<Design>(read))), QString::fromUtf8(readAll(path)));
+}
+
+void TestDesignFile::missingKeysAreEmptyAndUnknownKeysIgnored()
+{
+    const DesignRead read = parseDesign(R"({"format": "vantorel-design", "version": 1,
+        "comment": ["anything"],
+        "lighting": {"roadWidth": "7", "future": 3, "Text18": "8"}})"_ba);
+    QVERIFY(std::holds_alternative<Design>(read));
+    Design expected;
+    expected.lighting.roadWidth = u"7"_s;
+    QCOMPARE(std::get<Design>(read), expected);
+}
+
+void TestDesignFile::unreadableFiles_data()
+{
+    QTest::addColumn<QByteArray>("content"); // written unless "<missing>" or "<folder>"
+    QTest::addColumn<int>("problem");
+    QTest::addColumn<QString>("named");       // what the description must name
+
+    const auto row = [](const char *name, const QByteArray &content, DesignProblem problem,
+                        const QString &named = {}) {
+        QTest::newRow(name) << content << int(problem) << named;
+    };
+    row("missing", "<missing>", DesignProblem::Unreadable, u"不存在"_s);
+    row("a folder", "<folder>", DesignProblem::Unreadable, u"文件夹"_s);
+    row("empty", "", DesignProblem::NotJson);
+    row("not JSON", "format = vantorel-design", DesignProblem::NotJson);
+    row("cut short", R"({"format": "vantorel-design", "version": 1, "lighting": {)", DesignProblem::NotJson);
+    row("not UTF-8", "{\"format\": \"vantorel-design\", \"version\": 1, \"x\": \"\xff\xfe\"}",
+        DesignProblem::NotJson);
+    row("an array", R"(["vantorel-design", 1])", DesignProblem::NotADesign);
+    row("another format", R"({"format": "other", "version": 1})", DesignProblem::NotADesign);
+    row("no format", R"({"version": 1, "lighting": {}})", DesignProblem::NotADesign);
+    row("no version", R"({"format": "vantorel-design"})", DesignProblem::NotADesign);
+    row("version as text", R"({"format": "vantorel-design", "version": "1"})", DesignProblem::NotADesign);
+    row("version 0", R"({"format": "vantorel-design", "version": 0})", DesignProblem::NotADesign);
+    row("version 1.5", R"({"format": "vantorel-design", "version": 1.5})", DesignProblem::NotADesign);
+    row("newer version", R"({"format": "vantorel-design", "version": 2})", DesignProblem::NewerVersion, u"2"_s);
+    row("section not an object", R"({"format": "vantorel-design", "version": 1, "sizing": "x"})",
+        DesignProblem::NotADesign);
+    row("number value", R"({"format": "vantorel-design", "version": 1, "lighting": {"roadWidth": 7}})",
+        DesignProblem::NotAString, u"lighting.roadWidth"_s);
+    row("null value", R"({"format": "vantorel-design", "version": 1, "sizing": {"equipmentHint": null}})",
+        DesignProblem::NotAString, u"sizing.equipmentHint"_s);
+    row("list value", R"({"format": "vantorel-design", "version": 1, "sizing": {"sunHours": ["4"]}})",
+        DesignProblem::NotAString, u"sizing.sunHours"_s);
+    // Valid JSON, but one byte over the limit.
+    const QByteArray head = R"({"format": "vantorel-design", "version": 1})";
+    row("over 1 MiB", head + QByteArray(maxDesignFileSize + 1 - head.size(), ' '), DesignProblem::TooLarge);
+}
+
+void TestDesignFile::unreadableFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, problem);
+    QFETCH(QString, named);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"bad.vantorel"_s);
+    if (content == "<folder>")
+        QVERIFY(QDir(folder.path()).mkdir(u"bad.vantorel"_s));
+    else if (content != "<missing>")
+        QVERIFY(writeAll(path, content));
+
+    const DesignRead read = readDesignFile(path);
+    QVERIFY(std::holds_alternative<DesignError>(read));
+    const DesignError error = std::get<DesignError>(read);
+    QCOMPARE(int(error.problem), problem);
+    QVERIFY2(describe(error).contains(named), qPrintable(describe(error)));
+}
+
+void TestDesignFile::failedSaveLeavesTheOldFileWhole()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"road.vantorel"_s);
+    const QByteArray old = R"({"format": "vantorel-design", "version": 1})";
+    QVERIFY(writeAll(path, old));
+
+    // A file size limit below the design's size makes the write fail part-way
+    // (for root too); the signal it raises is ignored so the write reports it.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 200;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString reason = writeDesignFile(everyFieldDistinct(), path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!reason.isEmpty());
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"road.vantorel"_s});
+}
+
+QTEST_GUILESS_MAIN(TestDesignFile)
+#include "tst_designfile.moc"
