@@ -2,6 +2,7 @@
 
 #include "core/design/designcalc.h"
 #include "core/design/designfile.h"
+#include "core/report/docx/docxfile.h"
 #include "core/report/docx/zippackage.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
@@ -173,31 +174,19 @@ QString writeFailure(const QFileDevice &file)
     return file.error() == QFileDevice::NoError ? QStringLiteral("写入不完整（磁盘已满？）") : file.errorString();
 }
 
-// Writes bytes at path: created exclusively, or with force replacing the file
-// atomically. Unbuffered, so a short write (disk full, size limit) is seen.
-// On failure nothing is left at path and the reason is returned.
-QString writeOutput(const QByteArray &bytes, const QString &path, bool force)
+// Replaces path atomically with bytes. Unbuffered, so a short write (disk
+// full, size limit) is seen. Returns the reason of a failure.
+QString replaceFile(const QByteArray &bytes, const QString &path)
 {
-    if (force) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return file.errorString();
-        if (file.write(bytes) != bytes.size()) {
-            const QString reason = writeFailure(file);
-            file.cancelWriting();
-            return reason;
-        }
-        return file.commit() ? QString() : file.errorString();
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return file.exists() ? QStringLiteral("文件已存在") : file.errorString();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
     if (file.write(bytes) != bytes.size()) {
         const QString reason = writeFailure(file);
-        file.remove(); // our own, just created and incomplete
+        file.cancelWriting();
         return reason;
     }
-    return {};
+    return file.commit() ? QString() : file.errorString();
 }
 
 // A message box's text on one line: its closing line break dropped.
@@ -296,10 +285,17 @@ int CommandLine::report(const Arguments &arguments)
     if (!writer.isOpen())
         return refuse(QStringLiteral("无法生成计算书"));
 
+    if (!arguments.force) {
+        // Created exclusively: a file that appeared meanwhile is not touched.
+        if (!writeDocx(writer.document(), title, target))
+            return refuse(QStringLiteral("无法写出 %1：%2").arg(
+                target, QFileInfo::exists(target) ? QStringLiteral("文件已存在") : QStringLiteral("无法创建或写入")));
+        return CliSuccess;
+    }
     const std::optional<QByteArray> bytes = docxBytes(writer.document(), title);
     if (!bytes)
         return refuse(QStringLiteral("无法生成计算书"));
-    if (const QString problem = writeOutput(*bytes, target, arguments.force); !problem.isEmpty())
+    if (const QString problem = replaceFile(*bytes, target); !problem.isEmpty())
         return refuse(QStringLiteral("无法写出 %1：%2").arg(target, problem));
     return CliSuccess;
 }

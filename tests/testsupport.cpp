@@ -11,6 +11,9 @@
 
 #include <zip.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 QStringList docxParagraphs(const QString &path)
 {
     QByteArray xml;
@@ -41,6 +44,28 @@ QStringList docxParagraphs(const QString &path)
             paragraphs.last() += u'\n';
     }
     return paragraphs;
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previousLimit = (long long)limit.rlim_cur;
+    // The signal a write past the limit raises would end the process; ignored,
+    // the write reports the short count instead.
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("cannot limit the file size");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(previousLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
 }
 
 void pickFromList(QComboBox *list, const QString &item)

@@ -18,6 +18,21 @@ class QLineEdit;
 // the file cannot be read.
 QStringList docxParagraphs(const QString &path);
 
+// While alive, files of this process cannot grow beyond `bytes` (for root
+// too): a write past it comes up short, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(long long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    long long previousLimit;
+    void (*previousHandler)(int);
+};
+
 // A pick from the open list with the mouse, as a user makes it.
 void pickFromList(QComboBox *list, const QString &item);
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -82,6 +83,7 @@ private slots:
     void reportWritesTheDocument_data();
     void reportWritesTheDocument();
     void reportRefusesToOverwrite();
+    void reportCutShortLeavesNothing();
     void runsWithoutDisplay();
 };
 
@@ -281,6 +283,28 @@ void TestCli::reportRefusesToOverwrite()
     QCOMPARE(forced.status, int(CliSuccess));
     QVERIFY(docxParagraphs(out).contains(u"太阳能路灯系统设备计算书"_s));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.docx"_s});
+}
+
+void TestCli::reportCutShortLeavesNothing()
+{
+    QTemporaryDir folder;
+    const QString fresh = folder.filePath(u"new.docx"_s);
+    const QString existing = folder.filePath(u"old.docx"_s);
+    writeFile(existing, "the user's own file");
+    const QString design = example(u"equipment-example.vantorel"_s);
+    Run created, replaced;
+    {
+        const FileSizeLimit limit(1024); // a report is larger: as on a full disk
+        created = cli({u"report"_s, u"equipment"_s, design, u"-o"_s, fresh});
+        replaced = cli({u"report"_s, u"equipment"_s, design, u"-o"_s, existing, u"--force"_s});
+    }
+    QCOMPARE(created.status, int(CliRefused));
+    QVERIFY2(isOneLine(created.err), qPrintable(created.err));
+    QVERIFY(!QFileInfo::exists(fresh));
+    QCOMPARE(replaced.status, int(CliRefused));
+    QVERIFY2(isOneLine(replaced.err), qPrintable(replaced.err));
+    QCOMPARE(readFile(existing), "the user's own file");
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.docx"_s});
 }
 
 void TestCli::runsWithoutDisplay()

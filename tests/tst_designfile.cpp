@@ -3,15 +3,13 @@
 // read, and a save that fails part-way leaving the old file whole.
 
 #include "core/design/designfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vantorel;
@@ -189,18 +187,11 @@ void TestDesignFile::failedSaveLeavesTheOldFileWhole()
     const QByteArray old = R"({"format": "vantorel-design", "version": 1})";
     QVERIFY(writeAll(path, old));
 
-    // A file size limit below the design's size makes the write fail part-way
-    // (for root too); the signal it raises is ignored so the write reports it.
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 200;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = writeDesignFile(everyFieldDistinct(), path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
+    QString reason;
+    {
+        const FileSizeLimit limit(200); // the design is longer
+        reason = writeDesignFile(everyFieldDistinct(), path);
+    }
     QVERIFY(!reason.isEmpty());
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"road.vantorel"_s});

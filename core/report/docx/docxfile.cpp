@@ -14,9 +14,11 @@ bool writeDocx(const Document &document, const QString &title, const QString &fi
     if (!bytes)
         return false;
     QFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    // Unbuffered: a short write (disk full, size limit) shows here, and the
+    // removal below is not stopped by a flush that fails on closing.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(*bytes) != bytes->size() || !file.flush()) {
+    if (file.write(*bytes) != bytes->size()) {
         file.remove(); // our own, just created and incomplete
         return false;
     }
