@@ -43,6 +43,15 @@ int ArrangementCoefficient(QStringView layoutText)
     return arrangement ? arrangement->N : 0;
 }
 
+std::optional<double> effectiveWidth(double W, double b, double a, int N)
+{
+    if (const auto overhang = times(finite(b - a), N)) {
+        if (const auto width = finite(W - *overhang))
+            return ParseNumber(NumberToText(*width));
+    }
+    return std::nullopt;
+}
+
 LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
 {
     const double W = ParseNumber(fields.W);
@@ -58,12 +67,7 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
 
     LightingOutcome outcome;
 
-    // We = W - N × (b - a) [m], carried only with the digits its text form shows.
-    std::optional<double> We;
-    if (const auto overhang = times(finite(b - a), N)) {
-        if (const auto width = finite(W - *overhang))
-            We = ParseNumber(NumberToText(*width));
-    }
+    const std::optional<double> We = effectiveWidth(W, b, a, N);
 
     // Eav = (((Φ × U) × K) × N) / (S × We) [lx]; an unreadable We fails like a
     // zero divisor.
@@ -95,15 +99,26 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     return outcome;
 }
 
+bool meetsIlluminanceStandard(double eav, double standard)
+{
+    return eav >= standard;
+}
+
+bool meetsPowerDensityStandard(const Currency &lpd, double standard)
+{
+    return lpd.toDouble() <= standard;
+}
+
 LightingRemarks lightingRemarks(double eav, const Currency &lpd,
                                 QStringView eavStandard, QStringView lpdStandard)
 {
     LightingRemarks remarks;
     if (const auto standard = StrictNumber(eavStandard); standard && *standard > 0)
-        remarks.illuminance = eav >= *standard ? u"满足照度标准要求"_s : u"低于照度标准值"_s;
+        remarks.illuminance = meetsIlluminanceStandard(eav, *standard) ? u"满足照度标准要求"_s
+                                                                       : u"低于照度标准值"_s;
     if (const auto standard = StrictNumber(lpdStandard); standard && *standard > 0)
-        remarks.powerDensity = lpd.toDouble() <= *standard ? u"满足功率密度标准要求"_s
-                                                           : u"超出功率密度标准值"_s;
+        remarks.powerDensity = meetsPowerDensityStandard(lpd, *standard) ? u"满足功率密度标准要求"_s
+                                                                         : u"超出功率密度标准值"_s;
     return remarks;
 }
 

@@ -21,6 +21,11 @@ namespace vantorel {
 // table); any other text gives 0.
 int ArrangementCoefficient(QStringView layoutText);
 
+// We = W - N × (b - a) [m], carried only with the digits its text form shows,
+// as every consumer of the lighting fields computes it; none when a step
+// overflows.
+std::optional<double> effectiveWidth(double W, double b, double a, int N);
+
 // The field texts as the window holds them.
 struct LightingFields {
     QString W;       // Text18  road width [m]
@@ -57,6 +62,11 @@ struct LightingRemarks {
     QString illuminance;   // Text29
     QString powerDensity;  // Text33
 };
+
+// The two comparisons behind the remarks: Eav at or above its standard,
+// the rounded LPD at or below its standard.
+bool meetsIlluminanceStandard(double eav, double standard);
+bool meetsPowerDensityStandard(const Currency &lpd, double standard);
 
 LightingRemarks lightingRemarks(double eav, const Currency &lpd,
                                 QStringView eavStandard, QStringView lpdStandard);
