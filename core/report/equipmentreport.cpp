@@ -66,13 +66,13 @@ QString twoDecimals(std::optional<double> value, const QLocale &locale)
     return FormatFixed(value.value_or(0), 2, locale).value_or(u"0"_s);
 }
 
-QStringList inputLines(const SizingOutcome &out)
+QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
 {
     const SizingInputs &in = out.inputs;
     const QString latitude = u"  地区纬度  "_s + number(in.latFromDeg) + u"°"_s
         + number(in.latFromMin) + u"′ 至 "_s + number(in.latToDeg) + u"°"_s
         + number(in.latToMin) + u"′"_s;
-    return {
+    QStringList lines{
         inputLine(u"光源额定功率"_s, u"W"_s, in.W, u" W"_s),
         inputLine(u"光源工作电压"_s, u"V"_s, in.V, u" V"_s),
         inputLine(u"平均工作小时"_s, u"H"_s, in.H, u" h/天"_s),
@@ -80,8 +80,10 @@ QStringList inputLines(const SizingOutcome &out)
         inputLine(u"连续阴雨天数"_s, u"d"_s, in.d, u" 天"_s),
         inputLine(u"阴雨天间隔时长"_s, u"T"_s, in.T, u" 天"_s),
         latitude,
-        QString(), // a blank line before the next heading, as after the references
     };
+    lines << siteLines;
+    lines << QString(); // a blank line before the next heading, as after the references
+    return lines;
 }
 
 // Lines S1 to S16 with a formula line under S1, S2, S7, S11 and S13. A line
@@ -177,13 +179,13 @@ QString equipmentReportTitle()
 }
 
 DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateText,
-                               const QLocale &locale)
+                               const QLocale &locale, const QStringList &siteLines)
 {
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report);
     DocumentWriter w;
     writeReportOpening(w, equipmentReportTitle(), dateText, textFormat(21));
     writeBlock(w, {u"【输入参数】："_s}, headingFormat(22));
-    writeBlock(w, inputLines(out), textFormat(21));
+    writeBlock(w, inputLines(out, siteLines), textFormat(21));
     writeBlock(w, {u"【计算过程】："_s}, headingFormat(22));
     writeBlock(w, calculationLines(out, locale), textFormat(22, reportFont()));
     return w;

@@ -10,14 +10,16 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace vantorel {
 
 QString equipmentReportTitle();
 
 // dateText: today in the system's short date form. locale: the user's number
-// format.
+// format. siteLines: where the site's sun data came from, when it was taken
+// from the city tables; written after the latitude under the input parameters.
 DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateText,
-                               const QLocale &locale);
+                               const QLocale &locale, const QStringList &siteLines = {});
 
 } // namespace vantorel

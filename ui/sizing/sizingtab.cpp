@@ -1,5 +1,7 @@
 #include "ui/sizing/sizingtab.h"
 
+#include "ui/sizing/citypicker.h"
+
 #include "ui/app/controls.h"
 #include "ui/app/messages.h"
 #include "ui/reference/referencelibrary.h"
@@ -100,6 +102,8 @@ void SizingTab::buildLayout()
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     left->addWidget(frame3);
+    cityPicker = new CityPicker(this);
+    left->addWidget(cityPicker);
     left->addStretch(1);
 
     // 3、组件计算
@@ -171,6 +175,41 @@ void SizingTab::connectHandlers()
     connect(Command1, &QPushButton::clicked, this, &SizingTab::clearSizing);
     connect(Command3, &QPushButton::clicked, this, &SizingTab::writeEquipmentReport);
     connect(Command6, &QPushButton::clicked, this, [] { showReferenceCatalogue(); });
+    connect(cityPicker, &CityPicker::sitePicked, this, &SizingTab::fillSite);
+}
+
+// A city pick fills the peak sun hours and both bounds of the latitude and
+// the longitude with the station's data, and nothing else; no calculation.
+void SizingTab::fillSite(int city, SunBasis basis)
+{
+    const SiteFill fill = siteFill(cityTable()[std::size_t(city)], basis);
+    Text4->setText(fill.sunHours);
+    for (auto [degrees, minutes] : {std::pair{Text13, Text14}, std::pair{Text15, Text16}}) {
+        degrees->setText(fill.latitude.degrees);
+        minutes->setText(fill.latitude.minutes);
+    }
+    for (auto [degrees, minutes] : {std::pair{Text9, Text10}, std::pair{Text11, Text12}}) {
+        degrees->setText(fill.longitude.degrees);
+        minutes->setText(fill.longitude.minutes);
+    }
+    pickedSite = PickedSite{city, basis, fieldTexts()};
+}
+
+// The texts a city pick writes, in the order Text4, Text9 … Text16.
+QStringList SizingTab::fieldTexts() const
+{
+    QStringList texts{Text4->text()};
+    for (QLineEdit *field : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
+        texts << field->text();
+    return texts;
+}
+
+// The report names the city only while every value it gave is still there.
+QStringList SizingTab::siteReportLines() const
+{
+    if (!pickedSite || pickedSite->texts != fieldTexts())
+        return {};
+    return vantorel::siteReportLines(cityTable()[std::size_t(pickedSite->city)], pickedSite->basis);
 }
 
 void SizingTab::setLamp(const QString &power, const QString &voltage)
@@ -215,7 +254,8 @@ void SizingTab::clearSizing()
 void SizingTab::writeEquipmentReport()
 {
     const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    deliverReport(equipmentReport(sizingFields(), today, locale), equipmentReportTitle(), QDir::tempPath());
+    deliverReport(equipmentReport(sizingFields(), today, locale, siteReportLines()), equipmentReportTitle(),
+                  QDir::tempPath());
 }
 
 } // namespace vantorel

@@ -14,9 +14,15 @@
 //   Text7   out  module power [Wp]
 //   Text8   out  battery capacity [Ah]
 //   Text17  out  equipment hint
+//   CityFrame    the city list: a pick fills Text4 and Text9 … Text16
+
+#include "core/sites/citydata.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,6 +30,7 @@ class QPushButton;
 
 namespace vantorel {
 
+class CityPicker;
 struct SizingFields;
 
 class SizingTab : public QWidget
@@ -49,12 +56,25 @@ private:
     void clearSizing();
     void writeEquipmentReport();
 
+    void fillSite(int city, SunBasis basis);
+    QStringList fieldTexts() const;
+    QStringList siteReportLines() const;
+
     QLocale locale;
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11,
         *Text12, *Text13, *Text14, *Text15, *Text16;
     QPlainTextEdit *Text17;
     QPushButton *Command1, *Command2, *Command3, *Command5, *Command6;
+    CityPicker *cityPicker;
+
+    // The last city pick and the texts it wrote.
+    struct PickedSite {
+        int city;
+        SunBasis basis;
+        QStringList texts;
+    };
+    std::optional<PickedSite> pickedSite;
 };
 
 } // namespace vantorel

@@ -1,0 +1,224 @@
+// "选择城市" on tab "照明设备计算" in the real main window: a pick fills the
+// peak sun hours and both coordinate bounds from the city table and nothing
+// else, runs no calculation, and the basis beside the list switches the sun
+// figure.
+
+#include "ui/app/form2.h"
+#include "testsupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The fields a pick writes, in the order Text4, Text9 … Text16.
+constexpr const char *filledFields[] = {"Text4",  "Text9",  "Text10", "Text11", "Text12",
+                                        "Text13", "Text14", "Text15", "Text16"};
+
+class Fixture
+{
+public:
+    Fixture()
+        : form(std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
+                                                 dir.filePath(u"Software.txt"_s)))
+    {
+        form->show();
+        QTabBar *bar = child<QTabWidget>("SSTab1")->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    }
+
+    template<typename T>
+    T *child(const char *name) const
+    {
+        auto *widget = form->findChild<T *>(QLatin1StringView(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+    QLineEdit *text(const char *name) const { return child<QLineEdit>(name); }
+    QComboBox *cities() const { return child<QComboBox>("CityList"); }
+    // Opens the list, scrolls to the city as a user does, and clicks it.
+    void pickCity(const QString &item) const
+    {
+        QComboBox *list = cities();
+        const int index = list->findText(item);
+        QVERIFY2(index >= 0, qPrintable(item));
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        QApplication::processEvents();
+        view->scrollTo(view->model()->index(index, 0), QAbstractItemView::PositionAtCenter);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(index, 0)).center());
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(list->currentText(), item);
+    }
+    void click(const char *name) const { QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton); }
+
+    QStringList filled() const
+    {
+        QStringList texts;
+        for (const char *name : filledFields)
+            texts << text(name)->text();
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    std::unique_ptr<vantorel::Form2> form;
+};
+
+} // namespace
+
+class TestCityPicker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pickFillsOnlyItsFields_data();
+    void pickFillsOnlyItsFields();
+    void basisSwitchesTheSunFigure();
+    void sortedByProvince();
+    void pickThenCalculate();
+    void placedBelowTheCoordinates();
+};
+
+void TestCityPicker::pickFillsOnlyItsFields_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<bool>("annual");
+    QTest::addColumn<QStringList>("filled"); // Text4, Text9 … Text16
+    QTest::addColumn<QString>("note");
+    // From the city table: 经验倾角_最差月峰值日照 or _年平均峰值日照, and the
+    // station's 纬度/经度 in degrees and minutes.
+    QTest::newRow("Beijing, worst month December")
+        << u"北京 · 北京"_s << false
+        << QStringList{u"3.50"_s, u"116"_s, u"28"_s, u"116"_s, u"28"_s, u"39"_s, u"48"_s, u"39"_s, u"48"_s}
+        << u"参考值：北京站 54511，1981-2010年，最差月(12月)，倾角47°"_s;
+    QTest::newRow("Chongqing, station Shapingba")
+        << u"重庆 · 重庆(沙坪坝)"_s << false
+        << QStringList{u"0.98"_s, u"106"_s, u"28"_s, u"106"_s, u"28"_s, u"29"_s, u"35"_s, u"29"_s, u"35"_s}
+        << u"参考值：沙坪坝站 57516，1981-2010年，最差月(12月)，倾角37°"_s;
+    QTest::newRow("Mohe, annual mean")
+        << u"黑龙江 · 漠河"_s << true
+        << QStringList{u"4.19"_s, u"122"_s, u"31"_s, u"122"_s, u"31"_s, u"52"_s, u"58"_s, u"52"_s, u"58"_s}
+        << u"参考值：漠河站 50136，1981-2010年，年平均，倾角65°"_s;
+}
+
+void TestCityPicker::pickFillsOnlyItsFields()
+{
+    QFETCH(QString, city);
+    QFETCH(bool, annual);
+    QFETCH(QStringList, filled);
+    QFETCH(QString, note);
+
+    Fixture f;
+    typeText(f.text("Text3"), u"12"_s);
+    typeText(f.text("Text5"), u"5"_s);
+    typeText(f.text("Text6"), u"20"_s);
+    typeText(f.text("Text7"), u"111"_s); // an earlier result stays: nothing is calculated
+    if (annual)
+        f.click("AnnualBasis");
+    f.pickCity(city);
+
+    QCOMPARE(f.filled(), filled);
+    QCOMPARE(f.child<QLabel>("CityNote")->text(), note);
+    QCOMPARE(f.text("Text3")->text(), u"12"_s);
+    QCOMPARE(f.text("Text5")->text(), u"5"_s);
+    QCOMPARE(f.text("Text6")->text(), u"20"_s);
+    QCOMPARE(f.text("Text7")->text(), u"111"_s);
+    QCOMPARE(f.text("Text8")->text(), QString());
+    QCOMPARE(f.child<QPlainTextEdit>("Text17")->toPlainText(), QString());
+    QCOMPARE(f.text("Text1")->text(), u"60"_s);
+    QCOMPARE(f.text("Text2")->text(), u"12"_s);
+    QVERIFY(f.messages.messages.isEmpty());
+}
+
+void TestCityPicker::basisSwitchesTheSunFigure()
+{
+    Fixture f;
+    QVERIFY(f.child<QRadioButton>("WorstMonthBasis")->isChecked());
+    // Switching before any pick fills nothing.
+    f.click("AnnualBasis");
+    QCOMPARE(f.text("Text4")->text(), QString());
+    f.pickCity(u"北京 · 北京"_s);
+    QCOMPARE(f.text("Text4")->text(), u"4.26"_s);
+    f.click("WorstMonthBasis");
+    QCOMPARE(f.text("Text4")->text(), u"3.50"_s);
+    QVERIFY(f.child<QLabel>("CityNote")->text().contains(u"最差月(12月)"_s));
+    // Overwriting a value is the user's right; a new pick fills it again.
+    typeText(f.text("Text4"), u"3.2"_s);
+    f.pickCity(u"上海 · 上海(宝山)"_s);
+    QCOMPARE(f.text("Text4")->text(), u"2.77"_s);
+    QCOMPARE(f.text("Text13")->text(), u"31"_s);
+}
+
+void TestCityPicker::sortedByProvince()
+{
+    Fixture f;
+    QComboBox *list = f.cities();
+    QCOMPARE(list->count(), 44);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->itemText(0), u"北京 · 北京"_s);
+    const int harbin = list->findText(u"黑龙江 · 哈尔滨"_s);
+    QVERIFY(harbin >= 0);
+    QCOMPARE(list->itemText(harbin + 1), u"黑龙江 · 漠河"_s);
+    QCOMPARE(list->itemText(list->count() - 1), u"新疆 · 吐鲁番"_s);
+
+    // The keyboard picks too: the first step lands on the first city.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), u"北京 · 北京"_s);
+    QCOMPARE(f.text("Text4")->text(), u"3.50"_s);
+}
+
+void TestCityPicker::pickThenCalculate()
+{
+    // Beijing's worst month with a 12 V 60 W lamp, 12 h, 5 rainy days, 20
+    // days between: Q = 60 h ÷ … = 60 Ah, I1 = 60 × 1.05 ÷ 3.5 ÷ 0.85 ÷ 0.9,
+    // and the tilt from 39°48′: φ = 39.8, β = 47.3.
+    Fixture f;
+    typeText(f.text("Text3"), u"12"_s);
+    typeText(f.text("Text5"), u"5"_s);
+    typeText(f.text("Text6"), u"20"_s);
+    f.pickCity(u"北京 · 北京"_s);
+    f.click("Command2");
+    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(!f.text("Text7")->text().isEmpty());
+    QVERIFY(!f.text("Text8")->text().isEmpty());
+    QVERIFY2(f.child<QPlainTextEdit>("Text17")->toPlainText().contains(u"47.3"_s),
+             qPrintable(f.child<QPlainTextEdit>("Text17")->toPlainText()));
+}
+
+void TestCityPicker::placedBelowTheCoordinates()
+{
+    // The list takes free room under frame 2 and moves nothing that was there.
+    Fixture f;
+    const QWidget *frame = f.child<QWidget>("CityFrame");
+    const QWidget *coordinates = f.child<QWidget>("Frame3");
+    QVERIFY(frame->isVisible());
+    QVERIFY(frame->geometry().top() >= coordinates->geometry().bottom());
+    QVERIFY(frame->geometry().right() < f.child<QWidget>("Frame2")->geometry().left());
+    const QWidget *tab = frame->parentWidget();
+    QVERIFY(tab->rect().contains(frame->geometry()));
+    QLabel *note = f.child<QLabel>("CityNote");
+    f.pickCity(u"新疆 · 乌鲁木齐"_s);
+    QApplication::processEvents();
+    QVERIFY(note->height() >= note->heightForWidth(note->width()));
+}
+
+QTEST_MAIN(TestCityPicker)
+#include "tst_citypicker.moc"
