@@ -302,6 +302,21 @@ LampAnswer lampsForSpacing(const AssistantFields &fields)
     return answer;
 }
 
+QStringList lampLines(const LampAnswer &answer, const QLocale &locale)
+{
+    if (!answer.missing.empty())
+        return missingLines(answer.missing);
+    QStringList lines;
+    lines << u"灯间距 S = "_s + NumberToText(answer.spacing) + u" m 时：照度要求总光通量 Φ ≥ "_s
+                 + fixed(answer.requiredFlux, locale) + u" lm，功率密度要求额定功率 P ≤ "_s
+                 + fixed(answer.powerLimit, locale) + u" W。"_s;
+    if (answer.lamps.empty())
+        lines << u"目录中没有同时满足两项标准的灯具：请先调整灯间距（见上），或提高利用系数。"_s;
+    else
+        lines << u"同时满足两项标准的灯具 "_s + QString::number(answer.lamps.size()) + u" 种，功率由低到高："_s;
+    return lines;
+}
+
 QStringList missingLines(const std::vector<MissingInput> &missing)
 {
     QStringList lines{u"无法计算，请先补全以下输入："_s};

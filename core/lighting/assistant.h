@@ -101,6 +101,10 @@ struct LampAnswer {
 
 LampAnswer lampsForSpacing(const AssistantFields &fields);
 
+// The lamp answer's heading lines: what the spacing asks of a lamp, and
+// whether any catalogue lamp meets it.
+QStringList lampLines(const LampAnswer &answer, const QLocale &locale);
+
 // The spacing to write: rounded down to a multiple of 0.5 m.
 double roundDownToHalfMetre(double spacing);
 

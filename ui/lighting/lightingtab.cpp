@@ -6,6 +6,7 @@
 #include "ui/app/messages.h"
 #include "ui/lighting/form11.h"
 #include "ui/lighting/form12.h"
+#include "ui/lighting/designassistant.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
@@ -175,6 +176,11 @@ void LightingTab::buildLayout()
     // 2、灯具布置
     QGroupBox *frame5 = makeFrame("Frame5", QStringLiteral("2、灯具布置"), this, &grid);
     row = addFieldRows(grid, 0, arrangementFields, frame5);
+    // The assistant's button takes the free room under the spacing.
+    AssistantButton = new QPushButton(QStringLiteral("设计助手"), frame5);
+    AssistantButton->setObjectName(QStringLiteral("AssistantButton"));
+    AssistantButton->setToolTip(QStringLiteral("求满足照度和功率密度标准的灯间距与灯具"));
+    grid->addWidget(AssistantButton, row, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     auto *pictures = new QWidget(frame5);
@@ -288,6 +294,7 @@ void LightingTab::connectHandlers()
     connect(Command7, &QPushButton::clicked, this, &LightingTab::calculateLighting);
     connect(Command8, &QPushButton::clicked, this, &LightingTab::writeLightingReport);
     connect(Command10, &QPushButton::clicked, this, &LightingTab::showPowerDensityStandards);
+    connect(AssistantButton, &QPushButton::clicked, this, &LightingTab::showDesignAssistant);
 }
 
 void LightingTab::loadLists()
@@ -398,6 +405,27 @@ void LightingTab::calculateLighting()
     const LightingRemarks remarks = lightingRemarks(*outcome.eav, *outcome.lpd, Text27->text(), Text32->text());
     Text29->setText(remarks.illuminance);
     Text33->setText(remarks.powerDensity);
+}
+
+// "设计助手": one window, reading these fields; what it hands back is
+// written here as the user would: the spacing typed, the lamp picked from
+// both lists (so the handlers run and the sizing tab follows).
+void LightingTab::showDesignAssistant()
+{
+    if (!assistant) {
+        assistant = new DesignAssistant(
+            [this] { return AssistantFields{calculationFields(), Text27->text(), Text32->text()}; }, locale,
+            window());
+        connect(assistant, &DesignAssistant::spacingApplied, Text30, &QLineEdit::setText);
+        connect(assistant, &DesignAssistant::lampApplied, this, [this](int model, int efficacy) {
+            Combo7->choose(model);
+            Combo8->choose(efficacy);
+        });
+    }
+    assistant->refresh();
+    assistant->show();
+    assistant->raise();
+    assistant->activateWindow();
 }
 
 void LightingTab::showPowerDensityStandards()

@@ -27,8 +27,10 @@
 //   Text31  out  lighting power density LPD [W/m2]
 //   Text32  out  standard LPD [W/m2]
 //   Text33  out  remark on the power density
+//   AssistantButton  opens "设计助手", which may write Text30 or pick Combo7/Combo8
 
 #include <QLocale>
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;
@@ -38,6 +40,7 @@ class QSvgWidget;
 namespace vantorel {
 
 class ChoiceList;
+class DesignAssistant;
 class UpDown;
 struct LightingFields;
 
@@ -76,6 +79,7 @@ private:
     LightingFields calculationFields() const; // what the calculation and the report compute from
     void calculateLighting();
     void showPowerDensityStandards();
+    void showDesignAssistant();
     void writeLightingReport();
 
     QLocale locale;
@@ -86,6 +90,10 @@ private:
     QSvgWidget *Image1, *Image2, *Image3, *Image4;
     UpDown *UpDown1;
     QPushButton *Command7, *Command8, *Command9, *Command10;
+    QPushButton *AssistantButton;
+
+    // Built when first shown, discarded when closed.
+    QPointer<DesignAssistant> assistant;
 };
 
 } // namespace vantorel

@@ -1,0 +1,71 @@
+#pragma once
+// "设计助手": the spacings and the catalogue lamps that meet both picked
+// standards, from the lighting tab's fields as they stand. The window only
+// shows the core's answers (core/lighting/assistant.h) and writes nothing:
+// "应用" hands the choice to the lighting tab, which writes its own fields.
+// It reads the fields again whenever it is shown or becomes active, and after
+// each hand-over.
+//
+// Controls (objectName, role):
+//   SpacingText      the two bounds and the range, or what to change, or what is missing
+//   SpacingChoice    a spacing between the lowest and the highest on the 0.5 m grid
+//   ApplySpacing     "应用": the spacing, rounded down to 0.5 m, into Text30
+//   LampText         what the current spacing asks of a lamp
+//   LampTable        the lamps that meet both, lowest power first
+//   ApplyLamp        "应用": the chosen lamp into Combo7 and Combo8
+//   CloseAssistant   "关 闭"
+
+#include "core/lighting/assistant.h"
+
+#include <QLocale>
+#include <QWidget>
+
+#include <functional>
+
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace vantorel {
+
+class DesignAssistant : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `readFields` gives the lighting tab's fields as they stand.
+    DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale,
+                    QWidget *mainWindow);
+
+    // Reads the fields and shows the answers afresh.
+    void refresh();
+
+signals:
+    void spacingApplied(const QString &spacing);
+    // Indexes into LampCatalogue() and efficacyItems().
+    void lampApplied(int model, int efficacy);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void showSpacing(const SpacingAnswer &answer);
+    void showLamps(const LampAnswer &answer);
+    void applySpacing();
+    void applyLamp();
+
+    std::function<AssistantFields()> readFields;
+    QLocale locale;
+    std::vector<LampOption> lamps; // the table's rows
+
+    QLabel *SpacingText;
+    QDoubleSpinBox *SpacingChoice;
+    QPushButton *ApplySpacing;
+    QLabel *LampText;
+    QTableWidget *LampTable;
+    QPushButton *ApplyLamp;
+    QPushButton *CloseAssistant;
+};
+
+} // namespace vantorel
