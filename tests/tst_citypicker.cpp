@@ -4,6 +4,7 @@
 // figure.
 
 #include "ui/app/form2.h"
+#include "ui/sizing/sizingtab.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -94,6 +95,7 @@ private slots:
     void sortedByProvince();
     void pickThenCalculate();
     void placedBelowTheCoordinates();
+    void reportNamesTheCityWhileItsValuesStand();
 };
 
 void TestCityPicker::pickFillsOnlyItsFields_data()
@@ -218,6 +220,28 @@ void TestCityPicker::placedBelowTheCoordinates()
     f.pickCity(u"新疆 · 乌鲁木齐"_s);
     QApplication::processEvents();
     QVERIFY(note->height() >= note->heightForWidth(note->width()));
+}
+
+void TestCityPicker::reportNamesTheCityWhileItsValuesStand()
+{
+    Fixture f;
+    const vantorel::SizingTab *tab = f.form->findChild<vantorel::SizingTab *>();
+    QVERIFY(tab);
+    QCOMPARE(tab->siteReportLines(), QStringList());
+    f.pickCity(u"北京 · 北京"_s);
+    QVERIFY(tab->siteReportLines().value(0).startsWith(u"  所选城市  北京"_s));
+    // Any value overwritten: the fields no longer hold the city's data.
+    typeText(f.text("Text4"), u"3.2"_s);
+    QCOMPARE(tab->siteReportLines(), QStringList());
+    typeText(f.text("Text4"), u"3.50"_s);
+    QVERIFY(!tab->siteReportLines().isEmpty());
+    typeText(f.text("Text16"), u"50"_s);
+    QCOMPARE(tab->siteReportLines(), QStringList());
+    // "数据清零" clears them too.
+    f.pickCity(u"新疆 · 喀什"_s);
+    QVERIFY(tab->siteReportLines().value(0).contains(u"喀什"_s));
+    f.click("Command1");
+    QCOMPARE(tab->siteReportLines(), QStringList());
 }
 
 QTEST_MAIN(TestCityPicker)

@@ -4,6 +4,7 @@
 
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
+#include "core/sites/citydata.h"
 #include "samplefields.h"
 
 #include <QtTest>
@@ -51,6 +52,7 @@ private slots:
     void lightingFieldConversions_data();
     void lightingFieldConversions();
     void lightingEndsWithoutShowingAgain();
+    void equipmentNamesThePickedCity();
 };
 
 void TestReports::equipmentTiltLine_data()
@@ -173,6 +175,24 @@ void TestReports::lightingEndsWithoutShowingAgain()
     QVERIFY(texts.contains(u"         Eav = 4400×0.45×0.8×1 ÷ [25×(7 − 1×(1.2 − 0.5))]\n"
                            u"             = 10.0571 lx"_s));
     QVERIFY(texts.contains(u"         LPD = 40×1 ÷ (7×25) = 0.2286 W/m²"_s));
+}
+
+// A city's lines stand after the latitude and before the blank line that
+// ends the input block; without them the block is as before.
+void TestReports::equipmentNamesThePickedCity()
+{
+    const vantorel::CityRecord &beijing = vantorel::cityTable().front();
+    const QStringList site = vantorel::siteReportLines(beijing, vantorel::SunBasis::WorstMonth);
+    const QStringList plain = paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s, chinese));
+    const QStringList named = paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s, chinese, site));
+    const qsizetype latitude = named.indexOf(u"  地区纬度  30°30′ 至 31°30′"_s);
+    QVERIFY2(latitude > 0, qPrintable(named.join(u'\n')));
+    QCOMPARE(named.mid(latitude + 1, 3), site);
+    QCOMPARE(named[latitude + 4], QString());
+    QCOMPARE(named.size(), plain.size() + 3);
+    QCOMPARE(plain.indexOf(u"  地区纬度  30°30′ 至 31°30′"_s), latitude);
+    QVERIFY(!plain.join(u'\n').contains(u"所选城市"_s));
+    QVERIFY(site[0].startsWith(u"  所选城市  北京"_s));
 }
 
 QTEST_GUILESS_MAIN(TestReports)

@@ -45,6 +45,10 @@ public:
 
     QPushButton *exitButton() const { return Command5; }
 
+    // What the equipment report says of the site's source: the picked city's
+    // lines while every value the pick wrote is still in its field, else none.
+    QStringList siteReportLines() const;
+
 private:
     void buildLayout();
     void connectHandlers();
@@ -58,7 +62,6 @@ private:
 
     void fillSite(int city, SunBasis basis);
     QStringList fieldTexts() const;
-    QStringList siteReportLines() const;
 
     QLocale locale;
 
