@@ -8,7 +8,8 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
           libzip-dev libgl1-mesa-dev fonts-noto-cjk libc-bin xdg-utils)
 if [ "${1:-}" = "--test" ]; then
   packages+=(python3-docx libreoffice-writer-nogui poppler-utils
-             libbenchmark-dev xvfb xauth imagemagick)
+             libbenchmark-dev xvfb xauth imagemagick
+             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev)
 fi
 
 missing=()

@@ -1,6 +1,8 @@
 // Development aid: renders an SVG with the same renderer the program uses,
 // so a picture can be checked exactly as the windows will show it.
-//   svg2png in.svg out.png [scale]
+//   svg2png in.svg out.png [scale] [--transparent]
+// The build also renders the application icon's PNG sizes with it
+// (transparent, scaled from the icon's 256 px).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -12,23 +14,25 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: svg2png in.svg out.png [scale]\n");
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const bool transparent = args.removeAll(QStringLiteral("--transparent")) > 0;
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: svg2png in.svg out.png [scale] [--transparent]\n");
         return 2;
     }
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
+    QSvgRenderer renderer(args[0]);
     if (!renderer.isValid()) {
-        std::fprintf(stderr, "not a valid SVG: %s\n", argv[1]);
+        std::fprintf(stderr, "not a valid SVG: %s\n", qPrintable(args[0]));
         return 1;
     }
-    const double scale = argc > 3 ? QString::fromLocal8Bit(argv[3]).toDouble() : 1.0;
+    const double scale = args.size() > 2 ? args[2].toDouble() : 1.0;
     const QSize size = (QSizeF(renderer.defaultSize()) * scale).toSize();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    image.fill(transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
     std::printf("%dx%d\n", size.width(), size.height());
-    return image.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    return image.save(args[1]) ? 0 : 1;
 }

@@ -1,14 +1,22 @@
 #pragma once
-// Files the program reads at run time, found beside the executable.
+// Files the program reads at run time. They sit in its data folder, found
+// from the running executable so any working directory and any install
+// prefix work:
+//   <program folder>/                    a build folder: beside the executable
+//   <program folder>/../share/vantorel/  an installed program (bin/ and share/)
 
 #include <QString>
 
 namespace vantorel {
 
-// <program folder>/pictures/<name>
+// The first of the two candidate folders that holds the pictures; the folder
+// beside the executable when neither does.
+QString dataFolder();
+
+// <data folder>/pictures/<name>
 QString picturePath(const QString &name);
 
-// <program folder>/A page/Software.txt
+// <data folder>/A page/Software.txt
 QString aboutFilePath();
 
 } // namespace vantorel

@@ -4,6 +4,7 @@
 #include "ui/app/form2.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 int main(int argc, char **argv)
@@ -11,6 +12,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     QApplication::setApplicationDisplayName(QString());
+    // The installed desktop entry and icon (a build-folder run has neither).
+    QApplication::setDesktopFileName(QStringLiteral("org.vantorel.Vantorel"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantorel.Vantorel")));
     QApplication::setStyle(QStringLiteral("Fusion"));
     vantorel::setUpFonts();
 
