@@ -1,8 +1,7 @@
 // The about text: reading the delivered file line by line, decoding it, and
 // the formatting the about tab applies to it.
 #include "core/app/abouttext.h"
-#include "ui/app/form2.h"
-#include "testsupport.h"
+#include "mainwindowfixture.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -35,7 +34,7 @@ private slots:
     void missingFileGivesEmptyTab();
 
 private:
-    std::unique_ptr<Form2> openWith(const QByteArray &bytes);
+    std::unique_ptr<MainWindowFixture> openWith(const QByteArray &bytes);
     QTemporaryDir folder;
 };
 
@@ -116,20 +115,20 @@ void TestAbout::headingsFallOnTheHeadingLines()
     QCOMPARE(aboutBodyRange(int(text.size())).length, 1600);
 }
 
-std::unique_ptr<Form2> TestAbout::openWith(const QByteArray &bytes)
+std::unique_ptr<MainWindowFixture> TestAbout::openWith(const QByteArray &bytes)
 {
     const QString path = folder.filePath(QStringLiteral("Software.txt"));
     QFile file(path);
     file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     file.write(bytes);
     file.close();
-    return std::make_unique<Form2>(QLocale(QLocale::Chinese, QLocale::China), path);
+    return std::make_unique<MainWindowFixture>(path);
 }
 
 void TestAbout::boxHoldsTheLines()
 {
     auto window = openWith(QByteArray("one\r\ntwo\r\n") + QByteArray::fromHex("d5d5c3f7") + "\r\n");
-    auto *box = window->findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+    auto *box = window->child<QTextEdit>("RichTextBox1");
     // Each line followed by its line break: the document shows one separator per break.
     QCOMPARE(box->toPlainText(), QStringLiteral("one\ntwo\n照明\n"));
 }
@@ -173,8 +172,8 @@ void TestAbout::formatting()
     }
     QVERIFY(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
                                QStringLiteral("iconv -f UTF-8 -t GB18030 \"$0.utf8\" > \"$0\""), path}) == 0);
-    Form2 window(QLocale(QLocale::Chinese, QLocale::China), path);
-    auto *box = window.findChild<QTextEdit *>(QStringLiteral("RichTextBox1"));
+    MainWindowFixture window(path);
+    auto *box = window.child<QTextEdit>("RichTextBox1");
     QCOMPARE(box->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     int offset = 0; // in the CR LF text
@@ -205,9 +204,9 @@ void TestAbout::formatting()
 
 void TestAbout::missingFileGivesEmptyTab()
 {
-    Form2 window(QLocale(QLocale::Chinese, QLocale::China), folder.filePath(QStringLiteral("absent.txt")));
-    QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("RichTextBox1"))->toPlainText(), QString());
-    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("Text24"))->text(), QStringLiteral("3900"));
+    MainWindowFixture window(folder.filePath(QStringLiteral("absent.txt")));
+    QCOMPARE(window.child<QTextEdit>("RichTextBox1")->toPlainText(), QString());
+    QCOMPARE(window.shown("Text24"), QStringLiteral("3900"));
 }
 
 QTEST_MAIN(TestAbout)

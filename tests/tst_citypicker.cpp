@@ -3,9 +3,8 @@
 // else, runs no calculation, and the basis beside the list switches the sun
 // figure.
 
-#include "ui/app/form2.h"
+#include "mainwindowfixture.h"
 #include "ui/sizing/sizingtab.h"
-#include "testsupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,12 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,26 +25,11 @@ namespace {
 constexpr const char *filledFields[] = {"Text4",  "Text9",  "Text10", "Text11", "Text12",
                                         "Text13", "Text14", "Text15", "Text16"};
 
-class Fixture
+class Fixture : public MainWindowFixture
 {
 public:
-    Fixture()
-        : form(std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
-                                                 dir.filePath(u"Software.txt"_s)))
-    {
-        form->show();
-        QTabBar *bar = child<QTabWidget>("SSTab1")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    }
+    Fixture() { showTab(1); }
 
-    template<typename T>
-    T *child(const char *name) const
-    {
-        auto *widget = form->findChild<T *>(QLatin1StringView(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
-    QLineEdit *text(const char *name) const { return child<QLineEdit>(name); }
     QComboBox *cities() const { return child<QComboBox>("CityList"); }
     // Opens the list, scrolls to the city as a user does, and clicks it.
     void pickCity(const QString &item) const
@@ -76,10 +56,6 @@ public:
             texts << text(name)->text();
         return texts;
     }
-
-    QTemporaryDir dir;
-    MessageRecorder messages;
-    std::unique_ptr<vantorel::Form2> form;
 };
 
 } // namespace
@@ -146,7 +122,7 @@ void TestCityPicker::pickFillsOnlyItsFields()
     QCOMPARE(f.child<QPlainTextEdit>("Text17")->toPlainText(), QString());
     QCOMPARE(f.text("Text1")->text(), u"60"_s);
     QCOMPARE(f.text("Text2")->text(), u"12"_s);
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void TestCityPicker::basisSwitchesTheSunFigure()
@@ -198,7 +174,7 @@ void TestCityPicker::pickThenCalculate()
     typeText(f.text("Text6"), u"20"_s);
     f.pickCity(u"北京 · 北京"_s);
     f.click("Command2");
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
     QVERIFY(!f.text("Text7")->text().isEmpty());
     QVERIFY(!f.text("Text8")->text().isEmpty());
     QVERIFY2(f.child<QPlainTextEdit>("Text17")->toPlainText().contains(u"47.3"_s),

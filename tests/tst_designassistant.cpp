@@ -3,8 +3,7 @@
 // answers shown, nothing written until "应用", and what "应用" writes: the
 // spacing into Text30, the lamp into both lists with their handlers run.
 
-#include "ui/app/form2.h"
-#include "testsupport.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,10 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,39 +28,14 @@ QWidget *topLevel(const QString &name)
     return nullptr;
 }
 
-void clickCell(QTableWidget *grid, int row, int column)
-{
-    const QPoint centre(grid->columnViewportPosition(column) + grid->columnWidth(column) / 2,
-                        grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
-}
-
-class Fixture
+class Fixture : public MainWindowFixture
 {
 public:
-    Fixture()
-        : form(std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
-                                                 dir.filePath(u"Software.txt"_s)))
-    {
-        form->show();
-    }
     ~Fixture()
     {
         for (const char *name : {"DesignAssistant", "Form11", "Form12"})
             delete topLevel(QString::fromLatin1(name));
     }
-
-    template<typename T>
-    T *child(const char *name) const
-    {
-        auto *widget = form->findChild<T *>(QLatin1StringView(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
-    QLineEdit *text(const char *name) const { return child<QLineEdit>(name); }
-    QComboBox *list(const char *name) const { return child<QComboBox>(name); }
-    void type(const char *name, const QString &typed) const { typeText(text(name), typed); }
-    void click(const char *name) const { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
 
     // The standards as a user picks them: a road type opens "照度标准", a cell
     // there, then the surface; "─→" opens "功率密度值", a cell there.
@@ -105,10 +77,6 @@ public:
         Q_ASSERT(assistant);
         return assistant;
     }
-
-    QTemporaryDir dir;
-    MessageRecorder messages;
-    std::unique_ptr<vantorel::Form2> form;
 };
 
 template<typename T>
@@ -170,7 +138,7 @@ void TestDesignAssistant::answersTheWorkedExample()
     QVERIFY(shown(assistant, "LampText").contains(u"灯间距 S = 25 m"_s));
     // Nothing chosen yet, nothing to apply.
     QVERIFY(!part<QPushButton>(assistant, "ApplyLamp")->isEnabled());
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void TestDesignAssistant::nothingWrittenUntilApplied()
@@ -217,7 +185,7 @@ void TestDesignAssistant::applySpacingRoundsDown()
     f.click("Command7");
     QCOMPARE(f.text("Text29")->text(), u"满足照度标准要求"_s);
     QCOMPARE(f.text("Text33")->text(), u"满足功率密度标准要求"_s);
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void TestDesignAssistant::applyLampPicksBothLists()
@@ -250,7 +218,7 @@ void TestDesignAssistant::applyLampPicksBothLists()
     f.click("Command7");
     QCOMPARE(f.text("Text29")->text(), u"满足照度标准要求"_s);
     QCOMPARE(f.text("Text33")->text(), u"满足功率密度标准要求"_s);
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void TestDesignAssistant::missingInputsOfferNothing()
@@ -292,7 +260,7 @@ void TestDesignAssistant::missingInputsOfferNothing()
     QVERIFY2(shown(assistant, "SpacingText").contains(u"有效路面宽度 We = W − N × (b − a) = 0 m，须大于0"_s),
              qPrintable(shown(assistant, "SpacingText")));
     QVERIFY(!part<QPushButton>(assistant, "ApplySpacing")->isEnabled());
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void TestDesignAssistant::noSpacingMeetsBoth()

@@ -3,16 +3,14 @@
 // standard window, "计 算" with its message and remarks, and "─→" with the
 // power-density window.
 
-#include "ui/app/form2.h"
+#include "mainwindowfixture.h"
 #include "ui/lighting/form11.h"
 #include "ui/lighting/form12.h"
-#include "testsupport.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,55 +21,16 @@ namespace {
 
 const QString noParameters = u"        没有设计参数\r\n"_s;
 
-class Fixture
+class Fixture : public MainWindowFixture
 {
 public:
-    Fixture()
-        : form(std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
-                                                 dir.filePath(u"Software.txt"_s)))
-    {
-        form->show();
-    }
-
-    QLineEdit *text(const char *name) const
-    {
-        auto *field = form->findChild<QLineEdit *>(QLatin1StringView(name));
-        Q_ASSERT(field);
-        return field;
-    }
-    QComboBox *list(const char *name) const
-    {
-        auto *combo = form->findChild<QComboBox *>(QLatin1StringView(name));
-        Q_ASSERT(combo);
-        return combo;
-    }
-    QPushButton *button(const char *name) const
-    {
-        auto *push = form->findChild<QPushButton *>(QLatin1StringView(name));
-        Q_ASSERT(push);
-        return push;
-    }
-
-    // A pick from the open list, as the user makes it.
-    void pick(const char *name, const QString &item) const { pickFromList(list(name), item); }
-
     // Typing into the list's field, Enter included, is no pick.
-    void type(const char *name, const QString &typed) const
+    void typeInList(const char *name, const QString &typed) const
     {
         QComboBox *combo = list(name);
         typeText(combo->lineEdit(), typed);
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
         QCOMPARE(combo->currentText(), typed);
-    }
-
-    vantorel::Form12 *form12() const { return form->findChild<vantorel::Form12 *>(); }
-    vantorel::Form11 *form11() const { return form->findChild<vantorel::Form11 *>(); }
-
-    void clickCell(QTableWidget *grid, int row, int column) const
-    {
-        const QPoint centre(grid->columnViewportPosition(column) + grid->columnWidth(column) / 2,
-                            grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
     }
 
     // Picks a cell of "照度标准", which a road-type choice opens.
@@ -95,10 +54,6 @@ public:
         text("Text23")->setText(u"40"_s);
         list("Combo6")->setEditText(layout);
     }
-
-    QTemporaryDir dir;
-    MessageRecorder messages;
-    std::unique_ptr<vantorel::Form2> form;
 };
 
 } // namespace
@@ -145,7 +100,7 @@ void TestLightingInputs::roadTypeShowsIlluminanceStandard()
     QCOMPARE(f.text("Text27")->text(), u"0.00"_s);
 
     // Chosen again, also the same type, with the window open: it stays as it is.
-    f.clickCell(window->grid(), 1, 1);
+    clickCell(window->grid(), 1, 1);
     f.pick("Combo4", roadType);
     QCOMPARE(f.form12(), window);
     QCOMPARE(window->grid()->item(1, 1)->background().color(), QColor(255, 0, 0));
@@ -155,7 +110,7 @@ void TestLightingInputs::roadTypeShowsIlluminanceStandard()
 void TestLightingInputs::typedRoadTypeShowsNothing()
 {
     Fixture f;
-    f.type("Combo4", u"次干路"_s);
+    f.typeInList("Combo4", u"次干路"_s);
     QVERIFY(!f.form12());
 }
 
@@ -202,13 +157,13 @@ void TestLightingInputs::surfaceWaitsForItsOwnChoice()
     QCOMPARE(f.text("Text27")->text(), u"20"_s);
 
     // Typing a surface is no choice.
-    f.type("Combo5", u"混凝土路面"_s);
+    f.typeInList("Combo5", u"混凝土路面"_s);
     QCOMPARE(f.text("Text27")->text(), u"20"_s);
 
     // A new value waits for the surface to be chosen again.
     f.pick("Combo5", u"混凝土路面"_s);
     QCOMPARE(f.text("Text27")->text(), u"14"_s);
-    f.clickCell(f.form12()->grid(), 2, 1); // 30
+    clickCell(f.form12()->grid(), 2, 1); // 30
     QCOMPARE(f.text("Text28")->text(), u"30"_s);
     QCOMPARE(f.text("Text27")->text(), u"14"_s);
     f.pick("Combo5", u"混凝土路面"_s);
@@ -219,7 +174,7 @@ void TestLightingInputs::surfaceWaitsForItsOwnChoice()
     QTRY_VERIFY(!f.form12());
     f.pick("Combo5", u"沥青路面"_s);
     QCOMPARE(f.text("Text27")->text(), u"30"_s);
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void TestLightingInputs::calculation_data()
@@ -244,7 +199,7 @@ void TestLightingInputs::calculation()
     f.fillWorkedExample(layout);
     f.text("Text29")->setText(u"old remark"_s);
     f.button("Command7")->click();
-    QCOMPARE(f.messages.texts(), QStringList());
+    QCOMPARE(f.services.texts(), QStringList());
     QCOMPARE(f.text("Text26")->text(), eav);
     QCOMPARE(f.text("Text31")->text(), lpd);
     // No standard picked: no remark.
@@ -291,9 +246,9 @@ void TestLightingInputs::failedCalculation()
     f.text("Text33")->setText(u"old LPD remark"_s);
 
     f.button("Command7")->click();
-    QCOMPARE(f.messages.texts(), QStringList{noParameters});
-    QCOMPARE(f.messages.messages.first().buttons, vantorel::MessageButtons::Ok);
-    QCOMPARE(f.messages.messages.first().icon, vantorel::MessageIcon::None);
+    QCOMPARE(f.services.texts(), QStringList{noParameters});
+    QCOMPARE(f.services.messages().first().buttons, vantorel::MessageButtons::Ok);
+    QCOMPARE(f.services.messages().first().icon, vantorel::MessageIcon::None);
     QCOMPARE(f.text("Text29")->text(), QString());
     QCOMPARE(f.text("Text26")->text(), eav);
     QCOMPARE(f.text("Text31")->text(), u"previous LPD"_s);
@@ -309,24 +264,24 @@ void TestLightingInputs::remarksCompareWithStandards()
     f.pick("Combo5", u"沥青路面"_s);
     f.button("Command10")->click();
     QVERIFY(f.form11());
-    f.clickCell(f.form11()->grid(), 3, 2); // 0.70
+    clickCell(f.form11()->grid(), 3, 2); // 0.70
     f.button("Command7")->click();
     QCOMPARE(f.text("Text29")->text(), u"满足照度标准要求"_s);
     QCOMPARE(f.text("Text33")->text(), u"满足功率密度标准要求"_s);
 
-    f.clickCell(f.form12()->grid(), 2, 1); // 30
+    clickCell(f.form12()->grid(), 2, 1); // 30
     f.pick("Combo5", u"沥青路面"_s);
-    f.clickCell(f.form11()->grid(), 7, 2); // 0.45
+    clickCell(f.form11()->grid(), 7, 2); // 0.45
     f.button("Command7")->click();
     QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
     QCOMPARE(f.text("Text33")->text(), u"超出功率密度标准值"_s);
 
     // A road class copied as LPD standard is no number: no LPD remark.
-    f.clickCell(f.form11()->grid(), 1, 0);
+    clickCell(f.form11()->grid(), 1, 0);
     f.button("Command7")->click();
     QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
     QCOMPARE(f.text("Text33")->text(), QString());
-    QVERIFY(f.messages.messages.isEmpty());
+    QVERIFY(f.services.messages().isEmpty());
 }
 
 void TestLightingInputs::powerDensityButtonShowsStandards()
@@ -337,10 +292,10 @@ void TestLightingInputs::powerDensityButtonShowsStandards()
     vantorel::Form11 *window = f.form11();
     QVERIFY(window);
     QVERIFY(window->isVisible());
-    f.clickCell(window->grid(), 1, 2);
+    clickCell(window->grid(), 1, 2);
     QCOMPARE(f.text("Text34")->text(), u"1.05"_s);
     QCOMPARE(f.text("Text32")->text(), u"1.05"_s);
-    f.clickCell(window->grid(), 8, 2);
+    clickCell(window->grid(), 8, 2);
     QCOMPARE(f.text("Text34")->text(), u" 0.55"_s);
     QCOMPARE(f.text("Text32")->text(), u" 0.55"_s);
 

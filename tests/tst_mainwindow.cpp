@@ -1,9 +1,8 @@
 // The main window after loading, the luminaire frame's handlers and the
 // exit confirmation.
+#include "mainwindowfixture.h"
 #include "ui/app/assetpaths.h"
 #include "ui/app/controls.h"
-#include "ui/app/form2.h"
-#include "testsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,22 +72,21 @@ private:
         emit combo->activated(index);
     }
 
-    std::unique_ptr<Form2> window;
-    std::unique_ptr<MessageRecorder> messages;
+    std::unique_ptr<MainWindowFixture> fixture;
+    Form2 *window = nullptr;
 };
 
 void TestMainWindow::init()
 {
-    messages = std::make_unique<MessageRecorder>();
-    window = std::make_unique<Form2>(QLocale(QLocale::Chinese, QLocale::China), aboutFilePath());
+    fixture = std::make_unique<MainWindowFixture>(aboutFilePath());
+    window = fixture->form.get();
 }
 
 void TestMainWindow::cleanup()
 {
-    window.reset();
-    QVERIFY2(messages->messages.isEmpty() || QTest::currentTestFunction() == QByteArray("exitConfirmation"),
-             qPrintable(messages->texts().join(u'|')));
-    messages.reset();
+    // A box the test did not expect fails it here.
+    window = nullptr;
+    fixture.reset();
 }
 
 void TestMainWindow::startUpFields_data()
@@ -374,13 +372,14 @@ void TestMainWindow::exitConfirmation()
     child<QTabWidget>("SSTab1")->setCurrentIndex(tab);
     child<QLineEdit>("Text18")->setText(QStringLiteral("7"));
 
-    messages->queueAnswer(ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
+    fixture->services.queueAnswer(ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
     QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
 
-    QCOMPARE(messages->messages.size(), 1);
-    QCOMPARE(messages->messages[0].text, question);
-    QCOMPARE(messages->messages[0].buttons, MessageButtons::OkCancel);
-    QCOMPARE(messages->messages[0].icon, MessageIcon::Information);
+    const QList<RecordedMessage> &messages = fixture->services.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, question);
+    QCOMPARE(messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(messages[0].icon, MessageIcon::Information);
     QCOMPARE(window->isVisible(), !ok);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(otherWindow.isNull(), ok);

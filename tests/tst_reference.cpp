@@ -1,5 +1,6 @@
 // The reference library: the catalogue, its pages and the navigation
 // between the two pages of the module table.
+#include "mainwindowfixture.h"
 #include "ui/app/assetpaths.h"
 #include "ui/reference/referencelibrary.h"
 
@@ -11,6 +12,8 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,6 +67,7 @@ class TestReference : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void windowDesign_data();
     void windowDesign();
@@ -79,10 +83,22 @@ private slots:
     void reopenedCatalogueStartsWhite();
     void closedPageComesBackFresh();
     void quittingDiscardsEveryWindow();
+    void libraryEndsWithItsWindows();
+    void mainWindowOpensItsLibrary();
+
+private:
+    std::unique_ptr<vantorel::ReferenceLibrary> library;
 };
+
+void TestReference::init()
+{
+    failOnUnansweredModals();
+    library = std::make_unique<vantorel::ReferenceLibrary>();
+}
 
 void TestReference::cleanup()
 {
+    library.reset();
     for (QWidget *widget : QApplication::topLevelWidgets())
         if (widget->objectName().startsWith(QLatin1String("Form")))
             widget->close();
@@ -121,7 +137,7 @@ void TestReference::windowDesign()
     QFETCH(QString, caption);
     QFETCH(QSize, clientSize);
 
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     if (!opener.isEmpty())
         click(visibleWindow(QStringLiteral("Form3")), opener.toLatin1().constData());
     if (!next.isEmpty())
@@ -141,7 +157,7 @@ void TestReference::windowDesign()
 
 void TestReference::catalogueButtons()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
     QVERIFY(catalogue);
 
@@ -198,7 +214,7 @@ void TestReference::pagePictures()
     QFETCH(QString, file);
     QFETCH(QRect, geometry);
 
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
     if (opener.isEmpty()) {
         click(catalogue, "Command5");
@@ -221,7 +237,7 @@ void TestReference::pagePictures()
 // diagram it names; the page title at the right edge, clear of the wiring pictures.
 void TestReference::circuitLabelsBesideTheirDiagrams()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     click(visibleWindow(QStringLiteral("Form3")), "Command4");
     QWidget *window = visibleWindow(QStringLiteral("Form9"));
     QVERIFY(window);
@@ -259,7 +275,7 @@ void TestReference::circuitLabelsBesideTheirDiagrams()
 
 void TestReference::samePageTwiceLeavesOneInFront()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
     click(catalogue, "Command4");
     QPointer<QWidget> first = visibleWindow(QStringLiteral("Form9"));
@@ -274,7 +290,7 @@ void TestReference::samePageTwiceLeavesOneInFront()
     QTRY_COMPARE(QApplication::activeWindow(), first.data());
 
     // The catalogue itself is one window too.
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QCOMPARE(visibleWindows(QStringLiteral("Form3")).size(), 1);
     QCOMPARE(visibleWindow(QStringLiteral("Form3")), catalogue);
     QTRY_COMPARE(QApplication::activeWindow(), catalogue);
@@ -282,7 +298,7 @@ void TestReference::samePageTwiceLeavesOneInFront()
 
 void TestReference::nextThenBackLeavesAFreshPageOne()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     click(visibleWindow(QStringLiteral("Form3")), "Command5");
     QPointer<QWidget> pageOne = visibleWindow(QStringLiteral("Form7"));
     QVERIFY(pageOne);
@@ -304,7 +320,7 @@ void TestReference::nextThenBackLeavesAFreshPageOne()
 
 void TestReference::endOnPageOneClosesOnlyIt()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     click(visibleWindow(QStringLiteral("Form3")), "Command5");
     click(visibleWindow(QStringLiteral("Form7")), "Command2"); // 结 束
     QCOMPARE(visibleReferenceWindows(), QStringList({"Form3"}));
@@ -312,7 +328,7 @@ void TestReference::endOnPageOneClosesOnlyIt()
 
 void TestReference::endOnPageTwoClosesBothPages()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
     click(catalogue, "Command5");
     click(visibleWindow(QStringLiteral("Form7")), "Command1"); // page two replaces page one
@@ -331,7 +347,7 @@ void TestReference::endOnPageTwoClosesBothPages()
 
 void TestReference::buttonColoursFollowTheLastPress()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
     const QList<const char *> buttons{"Command1", "Command2", "Command5", "Command3", "Command4", "Command6"};
 
@@ -347,17 +363,17 @@ void TestReference::buttonColoursFollowTheLastPress()
 
 void TestReference::reopenedCatalogueStartsWhite()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QPointer<QWidget> catalogue = visibleWindow(QStringLiteral("Form3"));
     click(catalogue, "Command3");
     QCOMPARE(buttonColour(catalogue, "Command3"), Peach);
 
     // Shown again while open: the same window, mark kept.
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QCOMPARE(buttonColour(visibleWindow(QStringLiteral("Form3")), "Command3"), Peach);
 
     catalogue->close();
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *reopened = visibleWindow(QStringLiteral("Form3"));
     QVERIFY(reopened);
     for (const char *button : {"Command1", "Command2", "Command5", "Command3", "Command4", "Command6"})
@@ -368,7 +384,7 @@ void TestReference::reopenedCatalogueStartsWhite()
 
 void TestReference::closedPageComesBackFresh()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
     click(catalogue, "Command4");
     QPointer<QWidget> first = visibleWindow(QStringLiteral("Form9"));
@@ -386,7 +402,7 @@ void TestReference::closedPageComesBackFresh()
 
 void TestReference::quittingDiscardsEveryWindow()
 {
-    vantorel::showReferenceCatalogue();
+    library->showCatalogue();
     QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
     QList<QPointer<QWidget>> windows{catalogue};
     for (const char *button : {"Command1", "Command2", "Command5", "Command3", "Command4", "Command6"}) {
@@ -403,6 +419,40 @@ void TestReference::quittingDiscardsEveryWindow()
     for (const QPointer<QWidget> &window : windows)
         QVERIFY(window.isNull());
     QVERIFY(visibleReferenceWindows().isEmpty());
+}
+
+void TestReference::libraryEndsWithItsWindows()
+{
+    library->showCatalogue();
+    QWidget *catalogue = visibleWindow(QStringLiteral("Form3"));
+    click(catalogue, "Command5");
+    click(visibleWindow(QStringLiteral("Form7")), "Command1");
+    click(catalogue, "Command4");
+    QList<QPointer<QWidget>> windows;
+    for (const QString &name : visibleReferenceWindows())
+        windows << visibleWindow(name);
+    QCOMPARE(visibleReferenceWindows(), (QStringList{u"Form3"_s, u"Form8"_s, u"Form9"_s}));
+
+    library.reset();
+    for (const QPointer<QWidget> &window : windows)
+        QVERIFY(window.isNull());
+}
+
+void TestReference::mainWindowOpensItsLibrary()
+{
+    QPointer<QWidget> catalogue;
+    {
+        MainWindowFixture main;
+        main.showTab(1);
+        main.click("Command6");
+        catalogue = visibleWindow(QStringLiteral("Form3"));
+        QVERIFY(catalogue);
+        QVERIFY(!catalogue->parentWidget()); // a window of its own, beside the main window
+        main.click("Command6"); // pressed again: the same catalogue
+        QCOMPARE(visibleWindow(QStringLiteral("Form3")), catalogue.data());
+    }
+    // The main window's end takes the library and its windows with it.
+    QVERIFY(catalogue.isNull());
 }
 
 QTEST_MAIN(TestReference)

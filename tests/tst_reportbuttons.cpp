@@ -1,64 +1,27 @@
 // "WORD计算书" on both tabs of the real main window: each press writes a new
-// document into a new private folder under the temporary location and hands
-// it to the opener; nothing is overwritten, no box appears, and without a
-// word processor nothing visible happens.
+// document into a new private folder under the report folder and hands it to
+// the opener; nothing is overwritten, no box appears, the date is the
+// services' today, and without a word processor nothing visible happens.
 
-#include "ui/app/form2.h"
-#include "testsupport.h"
+#include "mainwindowfixture.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-class Fixture
+class Fixture : public MainWindowFixture
 {
 public:
-    Fixture()
-        : previousTemp(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
-        form = std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
-                                                 temp.filePath(u"no-about.txt"_s));
-        form->show();
-    }
-    ~Fixture()
-    {
-        form.reset();
-        qputenv("TMPDIR", previousTemp);
-    }
-
-    QLineEdit *text(const char *name) const
-    {
-        auto *field = form->findChild<QLineEdit *>(QLatin1StringView(name));
-        Q_ASSERT(field);
-        return field;
-    }
     void fill(std::initializer_list<std::pair<const char *, QString>> values) const
     {
         for (const auto &[name, value] : values)
             text(name)->setText(value);
     }
-    void click(const char *name) const
-    {
-        auto *button = form->findChild<QPushButton *>(QLatin1StringView(name));
-        Q_ASSERT(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    QTemporaryDir temp;
-    QByteArray previousTemp;
-    MessageRecorder messages;
-    std::unique_ptr<vantorel::Form2> form;
 };
 
 } // namespace
@@ -99,7 +62,7 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
     QFETCH(QString, fileName);
     QFETCH(QStringList, expectedLines);
     Fixture fixture;
-    OpenerRecorder opener;
+    const QStringList &opened = fixture.services.opened;
     fixture.fill({{"Text3", u"10"_s}, {"Text4", u"4"_s}, {"Text5", u"3"_s}, {"Text6", u"15"_s},
                   {"Text13", u"30"_s}, {"Text14", u"30"_s}, {"Text15", u"31"_s}, {"Text16", u"30"_s},
                   {"Text18", u"7"_s}, {"Text30", u"25"_s}, {"Text19", u"1.2"_s}, {"Text20", u"0.5"_s}});
@@ -108,21 +71,22 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
     fixture.click(button.constData());
     fixture.click(button.constData());
 
-    QCOMPARE(fixture.messages.texts(), QStringList());
-    QCOMPARE(opener.opened.size(), 2);
-    QVERIFY(opener.opened[0] != opener.opened[1]);
-    for (const QString &path : opener.opened) {
+    QCOMPARE(fixture.services.texts(), QStringList());
+    QCOMPARE(opened.size(), 2);
+    QVERIFY(opened[0] != opened[1]);
+    for (const QString &path : opened) {
         const QFileInfo file(path);
         QCOMPARE(file.fileName(), fileName);
         const QFileInfo folder(file.absolutePath());
-        QCOMPARE(QDir(folder.absolutePath()).canonicalPath(), QDir(fixture.temp.path()).canonicalPath());
+        QCOMPARE(QDir(folder.absolutePath()).canonicalPath(), QDir(fixture.services.reportFolder()).canonicalPath());
         QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup
                                          | QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther),
                  QFile::Permissions());
         const QStringList paragraphs = docxParagraphs(path);
         QVERIFY(paragraphs.contains(QFileInfo(fileName).completeBaseName()));
         const QString today = QLocale(QLocale::Chinese, QLocale::China)
-                                  .toString(QDate::currentDate(), QLocale::ShortFormat);
+                                  .toString(fixture.services.date, QLocale::ShortFormat);
+        QCOMPARE(today, u"2021/11/5"_s);
         QVERIFY(paragraphs.contains(u"计算时间:  "_s + today));
         for (const QString &line : expectedLines)
             QVERIFY2(paragraphs.contains(line), qPrintable(line + u"\n in \n"_s + paragraphs.join(u'\n')));
@@ -134,12 +98,12 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
 void TestReportButtons::withoutWordProcessorNothingVisibleHappens()
 {
     Fixture fixture;
-    OpenerRecorder opener(false);
+    fixture.services.acceptDocuments = false;
     fixture.fill({{"Text3", u"10"_s}, {"Text4", u"4"_s}, {"Text6", u"15"_s}});
     fixture.click("Command3");
     fixture.click("Command8");
-    QCOMPARE(opener.opened.size(), 2);
-    QCOMPARE(fixture.messages.texts(), QStringList());
+    QCOMPARE(fixture.services.opened.size(), 2);
+    QCOMPARE(fixture.services.texts(), QStringList());
     // The window goes on working.
     fixture.click("Command2");
     QVERIFY(!fixture.text("Text7")->text().isEmpty());

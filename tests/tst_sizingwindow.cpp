@@ -2,19 +2,14 @@
 // tab, the design data typed, "计   算" clicked and every box answered; and
 // "数据清零".
 
-#include "ui/app/form2.h"
-#include "testsupport.h"
+#include "mainwindowfixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,50 +28,17 @@ const QString earlierHint = u"earlier hint"_s;
 // Text3..Text6, Text13..Text16 in the order a user fills them.
 constexpr const char *typedFields[] = {"Text3", "Text4", "Text5", "Text6", "Text13", "Text14", "Text15", "Text16"};
 
-class Fixture
+class Fixture : public MainWindowFixture
 {
 public:
-    Fixture()
-        : form(std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
-                                                 dir.filePath(u"Software.txt"_s)))
-    {
-        form->show();
-    }
-
-    template<typename T>
-    T *child(const char *name) const
-    {
-        auto *widget = form->findChild<T *>(QLatin1StringView(name));
-        Q_ASSERT(widget);
-        return widget;
-    }
-    QLineEdit *text(const char *name) const { return child<QLineEdit>(name); }
     QPlainTextEdit *hint() const { return child<QPlainTextEdit>("Text17"); }
-
-    void showTab(int index) const
-    {
-        QTabBar *bar = child<QTabWidget>("SSTab1")->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        QCOMPARE(child<QTabWidget>("SSTab1")->currentIndex(), index);
-    }
 
     // The lamp model, picked from the open list on the lighting tab.
     void pickLamp(const QString &model) const
     {
         showTab(0);
-        pickFromList(child<QComboBox>("Combo7"), model);
+        pick("Combo7", model);
     }
-
-    void type(const char *name, const QString &typed) const
-    {
-        typeText(text(name), typed);
-    }
-
-    void click(const char *name) const { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
-
-    QTemporaryDir dir;
-    MessageRecorder messages;
-    std::unique_ptr<vantorel::Form2> form;
 };
 
 } // namespace
@@ -158,8 +120,8 @@ void TestSizingWindow::calculate()
 
     f.click("Command2");
 
-    QCOMPARE(f.messages.texts(), messages);
-    for (const RecordedMessage &message : std::as_const(f.messages.messages)) {
+    QCOMPARE(f.services.texts(), messages);
+    for (const RecordedMessage &message : f.services.messages()) {
         QCOMPARE(message.buttons, vantorel::MessageButtons::Ok);
         QCOMPARE(message.icon, vantorel::MessageIcon::None);
     }
@@ -179,7 +141,7 @@ void TestSizingWindow::clearingLeavesLampAndSecondLatitude()
     for (const char *longitude : {"Text9", "Text10", "Text11", "Text12"})
         f.type(longitude, u"117"_s);
     f.click("Command2");
-    QVERIFY(f.messages.texts().isEmpty());
+    QVERIFY(f.services.texts().isEmpty());
     QVERIFY(!f.hint()->toPlainText().isEmpty());
 
     const QList<const char *> cleared{"Text3",  "Text4",  "Text5",  "Text6",  "Text9", "Text10", "Text11",
@@ -197,7 +159,7 @@ void TestSizingWindow::clearingLeavesLampAndSecondLatitude()
 
     f.click("Command1");
 
-    QVERIFY(f.messages.texts().isEmpty());
+    QVERIFY(f.services.texts().isEmpty());
     QStringList expectedOrder;
     for (const char *name : cleared)
         expectedOrder << QString::fromLatin1(name);
@@ -214,7 +176,7 @@ void TestSizingWindow::clearingLeavesLampAndSecondLatitude()
 
     // Pressing again now finds no design data and changes nothing.
     f.click("Command2");
-    QCOMPARE(f.messages.texts(), QStringList{noParameters});
+    QCOMPARE(f.services.texts(), QStringList{noParameters});
     QVERIFY(f.text("Text7")->text().isEmpty());
     QVERIFY(f.hint()->toPlainText().isEmpty());
     QCOMPARE(f.text("Text15")->text(), u"40"_s);

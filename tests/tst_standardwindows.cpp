@@ -1,20 +1,19 @@
-// The standard-value windows "照度标准" (Form12) and "功率密度值" (Form11):
-// their merged cells, the click that hands a value to the main window, the
-// red/white trail of visited cells and the one-instance lifetime.
+// The standard-value windows "照度标准" (Form12) and "功率密度值" (Form11),
+// opened from the main window as a user opens them (a road-type pick, the
+// "─→" button): their merged cells, the click that hands a value to the
+// lighting tab's fields, the red/white trail of visited cells and the
+// one-instance lifetime.
 
-#include "ui/lighting/form11.h"
-#include "ui/lighting/form12.h"
 #include "core/lighting/gridmerge.h"
 #include "core/lighting/standardtables.h"
+#include "mainwindowfixture.h"
+#include "ui/lighting/form11.h"
+#include "ui/lighting/form12.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 using vantorel::GridSpan;
@@ -23,35 +22,19 @@ Q_DECLARE_METATYPE(QList<GridSpan>)
 
 namespace {
 
-// Stands in for the main window: the fields the windows write into.
-struct MainWindowFields {
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QLineEdit *Text28 = field("Text28");
-    QLineEdit *Text32 = field("Text32");
-    QLineEdit *Text34 = field("Text34");
+// What the lighting tab's standard fields hold at start-up.
+const QString startText28;        // hidden, the picked illuminance
+const QString startText34 = u"0.00"_s; // the picked LPD standard, also in Text32
 
-    QLineEdit *field(const char *name)
-    {
-        auto *edit = new QLineEdit(u"0.00"_s, window.get());
-        edit->setObjectName(QLatin1StringView(name));
-        return edit;
+// Opens the window as a user does: Form12 by a road-type pick, Form11 by "─→".
+vantorel::StandardWindow *showWindow(const QString &which, const MainWindowFixture &main)
+{
+    if (which == u"Form12") {
+        main.pick("Combo4", u"次干路"_s);
+        return main.form12();
     }
-};
-
-vantorel::StandardWindow *showWindow(const QString &which, QWidget *mainWindow)
-{
-    if (which == u"Form12")
-        return vantorel::Form12::showFor(mainWindow);
-    return vantorel::Form11::showFor(mainWindow);
-}
-
-// A real click in the middle of the cell's own area (for a merged cell, the
-// part that cell covers).
-void clickCell(QTableWidget *grid, int row, int column)
-{
-    const QPoint centre(grid->columnViewportPosition(column) + grid->columnWidth(column) / 2,
-                        grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    main.click("Command10");
+    return main.form11();
 }
 
 void closeAndDiscard(QWidget *window)
@@ -166,8 +149,8 @@ void TestStandardWindows::windowLayout()
     QFETCH(int, rows);
     QFETCH(int, columns);
 
-    MainWindowFields main;
-    auto *window = showWindow(which, main.window.get());
+    MainWindowFixture main;
+    auto *window = showWindow(which, main);
     QCOMPARE(window->objectName(), which);
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->size(), size);
@@ -190,8 +173,8 @@ void TestStandardWindows::windowLayout()
 
 void TestStandardWindows::gridShowsMergedCells()
 {
-    MainWindowFields main;
-    auto *form12 = vantorel::Form12::showFor(main.window.get());
+    MainWindowFixture main;
+    auto *form12 = showWindow(u"Form12"_s, main);
     QTableWidget *grid = form12->grid();
     QCOMPARE(grid->item(0, 5)->text(), u"支  路"_s);
     QCOMPARE(grid->columnSpan(0, 5), 2);
@@ -199,7 +182,7 @@ void TestStandardWindows::gridShowsMergedCells()
     QCOMPARE(grid->rowSpan(1, 0), 1);
     closeAndDiscard(form12);
 
-    auto *form11 = vantorel::Form11::showFor(main.window.get());
+    auto *form11 = showWindow(u"Form11"_s, main);
     grid = form11->grid();
     QCOMPARE(grid->item(0, 0)->text(), u"    道路级别"_s);
     QCOMPARE(grid->item(0, 2)->text(), u" 照明功率密度值"_s);
@@ -238,22 +221,23 @@ void TestStandardWindows::clickCopiesCurrentCell()
     QFETCH(int, column);
     QFETCH(QString, copied);
 
-    MainWindowFields main;
-    auto *window = showWindow(which, main.window.get());
+    MainWindowFixture main;
+    auto *window = showWindow(which, main);
     QTableWidget *grid = window->grid();
     clickCell(grid, row, column);
 
     if (which == u"Form12") {
-        QCOMPARE(main.Text28->text(), copied);
-        QCOMPARE(main.Text34->text(), u"0.00"_s);
+        QCOMPARE(main.shown("Text28"), copied);
+        QCOMPARE(main.shown("Text34"), startText34);
+        QCOMPARE(main.shown("Text32"), startText34);
     } else {
-        QCOMPARE(main.Text34->text(), copied);
-        QCOMPARE(main.Text32->text(), copied);
-        QCOMPARE(main.Text28->text(), u"0.00"_s);
+        QCOMPARE(main.shown("Text34"), copied);
+        QCOMPARE(main.shown("Text32"), copied);
+        QCOMPARE(main.shown("Text28"), startText28);
     }
     QVERIFY(window->isVisible());
     closeAndDiscard(window);
-    QCOMPARE(which == u"Form12" ? main.Text28->text() : main.Text32->text(), copied);
+    QCOMPARE(main.shown(which == u"Form12" ? "Text28" : "Text32"), copied);
 }
 
 void TestStandardWindows::headingsNeverBecomeCurrent_data()
@@ -273,25 +257,25 @@ void TestStandardWindows::headingsNeverBecomeCurrent()
     QFETCH(int, row);
     QFETCH(int, column);
 
-    MainWindowFields main;
-    auto *window = showWindow(which, main.window.get());
+    MainWindowFixture main;
+    auto *window = showWindow(which, main);
     QTableWidget *grid = window->grid();
     const QColor headingColour = background(grid, row, column);
 
     clickCell(grid, row, column);
     QCOMPARE(grid->currentRow(), -1);
-    QCOMPARE(main.Text28->text(), u"0.00"_s);
-    QCOMPARE(main.Text34->text(), u"0.00"_s);
+    QCOMPARE(main.shown("Text28"), startText28);
+    QCOMPARE(main.shown("Text34"), startText34);
 
     // After a value was picked, a heading click neither moves nor copies.
     clickCell(grid, 2, 1);
-    main.Text28->clear();
-    main.Text34->clear();
+    main.text("Text28")->setText(u"before"_s);
+    main.text("Text34")->clear();
     clickCell(grid, row, column);
     QCOMPARE(grid->currentRow(), 2);
     QCOMPARE(grid->currentColumn(), 1);
-    QCOMPARE(main.Text28->text(), QString());
-    QCOMPARE(main.Text34->text(), QString());
+    QCOMPARE(main.shown("Text28"), u"before"_s);
+    QCOMPARE(main.shown("Text34"), QString());
     QCOMPARE(background(grid, row, column), headingColour);
     closeAndDiscard(window);
 }
@@ -316,8 +300,8 @@ void TestStandardWindows::visitedCellsTurnWhite()
     QFETCH(QPoint, untouched);
     QFETCH(QColor, untouchedColour);
 
-    MainWindowFields main;
-    auto *window = showWindow(which, main.window.get());
+    MainWindowFixture main;
+    auto *window = showWindow(which, main);
     QTableWidget *grid = window->grid();
     for (const QPoint &cell : visits)
         clickCell(grid, cell.y(), cell.x());
@@ -350,18 +334,18 @@ void TestStandardWindows::oneInstanceRebuiltAfterClose()
     QFETCH(QPoint, cell);
     QFETCH(QColor, freshColour);
 
-    MainWindowFields main;
-    auto *window = showWindow(which, main.window.get());
+    MainWindowFixture main;
+    auto *window = showWindow(which, main);
     clickCell(window->grid(), cell.y(), cell.x());
     QCOMPARE(background(window->grid(), cell.y(), cell.x()), QColor(255, 0, 0));
 
     // Asked again while open: the same window, as it was.
-    QCOMPARE(showWindow(which, main.window.get()), window);
+    QCOMPARE(showWindow(which, main), window);
     QCOMPARE(background(window->grid(), cell.y(), cell.x()), QColor(255, 0, 0));
     QCOMPARE(window->grid()->currentRow(), cell.y());
 
     closeAndDiscard(window);
-    window = showWindow(which, main.window.get());
+    window = showWindow(which, main);
     QCOMPARE(window->grid()->currentRow(), -1);
     QCOMPARE(background(window->grid(), cell.y(), cell.x()), freshColour);
 

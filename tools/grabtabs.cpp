@@ -6,6 +6,7 @@
 #include "ui/app/assetpaths.h"
 #include "ui/app/fonts.h"
 #include "ui/app/form2.h"
+#include "ui/app/services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,7 +24,8 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     vantorel::setUpFonts();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    vantorel::Form2 window(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath());
+    vantorel::DesktopServices services;
+    vantorel::Form2 window(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
     window.show();
     if (QCoreApplication::arguments().contains(QStringLiteral("--example"))) {
         const QList<std::pair<const char *, const char *>> fields{

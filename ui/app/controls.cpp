@@ -82,7 +82,7 @@ QLabel *makeBuddyLabel(const QString &text, QWidget *field, QWidget *parent)
     return label;
 }
 
-QWidget *makeField(const FieldSpec &design, QWidget *parent)
+QWidget *makeField(const FieldDesign &design, QWidget *parent)
 {
     QWidget *field = nullptr;
     const QString defaultText = design.defaultText ? QString::fromUtf16(design.defaultText) : QString();
@@ -120,10 +120,32 @@ QWidget *makeField(const FieldSpec &design, QWidget *parent)
     return field;
 }
 
-int addFieldRows(QGridLayout *grid, int row, std::span<const FieldSpec> specs, QWidget *parent)
+QLineEdit *makeTextField(const FieldDesign &design, QWidget *parent)
 {
-    for (const FieldSpec &design : specs) {
+    Q_ASSERT(design.kind == FieldKind::Text);
+    return static_cast<QLineEdit *>(makeField(design, parent));
+}
+
+QLineEdit *FieldRows::text(std::size_t index) const
+{
+    auto *edit = qobject_cast<QLineEdit *>(fields.at(index));
+    Q_ASSERT(edit);
+    return edit;
+}
+
+ChoiceList *FieldRows::list(std::size_t index) const
+{
+    auto *list = qobject_cast<ChoiceList *>(fields.at(index));
+    Q_ASSERT(list);
+    return list;
+}
+
+FieldRows addFieldRows(QGridLayout *grid, int row, std::span<const FieldDesign> rows, QWidget *parent)
+{
+    FieldRows made;
+    for (const FieldDesign &design : rows) {
         QWidget *field = makeField(design, parent);
+        made.fields.push_back(field);
         if (design.flags & Hidden) {
             field->setParent(parent); // carried, never laid out or shown
             field->hide();
@@ -139,7 +161,8 @@ int addFieldRows(QGridLayout *grid, int row, std::span<const FieldSpec> specs, Q
             grid->addWidget(new QLabel(QString::fromUtf16(design.unit), parent), row, 2);
         ++row;
     }
-    return row;
+    made.nextRow = row;
+    return made;
 }
 
 QGroupBox *makeFrame(const char *name, const QString &caption, QWidget *parent, QGridLayout **grid)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <span>
+#include <vector>
 
 class QGridLayout;
 class QGroupBox;
@@ -74,7 +75,7 @@ enum FieldFlag : unsigned {
 enum class FieldKind { Text, List };
 
 // One labelled row of a frame: label | field | unit.
-struct FieldSpec {
+struct FieldDesign {
     const char *name; // designer name, used as objectName
     FieldKind kind;
     const char16_t *label;
@@ -91,11 +92,21 @@ constexpr QRgb Olive = 0xffc0c000;      // RGB 192, 192, 0
 constexpr QRgb LightYellow = 0xffffffc0; // RGB 255, 255, 192
 
 // Creates the field a row describes (a QLineEdit or a ChoiceList).
-QWidget *makeField(const FieldSpec &design, QWidget *parent);
+QWidget *makeField(const FieldDesign &design, QWidget *parent);
+QLineEdit *makeTextField(const FieldDesign &design, QWidget *parent);
 
-// Builds the rows of `specs` into `grid` from `firstRow` on: the label gets
-// the field as buddy and gives it its accessible name. Returns the next row.
-int addFieldRows(QGridLayout *grid, int firstRow, std::span<const FieldSpec> specs, QWidget *parent);
+// The fields a run of rows made, in the order of their designs.
+struct FieldRows {
+    std::vector<QWidget *> fields;
+    int nextRow; // the first grid row after them
+
+    QLineEdit *text(std::size_t index) const;
+    ChoiceList *list(std::size_t index) const;
+};
+
+// Builds `rows` into `grid` from `firstRow` on: the label gets the field as
+// buddy and gives it its accessible name.
+FieldRows addFieldRows(QGridLayout *grid, int firstRow, std::span<const FieldDesign> rows, QWidget *parent);
 
 // A frame with a caption and a grid inside.
 QGroupBox *makeFrame(const char *name, const QString &caption, QWidget *parent, QGridLayout **grid);

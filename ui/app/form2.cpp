@@ -1,8 +1,9 @@
 #include "ui/app/form2.h"
 
 #include "core/app/abouttext.h"
-#include "ui/app/messages.h"
+#include "ui/app/services.h"
 #include "ui/lighting/lightingtab.h"
+#include "ui/reference/referencelibrary.h"
 #include "ui/sizing/sizingtab.h"
 
 #include <QApplication>
@@ -31,10 +32,10 @@ QFont sized(const QString &family, double points, bool bold)
 
 } // namespace
 
-Form2::Form2(const QLocale &locale, const QString &aboutFile, QWidget *parent)
+Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      locale(locale)
+      locale(locale), services(services), library(new ReferenceLibrary(this))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Vantorel3.0"));
@@ -67,8 +68,8 @@ void Form2::buildLayout()
     SSTab1->tabBar()->setExpanding(true);
     SSTab1->setDocumentMode(false);
 
-    lightingTab = new LightingTab(locale);
-    sizingTab = new SizingTab(locale);
+    lightingTab = new LightingTab(locale, services);
+    sizingTab = new SizingTab(locale, services);
     RichTextBox1 = new QTextEdit;
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->setReadOnly(true);
@@ -81,6 +82,7 @@ void Form2::buildLayout()
     SSTab1->setCurrentIndex(0);
 
     connect(lightingTab, &LightingTab::lampChosen, sizingTab, &SizingTab::setLamp);
+    connect(sizingTab, &SizingTab::referenceRequested, library, &ReferenceLibrary::showCatalogue);
     connect(lightingTab->exitButton(), &QPushButton::clicked, this,
             [this] { confirmExit(QStringLiteral("是否要退出本程序？")); });
     connect(sizingTab->exitButton(), &QPushButton::clicked, this,
@@ -133,7 +135,7 @@ void Form2::formatAboutText()
 
 void Form2::confirmExit(const QString &question)
 {
-    if (showMessage(this, question, MessageButtons::OkCancel, MessageIcon::Information) != MessageAnswer::Ok)
+    if (services.showMessage(this, question, MessageButtons::OkCancel, MessageIcon::Information) != MessageAnswer::Ok)
         return;
     close();
 }

@@ -3,7 +3,8 @@
 // calculation tabs; a press flows from the fields, read by the tab's
 // handler and converted with the shared conversions, through a pure
 // calculation in the core library, back into result fields or a message
-// box. Nothing recalculates by itself.
+// box. Nothing recalculates by itself. The message box, today's date, the
+// report folder and the opener reach the tabs as the services main() made.
 //
 // Loading (the constructor) runs the start-up steps in order: the lists and
 // their initial choices, each running its choice handler, then the about
@@ -19,6 +20,8 @@ class QTextEdit;
 namespace vantorel {
 
 class LightingTab;
+class ReferenceLibrary;
+class Services;
 class SizingTab;
 
 class Form2 : public QWidget
@@ -27,8 +30,8 @@ class Form2 : public QWidget
 
 public:
     // `locale` is the user's regional format (tests pass one explicitly);
-    // `aboutFile` the about text to read.
-    explicit Form2(const QLocale &locale, const QString &aboutFile, QWidget *parent = nullptr);
+    // `aboutFile` the about text to read; `services` must outlive the window.
+    Form2(const QLocale &locale, const QString &aboutFile, Services &services, QWidget *parent = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -40,6 +43,8 @@ private:
     void confirmExit(const QString &question);
 
     QLocale locale;
+    Services &services;
+    ReferenceLibrary *library;
     QLabel *heading;
     QLabel *subheading;
     QTabWidget *SSTab1;

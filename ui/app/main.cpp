@@ -2,6 +2,7 @@
 #include "ui/app/fonts.h"
 #include "ui/app/form1.h"
 #include "ui/app/form2.h"
+#include "ui/app/services.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,8 +19,9 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStringLiteral("Fusion"));
     vantorel::setUpFonts();
 
-    auto *splash = new vantorel::Form1([] {
-        auto *main = new vantorel::Form2(QLocale::system(), vantorel::aboutFilePath());
+    vantorel::DesktopServices services;
+    auto *splash = new vantorel::Form1([&services] {
+        auto *main = new vantorel::Form2(QLocale::system(), vantorel::aboutFilePath(), services);
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
     });

@@ -1,44 +1,30 @@
 #include "ui/lighting/form11.h"
 
 #include "core/lighting/standardtables.h"
+#include "ui/app/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 
-Form11 *Form11::showFor(QWidget *mainWindow)
-{
-    static QPointer<Form11> instance;
-    if (!instance)
-        instance = new Form11(mainWindow);
-    instance->show();
-    return instance;
-}
-
-Form11::Form11(QWidget *mainWindow)
-    : StandardWindow(mainWindow, powerDensityStandardTable())
+Form11::Form11(QWidget *parent)
+    : StandardWindow(parent, powerDensityStandardTable())
 {
     setObjectName(u"Form11"_s);
     setWindowTitle(u"功率密度值"_s);
-    setFixedSize(pixelsFromTwips(7185), pixelsFromTwips(4305));
+    setFixedSize(sizeFromTwips(7185, 4305));
     QPalette peach = palette();
     peach.setColor(QPalette::Window, QColor(255, 224, 192));
     setPalette(peach);
     setAutoFillBackground(true);
 
     addLabel("Label1", u"机动车交通道路照明功率密度值(LPD)"_s,
-         rectFromTwips(1770, 120, 4005, 285), 14, true, QColor(0, 0, 255));
+              rectFromTwips(1770, 120, 4005, 285), 14, true, QColor(0, 0, 255));
     addLabel("Label5", u"单位: W/m2"_s, rectFromTwips(5760, 270, 1425, 195), 12, true);
     buildGrid(rectFromTwips(0, 480, 7185, 3345), Qt::AlignHCenter | Qt::AlignTop,
               QColor(230, 236, 235));
     addLabel("Label2", standardFootnote(), rectFromTwips(150, 3930, 4845, 225), 12, false);
     addCloseButton(rectFromTwips(5970, 3900, 735, 285), QColor(255, 224, 192));
-}
-
-void Form11::copyToMainWindow(const QString &text)
-{
-    setMainWindowField("Text34", text);
-    setMainWindowField("Text32", text);
 }
 
 } // namespace vantorel

@@ -1,7 +1,7 @@
 #pragma once
 // "功率密度值": the lighting power density limits for motor-vehicle roads.
-// A click on a cell writes its text into the main window's Text34 and then
-// Text32, the LPD standard fields.
+// A click on a cell hands its text on; the lighting tab writes it into its
+// LPD standard fields.
 
 #include "ui/lighting/standardwindow.h"
 
@@ -12,13 +12,7 @@ class Form11 : public StandardWindow
     Q_OBJECT
 
 public:
-    // Shows the one Form11 for `mainWindow`, building it when none is open;
-    // an open one stays as it is. Modeless.
-    static Form11 *showFor(QWidget *mainWindow);
-
-private:
-    explicit Form11(QWidget *mainWindow);
-    void copyToMainWindow(const QString &text) override;
+    explicit Form11(QWidget *parent);
 };
 
 } // namespace vantorel

@@ -1,38 +1,25 @@
 #include "ui/lighting/form12.h"
 
 #include "core/lighting/standardtables.h"
+#include "ui/app/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 
-Form12 *Form12::showFor(QWidget *mainWindow)
-{
-    static QPointer<Form12> instance;
-    if (!instance)
-        instance = new Form12(mainWindow);
-    instance->show();
-    return instance;
-}
-
-Form12::Form12(QWidget *mainWindow)
-    : StandardWindow(mainWindow, illuminanceStandardTable())
+Form12::Form12(QWidget *parent)
+    : StandardWindow(parent, illuminanceStandardTable())
 {
     setObjectName(u"Form12"_s);
     setWindowTitle(u"照度标准"_s);
-    setFixedSize(pixelsFromTwips(5145), pixelsFromTwips(1695));
+    setFixedSize(sizeFromTwips(5145, 1695));
 
     addLabel("Label1", u"请选择路面平均照度标准值      "_s,
-         rectFromTwips(1140, 120, 2685, 225), 12, true, QColor(0, 0, 255));
+              rectFromTwips(1140, 120, 2685, 225), 12, true, QColor(0, 0, 255));
     addLabel("Label5", u"单位: lm"_s, rectFromTwips(4230, 180, 975, 255), 11, true);
     buildGrid(rectFromTwips(-30, 390, 5205, 855), Qt::AlignCenter, palette().base().color());
     addLabel("Label2", standardFootnote(), rectFromTwips(0, 1350, 3885, 225), 10, false);
     addCloseButton(rectFromTwips(4140, 1320, 795, 255), QColor(255, 192, 255));
-}
-
-void Form12::copyToMainWindow(const QString &text)
-{
-    setMainWindowField("Text28", text);
 }
 
 } // namespace vantorel

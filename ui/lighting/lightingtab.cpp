@@ -1,20 +1,17 @@
 #include "ui/lighting/lightingtab.h"
 
-#include "ui/app/assetpaths.h"
-#include "ui/app/controls.h"
 #include "core/app/conversions.h"
-#include "ui/app/messages.h"
-#include "ui/lighting/form11.h"
-#include "ui/lighting/form12.h"
-#include "ui/lighting/designassistant.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
 #include "core/report/lightingreport.h"
+#include "ui/app/assetpaths.h"
+#include "ui/app/controls.h"
+#include "ui/app/services.h"
+#include "ui/lighting/designassistant.h"
+#include "ui/lighting/form11.h"
+#include "ui/lighting/form12.h"
 #include "ui/report/reportdelivery.h"
-
-#include <QDate>
-#include <QDir>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,47 +29,47 @@ namespace vantorel {
 namespace {
 
 constexpr std::array roadFields{
-    FieldSpec{"Combo4", FieldKind::List, u"道路类型", nullptr, nullptr, u"选择道路类型确定照明标准", 0, 0},
-    FieldSpec{"Text28", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Hidden},
-    FieldSpec{"Combo5", FieldKind::List, u"路面材质", nullptr, nullptr, u"选择路面材质", 0, 0},
-    FieldSpec{"Text18", FieldKind::Text, u"路面宽度", u"m", nullptr, u"车行道宽度", 0, 0},
+    FieldDesign{"Combo4", FieldKind::List, u"道路类型", nullptr, nullptr, u"选择道路类型确定照明标准", 0, 0},
+    FieldDesign{"Text28", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Hidden},
+    FieldDesign{"Combo5", FieldKind::List, u"路面材质", nullptr, nullptr, u"选择路面材质", 0, 0},
+    FieldDesign{"Text18", FieldKind::Text, u"路面宽度", u"m", nullptr, u"车行道宽度", 0, 0},
 };
-constexpr FieldSpec powerDensityStandardField{
+constexpr FieldDesign powerDensityStandardField{
     "Text34", FieldKind::Text, nullptr, u"W/m2", u"0.00", nullptr, 0, ReadOnly};
 
 constexpr std::array arrangementFields{
-    FieldSpec{"Combo6", FieldKind::List, u"布置方式", nullptr, nullptr, u"路灯布置方式", 0, 0},
-    FieldSpec{"Text30", FieldKind::Text, u"灯间距", u"m", nullptr, u"灯杆间距", 0, 0},
+    FieldDesign{"Combo6", FieldKind::List, u"布置方式", nullptr, nullptr, u"路灯布置方式", 0, 0},
+    FieldDesign{"Text30", FieldKind::Text, u"灯间距", u"m", nullptr, u"灯杆间距", 0, 0},
 };
 
 constexpr std::array poleFields{
-    FieldSpec{"Text35", FieldKind::Text, u"灯杆高度(h)", u"m", nullptr, nullptr, LightCyan, 0},
-    FieldSpec{"Text19", FieldKind::Text, u"灯臂水平长度(b)", u"m", nullptr, nullptr, Peach, 0},
-    FieldSpec{"Text20", FieldKind::Text, u"灯杆至缘石距离(a)", u"m", nullptr, nullptr, Peach, 0},
-    FieldSpec{"Text21", FieldKind::Text, u"灯具倾斜度(c)", nullptr, nullptr, nullptr, LightCyan, 0},
+    FieldDesign{"Text35", FieldKind::Text, u"灯杆高度(h)", u"m", nullptr, nullptr, LightCyan, 0},
+    FieldDesign{"Text19", FieldKind::Text, u"灯臂水平长度(b)", u"m", nullptr, nullptr, Peach, 0},
+    FieldDesign{"Text20", FieldKind::Text, u"灯杆至缘石距离(a)", u"m", nullptr, nullptr, Peach, 0},
+    FieldDesign{"Text21", FieldKind::Text, u"灯具倾斜度(c)", nullptr, nullptr, nullptr, LightCyan, 0},
 };
 
 constexpr std::array lampFields{
-    FieldSpec{"Combo7", FieldKind::List, u"型 号", nullptr, nullptr, nullptr, 0, 0},
-    FieldSpec{"Text23", FieldKind::Text, u"额定功率", u"W", nullptr, nullptr, 0, Greyed},
-    FieldSpec{"Text22", FieldKind::Text, u"工作电压", u"v", nullptr, nullptr, 0, Greyed},
-    FieldSpec{"Text24", FieldKind::Text, u"总光通量", u"lm", nullptr, nullptr, 0, Greyed},
+    FieldDesign{"Combo7", FieldKind::List, u"型 号", nullptr, nullptr, nullptr, 0, 0},
+    FieldDesign{"Text23", FieldKind::Text, u"额定功率", u"W", nullptr, nullptr, 0, Greyed},
+    FieldDesign{"Text22", FieldKind::Text, u"工作电压", u"v", nullptr, nullptr, 0, Greyed},
+    FieldDesign{"Text24", FieldKind::Text, u"总光通量", u"lm", nullptr, nullptr, 0, Greyed},
 };
-constexpr FieldSpec utilizationField{"Text25", FieldKind::Text, u"利用系数", nullptr, u"0.40", nullptr, 0, 0};
+constexpr FieldDesign utilizationField{"Text25", FieldKind::Text, u"利用系数", nullptr, u"0.40", nullptr, 0, 0};
 constexpr std::array lampListFields{
-    FieldSpec{"Combo8", FieldKind::List, u"光 效", u"lm\\W", nullptr, nullptr, 0, 0},
-    FieldSpec{"Combo9", FieldKind::List, u"维护系数", nullptr, nullptr, nullptr, 0, 0},
+    FieldDesign{"Combo8", FieldKind::List, u"光 效", u"lm\\W", nullptr, nullptr, 0, 0},
+    FieldDesign{"Combo9", FieldKind::List, u"维护系数", nullptr, nullptr, nullptr, 0, 0},
 };
 
 constexpr std::array illuminanceFields{
-    FieldSpec{"Text26", FieldKind::Text, u"计算值", u"lm", nullptr, nullptr, 0, 0},
-    FieldSpec{"Text27", FieldKind::Text, u"标准值", u"lm", u"0.00", nullptr, 0, Greyed},
-    FieldSpec{"Text29", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
+    FieldDesign{"Text26", FieldKind::Text, u"计算值", u"lm", nullptr, nullptr, 0, 0},
+    FieldDesign{"Text27", FieldKind::Text, u"标准值", u"lm", u"0.00", nullptr, 0, Greyed},
+    FieldDesign{"Text29", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
 };
 constexpr std::array powerDensityFields{
-    FieldSpec{"Text31", FieldKind::Text, u"计算值", u"W/m2", nullptr, nullptr, 0, 0},
-    FieldSpec{"Text32", FieldKind::Text, u"标准值", u"W/m2", u"0.00", nullptr, 0, Greyed},
-    FieldSpec{"Text33", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
+    FieldDesign{"Text31", FieldKind::Text, u"计算值", u"W/m2", nullptr, nullptr, 0, 0},
+    FieldDesign{"Text32", FieldKind::Text, u"标准值", u"W/m2", u"0.00", nullptr, 0, Greyed},
+    FieldDesign{"Text33", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
 };
 
 constexpr QSize arrangementPictureSize{180, 120};
@@ -131,9 +128,23 @@ protected:
     }
 };
 
+// Shows the one standard window `held`, building it when none is open; an
+// open one stays as it is. A value picked there goes into `fields`, in order.
+template <typename Window>
+void showStandardWindow(QPointer<Window> &held, QWidget *parent, std::initializer_list<QLineEdit *> fields)
+{
+    if (!held) {
+        held = new Window(parent);
+        for (QLineEdit *field : fields)
+            QObject::connect(held, &StandardWindow::valuePicked, field, &QLineEdit::setText);
+    }
+    held->show();
+}
+
 } // namespace
 
-LightingTab::LightingTab(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(locale)
+LightingTab::LightingTab(const QLocale &locale, Services &services, QWidget *parent)
+    : QWidget(parent), locale(locale), services(services)
 {
     buildLayout();
     connectHandlers();
@@ -155,12 +166,17 @@ void LightingTab::buildLayout()
 
     // 1、工程信息
     QGroupBox *frame4 = makeFrame("Frame4", QStringLiteral("1、工程信息"), this, &grid);
-    int row = addFieldRows(grid, 0, roadFields, frame4);
+    const FieldRows road = addFieldRows(grid, 0, roadFields, frame4);
+    Combo4 = road.list(0);
+    Text28 = road.text(1);
+    Combo5 = road.list(2);
+    Text18 = road.text(3);
+    int row = road.nextRow;
     Command10 = new QPushButton(QStringLiteral("─→"), frame4);
     Command10->setObjectName(QStringLiteral("Command10"));
     Command10->setToolTip(QStringLiteral("确定照明功率密度标准值"));
     Command10->setFixedWidth(36);
-    Text34 = static_cast<QLineEdit *>(makeField(powerDensityStandardField, frame4));
+    Text34 = makeTextField(powerDensityStandardField, frame4);
     QLabel *densityLabel = makeBuddyLabel(QStringLiteral("道路照明功率密度值"), Text34, frame4);
     Command10->setAccessibleName(densityLabel->text());
     auto *densityRow = new QHBoxLayout;
@@ -175,7 +191,10 @@ void LightingTab::buildLayout()
 
     // 2、灯具布置
     QGroupBox *frame5 = makeFrame("Frame5", QStringLiteral("2、灯具布置"), this, &grid);
-    row = addFieldRows(grid, 0, arrangementFields, frame5);
+    const FieldRows arrangement = addFieldRows(grid, 0, arrangementFields, frame5);
+    Combo6 = arrangement.list(0);
+    Text30 = arrangement.text(1);
+    row = arrangement.nextRow;
     // The assistant's button takes the free room under the spacing.
     AssistantButton = new QPushButton(QStringLiteral("设计助手"), frame5);
     AssistantButton->setObjectName(QStringLiteral("AssistantButton"));
@@ -204,7 +223,12 @@ void LightingTab::buildLayout()
 
     // 3、灯杆与灯具设置
     QGroupBox *frame6 = makeFrame("Frame6", QStringLiteral("3、灯杆与灯具设置"), this, &grid);
-    row = addFieldRows(grid, 0, poleFields, frame6);
+    const FieldRows pole = addFieldRows(grid, 0, poleFields, frame6);
+    Text35 = pole.text(0);
+    Text19 = pole.text(1);
+    Text20 = pole.text(2);
+    Text21 = pole.text(3);
+    row = pole.nextRow;
     grid->setColumnStretch(1, 1);
     grid->addWidget(new PoleSketch(frame6), 0, 3, row, 1, Qt::AlignCenter);
     left->addWidget(frame6);
@@ -212,8 +236,13 @@ void LightingTab::buildLayout()
 
     // 3、灯具选择
     QGroupBox *frame7 = makeFrame("Frame7", QStringLiteral("3、灯具选择"), this, &grid);
-    row = addFieldRows(grid, 0, lampFields, frame7);
-    Text25 = static_cast<QLineEdit *>(makeField(utilizationField, frame7));
+    const FieldRows lamp = addFieldRows(grid, 0, lampFields, frame7);
+    Combo7 = lamp.list(0);
+    Text23 = lamp.text(1);
+    Text22 = lamp.text(2);
+    Text24 = lamp.text(3);
+    row = lamp.nextRow;
+    Text25 = makeTextField(utilizationField, frame7);
     UpDown1 = new UpDown(frame7);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setRange(0, 100);
@@ -225,58 +254,41 @@ void LightingTab::buildLayout()
     utilizationRow->addWidget(UpDown1);
     grid->addWidget(makeBuddyLabel(QStringLiteral("利用系数"), Text25, frame7), row, 0);
     grid->addLayout(utilizationRow, row, 1);
-    row = addFieldRows(grid, row + 1, lampListFields, frame7);
+    const FieldRows lampLists = addFieldRows(grid, row + 1, lampListFields, frame7);
+    Combo8 = lampLists.list(0);
+    Combo9 = lampLists.list(1);
     grid->setColumnStretch(1, 1);
     right->addWidget(frame7);
 
     // 4、平均照度 and 5、照明功率密度值
     QGroupBox *frame8 = makeFrame("Frame8", QStringLiteral("4、平均照度"), this, &grid);
-    addFieldRows(grid, 0, illuminanceFields, frame8);
+    const FieldRows illuminance = addFieldRows(grid, 0, illuminanceFields, frame8);
+    Text26 = illuminance.text(0);
+    Text27 = illuminance.text(1);
+    Text29 = illuminance.text(2);
     grid->setColumnStretch(1, 1);
     right->addWidget(frame8);
     QGroupBox *frame10 = makeFrame("Frame10", QStringLiteral("5、照明功率密度值"), this, &grid);
-    addFieldRows(grid, 0, powerDensityFields, frame10);
+    const FieldRows powerDensity = addFieldRows(grid, 0, powerDensityFields, frame10);
+    Text31 = powerDensity.text(0);
+    Text32 = powerDensity.text(1);
+    Text33 = powerDensity.text(2);
     grid->setColumnStretch(1, 1);
     right->addWidget(frame10);
     right->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    const std::array<std::pair<QPushButton **, const char16_t *>, 3> buttonSpecs{{
+    const std::array<std::pair<QPushButton **, const char16_t *>, 3> buttonCaptions{{
         {&Command7, u"计 算"}, {&Command8, u"WORD计算书"}, {&Command9, u"退 出"}}};
     int number = 7;
-    for (const auto &[member, caption] : buttonSpecs) {
+    for (const auto &[member, caption] : buttonCaptions) {
         *member = new QPushButton(QString::fromUtf16(caption), this);
         (*member)->setObjectName(QStringLiteral("Command%1").arg(number++));
         (*member)->setMinimumHeight(30);
         buttons->addWidget(*member);
     }
     right->addLayout(buttons);
-
-    const auto list = [this](const char *name) { return findChild<ChoiceList *>(QLatin1String(name)); };
-    const auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
-    Combo4 = list("Combo4");
-    Combo5 = list("Combo5");
-    Combo6 = list("Combo6");
-    Combo7 = list("Combo7");
-    Combo8 = list("Combo8");
-    Combo9 = list("Combo9");
-    Text18 = text("Text18");
-    Text19 = text("Text19");
-    Text20 = text("Text20");
-    Text21 = text("Text21");
-    Text22 = text("Text22");
-    Text23 = text("Text23");
-    Text24 = text("Text24");
-    Text26 = text("Text26");
-    Text27 = text("Text27");
-    Text28 = text("Text28");
-    Text29 = text("Text29");
-    Text30 = text("Text30");
-    Text31 = text("Text31");
-    Text32 = text("Text32");
-    Text33 = text("Text33");
-    Text35 = text("Text35");
 
     // The maintenance factors come with the window's design.
     Combo9->addItems(maintenanceFactorItems());
@@ -371,7 +383,7 @@ void LightingTab::roadTypeChosen()
 {
     // Every class opens the same table; the user picks the class's value there.
     if (findRoadType(Combo4->currentText()))
-        Form12::showFor(window());
+        showIlluminanceStandards();
 }
 
 void LightingTab::surfaceChosen()
@@ -396,7 +408,7 @@ void LightingTab::calculateLighting()
     if (outcome.eav)
         Text26->setText(NumberToText(*outcome.eav));
     if (outcome.failed) {
-        showMessage(this, QStringLiteral("        没有设计参数\r\n"));
+        services.showMessage(this, QStringLiteral("        没有设计参数\r\n"));
         Text29->clear();
         return;
     }
@@ -428,9 +440,15 @@ void LightingTab::showDesignAssistant()
     assistant->activateWindow();
 }
 
+// The standard windows stay in front of the main window and close with it.
+void LightingTab::showIlluminanceStandards()
+{
+    showStandardWindow(form12, window(), {Text28});
+}
+
 void LightingTab::showPowerDensityStandards()
 {
-    Form11::showFor(window());
+    showStandardWindow(form11, window(), {Text34, Text32});
 }
 
 // "WORD计算书": the lighting report from the fields as they stand, written
@@ -447,8 +465,7 @@ void LightingTab::writeLightingReport()
     fields.efficacy = Combo8->currentText();
     fields.standardIlluminance = Text27->text();
     fields.standardPowerDensity = Text32->text();
-    const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    deliverReport(lightingReport(fields, today, locale), lightingReportTitle(), QDir::tempPath());
+    deliverReport(lightingReport(fields, reportDate(services, locale), locale), lightingReportTitle(), services);
 }
 
 } // namespace vantorel

@@ -41,6 +41,9 @@ namespace vantorel {
 
 class ChoiceList;
 class DesignAssistant;
+class Form11;
+class Form12;
+class Services;
 class UpDown;
 struct LightingFields;
 
@@ -49,7 +52,8 @@ class LightingTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit LightingTab(const QLocale &locale, QWidget *parent = nullptr);
+    // `services` must outlive the tab.
+    LightingTab(const QLocale &locale, Services &services, QWidget *parent = nullptr);
 
     // Loading steps 1 to 5 of the main window: fill the lists and make the
     // start-up choices, each choice running its handler.
@@ -78,11 +82,13 @@ private:
     // Buttons.
     LightingFields calculationFields() const; // what the calculation and the report compute from
     void calculateLighting();
+    void showIlluminanceStandards();
     void showPowerDensityStandards();
     void showDesignAssistant();
     void writeLightingReport();
 
     QLocale locale;
+    Services &services;
 
     ChoiceList *Combo4, *Combo5, *Combo6, *Combo7, *Combo8, *Combo9;
     QLineEdit *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27,
@@ -92,8 +98,11 @@ private:
     QPushButton *Command7, *Command8, *Command9, *Command10;
     QPushButton *AssistantButton;
 
-    // Built when first shown, discarded when closed.
+    // At most one of each of these windows, built when first shown and
+    // discarded when closed.
     QPointer<DesignAssistant> assistant;
+    QPointer<Form11> form11;
+    QPointer<Form12> form12;
 };
 
 } // namespace vantorel

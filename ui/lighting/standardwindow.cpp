@@ -2,10 +2,10 @@
 
 #include "core/lighting/gridmerge.h"
 #include "core/lighting/standardtables.h"
+#include "ui/app/twips.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -27,8 +27,8 @@ QList<int> fitSections(const QList<int> &twips, int available)
     double sized = 0;
     int unsized = 0;
     for (int size : twips) {
-        ideal.append(size / 15.0);
-        sized += size / 15.0;
+        ideal.append(double(size) / TwipsPerPixel);
+        sized += double(size) / TwipsPerPixel;
         unsized += size == 0 ? 1 : 0;
     }
     const double share = unsized > 0 ? std::max(16.0, (available - sized) / unsized) : 0;
@@ -54,17 +54,10 @@ QList<int> fitSections(const QList<int> &twips, int available)
 
 } // namespace
 
-QRect rectFromTwips(int left, int top, int width, int height)
-{
-    return QRect(pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
-                 pixelsFromTwips(height));
-}
-
-StandardWindow::StandardWindow(QWidget *mainWindow, const StandardGridTable &table)
-    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+StandardWindow::StandardWindow(QWidget *parent, const StandardGridTable &table)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                               | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , table(table)
-    , mainWindow(mainWindow)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -103,7 +96,7 @@ void StandardWindow::buildGrid(const QRect &area, Qt::Alignment alignment,
         grid->setColumnWidth(column, widths[column]);
 
     // Headings are shown like the fixed cells of a grid and never become the
-    // current cell, so a click can only hand a value to the main window.
+    // current cell, so a click can only hand on a value.
     const QBrush headingBackground = palette().button();
     const QBrush headingText = palette().buttonText();
     for (int row = 0; row < table.rowCount(); ++row) {
@@ -162,21 +155,13 @@ QLabel *StandardWindow::addLabel(const char *objectName, const QString &text, co
     return label;
 }
 
-void StandardWindow::setMainWindowField(const char *objectName, const QString &text)
-{
-    if (!mainWindow)
-        return;
-    if (auto *field = mainWindow->findChild<QLineEdit *>(QLatin1StringView(objectName)))
-        field->setText(text);
-}
-
 void StandardWindow::cellClicked(int row, int column)
 {
     const QTableWidgetItem *clicked = MSHFlexGrid1->item(row, column);
     if (!clicked || !(clicked->flags() & Qt::ItemIsEnabled))
         return;
     if (const QTableWidgetItem *current = MSHFlexGrid1->currentItem())
-        copyToMainWindow(current->text());
+        emit valuePicked(current->text());
 }
 
 void StandardWindow::currentCellChanged(int row, int column, int previousRow, int previousColumn)

@@ -2,13 +2,11 @@
 // The common shape of the two standard-value windows ("照度标准" and
 // "功率密度值"): a grid built from a constant table with equal neighbours
 // merged, the current cell shown red and every cell left behind white, and a
-// click that hands the clicked value to fields of the main window.
+// click that hands the clicked value on as valuePicked.
 //
-// Each window is modeless and exists at most once: showing it creates it
-// when none is open, an open one stays as it is, and closing it ("确定" or
-// the close box) destroys it, so the next show builds a fresh grid.
+// Each window is modeless; closing it ("确定" or the close box) destroys it.
+// Its owner (the lighting tab) keeps at most one of each.
 
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -20,13 +18,6 @@ namespace vantorel {
 
 struct StandardGridTable;
 
-// Designer geometry in twips, shown at 15 twips per pixel.
-constexpr int pixelsFromTwips(int twips)
-{
-    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
-}
-QRect rectFromTwips(int left, int top, int width, int height);
-
 class StandardWindow : public QWidget
 {
     Q_OBJECT
@@ -34,8 +25,13 @@ class StandardWindow : public QWidget
 public:
     QTableWidget *grid() const { return MSHFlexGrid1; }
 
+signals:
+    // A click on a value cell: the text of the (new) current cell.
+    void valuePicked(const QString &value);
+
 protected:
-    StandardWindow(QWidget *mainWindow, const StandardGridTable &table);
+    // `parent` is the main window, which the window stays in front of.
+    StandardWindow(QWidget *parent, const StandardGridTable &table);
 
     // Builds the grid in `area` (pixels): row heights, column widths, texts,
     // alignment, spans. Rows or columns of the table without a size share
@@ -45,16 +41,11 @@ protected:
     QLabel *addLabel(const char *objectName, const QString &text, const QRect &area,
                      int pixelSize, bool bold, const QColor &colour = {});
 
-    // Writes the clicked cell's text into the main window.
-    virtual void copyToMainWindow(const QString &text) = 0;
-    void setMainWindowField(const char *objectName, const QString &text);
-
 private:
     void cellClicked(int row, int column);
     void currentCellChanged(int row, int column, int previousRow, int previousColumn);
 
     const StandardGridTable &table;
-    QPointer<QWidget> mainWindow;
     QTableWidget *MSHFlexGrid1 = nullptr;
 };
 

@@ -1,15 +1,12 @@
 #include "ui/reference/referencelibrary.h"
 
 #include "ui/app/assetpaths.h"
-#include "ui/reference/referencepages.h"
+#include "ui/app/twips.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSvgWidget>
-
-#include <array>
 
 namespace vantorel {
 
@@ -22,34 +19,11 @@ const QColor CataloguePeach(255, 223, 192);
 constexpr int ButtonLeft = 12;
 constexpr int ButtonTop = 16;
 constexpr int ButtonPitch = 32;
-constexpr QSize ButtonSize = fromTwips(3720, 315);
-
-// Each window exists at most once. A closed window is hidden at once and
-// deleted later, so only a visible one counts as open.
-std::array<QPointer<QWidget>, 8> openWindows;
-
-QPointer<QWidget> &slot(ReferenceWindow window)
-{
-    return openWindows[std::size_t(window)];
-}
-
-QWidget *openWindow(ReferenceWindow window)
-{
-    QWidget *widget = slot(window);
-    return widget && widget->isVisible() ? widget : nullptr;
-}
-
-void showWindow(ReferenceWindow window);
-
-void closeWindow(ReferenceWindow window)
-{
-    if (QWidget *widget = openWindow(window))
-        widget->close();
-}
+constexpr QSize ButtonSize = sizeFromTwips(3720, 315);
 
 // Fixed single border, a close box and no minimise or maximise box; the
 // window is discarded when closed.
-QWidget *newWindow(const WindowSpec &design)
+QWidget *newWindow(const WindowDesign &design)
 {
     auto *widget = new QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -65,34 +39,6 @@ void setButtonColour(QPushButton *button, const QColor &colour)
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
     button->setPalette(palette);
-}
-
-// The pressed button turns peach, the other five white, then its page shows.
-void pressCatalogueButton(QWidget *catalogue, const CatalogueButton &pressed)
-{
-    for (const CatalogueButton &button : catalogueButtons())
-        setButtonColour(catalogue->findChild<QPushButton *>(QString::fromLatin1(button.name)),
-                        &button == &pressed ? CataloguePeach : CatalogueWhite);
-    showWindow(pressed.opens);
-}
-
-QWidget *buildCatalogue()
-{
-    QWidget *form = newWindow(windowSpec(ReferenceWindow::Form3));
-    QFont font = QApplication::font();
-    font.setPixelSize(12); // the longest caption must fit the 248-pixel button
-    int top = ButtonTop;
-    for (const CatalogueButton &design : catalogueButtons()) {
-        auto *button = new QPushButton(QString::fromUtf16(design.caption), form);
-        button->setObjectName(QString::fromLatin1(design.name));
-        button->setFont(font);
-        button->setGeometry(QRect(QPoint(ButtonLeft, top), ButtonSize));
-        setButtonColour(button, CatalogueWhite);
-        QObject::connect(button, &QPushButton::clicked, form,
-                         [form, &design] { pressCatalogueButton(form, design); });
-        top += ButtonPitch;
-    }
-    return form;
 }
 
 QLabel *buildVerticalLabel(const VerticalLabel &design, QWidget *page)
@@ -113,7 +59,83 @@ QLabel *buildVerticalLabel(const VerticalLabel &design, QWidget *page)
     return label;
 }
 
-QWidget *buildPage(const WindowSpec &design)
+} // namespace
+
+ReferenceLibrary::ReferenceLibrary(QObject *parent) : QObject(parent)
+{
+    // Ending the program ends every reference window with it, also those the
+    // main window did not close on its way out.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ReferenceLibrary::discardAll);
+}
+
+ReferenceLibrary::~ReferenceLibrary()
+{
+    discardAll();
+}
+
+void ReferenceLibrary::discardAll()
+{
+    for (auto &[window, widget] : windows)
+        delete widget.data();
+}
+
+// A closed window is hidden at once and deleted later, so only a visible one
+// counts as open.
+QWidget *ReferenceLibrary::openWindow(ReferenceWindow window) const
+{
+    const auto found = windows.find(window);
+    return found != windows.end() && found->second && found->second->isVisible() ? found->second.data()
+                                                                                 : nullptr;
+}
+
+void ReferenceLibrary::show(ReferenceWindow window)
+{
+    if (QWidget *open = openWindow(window)) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QWidget *widget = window == ReferenceWindow::Form3 ? buildCatalogue() : buildPage(windowDesign(window));
+    windows[window] = widget;
+    widget->show();
+    widget->activateWindow();
+}
+
+void ReferenceLibrary::close(ReferenceWindow window)
+{
+    if (QWidget *widget = openWindow(window))
+        widget->close();
+}
+
+QWidget *ReferenceLibrary::buildCatalogue()
+{
+    QWidget *form = newWindow(windowDesign(ReferenceWindow::Form3));
+    QFont font = QApplication::font();
+    font.setPixelSize(12); // the longest caption must fit the 248-pixel button
+    QList<QPushButton *> buttons;
+    int top = ButtonTop;
+    for (const CatalogueButton &design : catalogueButtons()) {
+        auto *button = new QPushButton(QString::fromUtf16(design.caption), form);
+        button->setObjectName(QString::fromLatin1(design.name));
+        button->setFont(font);
+        button->setGeometry(QRect(QPoint(ButtonLeft, top), ButtonSize));
+        setButtonColour(button, CatalogueWhite);
+        buttons << button;
+        top += ButtonPitch;
+    }
+    // The pressed button turns peach, the other five white, then its page shows.
+    for (qsizetype pressed = 0; pressed < buttons.size(); ++pressed) {
+        const ReferenceWindow opens = catalogueButtons()[std::size_t(pressed)].opens;
+        connect(buttons[pressed], &QPushButton::clicked, form, [this, buttons, pressed, opens] {
+            for (qsizetype i = 0; i < buttons.size(); ++i)
+                setButtonColour(buttons[i], i == pressed ? CataloguePeach : CatalogueWhite);
+            show(opens);
+        });
+    }
+    return form;
+}
+
+QWidget *ReferenceLibrary::buildPage(const WindowDesign &design)
 {
     QWidget *page = newWindow(design);
     // The pictures are drawn on white; the window's own margins match them.
@@ -129,52 +151,20 @@ QWidget *buildPage(const WindowSpec &design)
     }
     for (const VerticalLabel &label : design.labels)
         buildVerticalLabel(label, page);
-    for (const PageButton &buttonSpec : design.buttons) {
-        auto *button = new QPushButton(QString::fromUtf16(buttonSpec.caption), page);
-        button->setObjectName(QString::fromLatin1(buttonSpec.name));
-        button->setGeometry(buttonSpec.x, buttonSpec.y, buttonSpec.width, buttonSpec.height);
-        QObject::connect(button, &QPushButton::clicked, page, [&buttonSpec] {
-            for (const PageStep &step : buttonSpec.steps) {
+    for (const PageButton &buttonDesign : design.buttons) {
+        auto *button = new QPushButton(QString::fromUtf16(buttonDesign.caption), page);
+        button->setObjectName(QString::fromLatin1(buttonDesign.name));
+        button->setGeometry(buttonDesign.x, buttonDesign.y, buttonDesign.width, buttonDesign.height);
+        connect(button, &QPushButton::clicked, page, [this, &buttonDesign] {
+            for (const PageStep &step : buttonDesign.steps) {
                 if (step.kind == PageStep::Show)
-                    showWindow(step.window);
+                    show(step.window);
                 else
-                    closeWindow(step.window);
+                    close(step.window);
             }
         });
     }
     return page;
-}
-
-// Ending the program ends every reference window with it, also those the
-// main window did not close on its way out.
-void discardAllOnQuit()
-{
-    static const QMetaObject::Connection connection =
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
-            for (QPointer<QWidget> &window : openWindows)
-                delete window.data();
-        });
-}
-
-void showWindow(ReferenceWindow window)
-{
-    if (QWidget *open = openWindow(window)) {
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    discardAllOnQuit();
-    QWidget *widget = window == ReferenceWindow::Form3 ? buildCatalogue() : buildPage(windowSpec(window));
-    slot(window) = widget;
-    widget->show();
-    widget->activateWindow();
-}
-
-} // namespace
-
-void showReferenceCatalogue()
-{
-    showWindow(ReferenceWindow::Form3);
 }
 
 } // namespace vantorel

@@ -1,7 +1,7 @@
 #pragma once
 // The reference library's windows as data: the catalogue Form3 with its six
-// buttons, and the picture pages Form4 to Form10. Sizes are in twips as the
-// designer set them (15 twips to a pixel); picture places are in pixels.
+// buttons, and the picture pages Form4 to Form10. Window sizes come from
+// twips as the designer set them; picture places are in pixels.
 
 #include <QSize>
 
@@ -10,13 +10,6 @@
 namespace vantorel {
 
 enum class ReferenceWindow { Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10 };
-
-constexpr int TwipsPerPixel = 15;
-
-constexpr QSize fromTwips(int width, int height)
-{
-    return {width / TwipsPerPixel, height / TwipsPerPixel};
-}
 
 struct PagePicture {
     const char *file; // in the pictures folder
@@ -42,7 +35,7 @@ struct PageButton {
     std::span<const PageStep> steps; // run in order on a click
 };
 
-struct WindowSpec {
+struct WindowDesign {
     ReferenceWindow window;
     const char *name;
     const char16_t *caption;
@@ -58,9 +51,8 @@ struct CatalogueButton {
     ReferenceWindow opens;
 };
 
-// Form3 first, then the pages Form4 to Form10.
-std::span<const WindowSpec> referenceWindows();
-const WindowSpec &windowSpec(ReferenceWindow window);
+// The design of one window of the library.
+const WindowDesign &windowDesign(ReferenceWindow window);
 
 // Form3's buttons from top to bottom.
 std::span<const CatalogueButton> catalogueButtons();

@@ -1,6 +1,6 @@
 #pragma once
 // The last step of a report button: the built document is written into a new
-// private folder and opened in the desktop's word processor.
+// private folder where the services put reports, and opened through them.
 
 #include "core/report/documentwriter.h"
 
@@ -8,12 +8,19 @@
 
 #include <optional>
 
+class QLocale;
+
 namespace vantorel {
 
-// Writes "<title>.docx" under outputRoot and, if the report was shown, opens
-// it. Returns the file written. With no word processor, or when nothing can be
-// written, nothing visible happens.
+class Services;
+
+// Today's date as the reports print it.
+QString reportDate(const Services &services, const QLocale &locale);
+
+// Writes "<title>.docx" under the services' report folder and, if the report
+// was shown, opens it. Returns the file written. With no word processor, or
+// when nothing can be written, nothing visible happens.
 std::optional<QString> deliverReport(const DocumentWriter &report, const QString &title,
-                                     const QString &outputRoot);
+                                     Services &services);
 
 } // namespace vantorel

@@ -1,16 +1,11 @@
 #include "ui/sizing/sizingtab.h"
 
-#include "ui/sizing/citypicker.h"
-
-#include "ui/app/controls.h"
-#include "ui/app/messages.h"
-#include "ui/reference/referencelibrary.h"
 #include "core/report/equipmentreport.h"
-#include "ui/report/reportdelivery.h"
 #include "core/sizing/sizing.h"
-
-#include <QDate>
-#include <QDir>
+#include "ui/app/controls.h"
+#include "ui/app/services.h"
+#include "ui/report/reportdelivery.h"
+#include "ui/sizing/citypicker.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,39 +22,40 @@ namespace vantorel {
 namespace {
 
 constexpr std::array designFields{
-    FieldSpec{"Text2", FieldKind::Text, u"光源工作电压", u"V", nullptr, nullptr, 0, Greyed},
-    FieldSpec{"Text1", FieldKind::Text, u"光源额定功率", u"W", nullptr, nullptr, 0, Greyed},
-    FieldSpec{"Text3", FieldKind::Text, u"平均工作小时", u"H", nullptr, u"路灯平均每天照明小时数", Peach, 0},
-    FieldSpec{"Text4", FieldKind::Text, u"平均日照时数", u"h", nullptr, u"地区峰值日照时数(平均每天日照时数)", Peach, 0},
-    FieldSpec{"Text5", FieldKind::Text, u"连续阴雨天数", u"d", nullptr, u"连续的阴天或雨天数", LightCyan, 0},
-    FieldSpec{"Text6", FieldKind::Text, u"阴雨天间隔时长(天)", u"T", nullptr, u"两个连续的阴雨天间隔天数", LightCyan, 0},
+    FieldDesign{"Text2", FieldKind::Text, u"光源工作电压", u"V", nullptr, nullptr, 0, Greyed},
+    FieldDesign{"Text1", FieldKind::Text, u"光源额定功率", u"W", nullptr, nullptr, 0, Greyed},
+    FieldDesign{"Text3", FieldKind::Text, u"平均工作小时", u"H", nullptr, u"路灯平均每天照明小时数", Peach, 0},
+    FieldDesign{"Text4", FieldKind::Text, u"平均日照时数", u"h", nullptr, u"地区峰值日照时数(平均每天日照时数)", Peach, 0},
+    FieldDesign{"Text5", FieldKind::Text, u"连续阴雨天数", u"d", nullptr, u"连续的阴天或雨天数", LightCyan, 0},
+    FieldDesign{"Text6", FieldKind::Text, u"阴雨天间隔时长(天)", u"T", nullptr, u"两个连续的阴雨天间隔天数", LightCyan, 0},
 };
 
-// Degrees and minutes of one bound: label, degree field, minute field.
-struct BoundSpec {
+// One bound of the site: label, degree field, minute field.
+struct CoordinateBound {
     const char16_t *label;
-    FieldSpec degrees;
-    FieldSpec minutes;
+    FieldDesign degrees;
+    FieldDesign minutes;
 };
 constexpr std::array coordinateBounds{
-    BoundSpec{u"经 度", {"Text9", FieldKind::Text, nullptr, nullptr, nullptr, u"地区经度", Olive, 0},
+    CoordinateBound{u"经 度", {"Text9", FieldKind::Text, nullptr, nullptr, nullptr, u"地区经度", Olive, 0},
               {"Text10", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
-    BoundSpec{u"至", {"Text11", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
+    CoordinateBound{u"至", {"Text11", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
               {"Text12", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
-    BoundSpec{u"纬 度", {"Text13", FieldKind::Text, nullptr, nullptr, nullptr, u"地区纬度", Olive, 0},
+    CoordinateBound{u"纬 度", {"Text13", FieldKind::Text, nullptr, nullptr, nullptr, u"地区纬度", Olive, 0},
               {"Text14", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
-    BoundSpec{u"至", {"Text15", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
+    CoordinateBound{u"至", {"Text15", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
               {"Text16", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
 };
 
 constexpr std::array resultFields{
-    FieldSpec{"Text7", FieldKind::Text, u"太阳能组件功率", u"Wp", nullptr, nullptr, 0, LeftAligned},
-    FieldSpec{"Text8", FieldKind::Text, u"蓄电池组件容量", u"Ah", nullptr, nullptr, 0, LeftAligned},
+    FieldDesign{"Text7", FieldKind::Text, u"太阳能组件功率", u"Wp", nullptr, nullptr, 0, LeftAligned},
+    FieldDesign{"Text8", FieldKind::Text, u"蓄电池组件容量", u"Ah", nullptr, nullptr, 0, LeftAligned},
 };
 
 } // namespace
 
-SizingTab::SizingTab(const QLocale &locale, QWidget *parent) : QWidget(parent), locale(locale)
+SizingTab::SizingTab(const QLocale &locale, Services &services, QWidget *parent)
+    : QWidget(parent), locale(locale), services(services)
 {
     buildLayout();
     connectHandlers();
@@ -77,16 +73,24 @@ void SizingTab::buildLayout()
 
     // 1、设计参数
     QGroupBox *frame1 = makeFrame("Frame1", QStringLiteral("1、设计参数"), this, &grid);
-    addFieldRows(grid, 0, designFields, frame1);
+    const FieldRows design = addFieldRows(grid, 0, designFields, frame1);
+    Text2 = design.text(0);
+    Text1 = design.text(1);
+    Text3 = design.text(2);
+    Text4 = design.text(3);
+    Text5 = design.text(4);
+    Text6 = design.text(5);
     grid->setColumnStretch(1, 1);
     left->addWidget(frame1);
 
     // 2、当地经纬度
     QGroupBox *frame3 = makeFrame("Frame3", QStringLiteral("2、当地经纬度 "), this, &grid);
+    std::vector<QLineEdit *> coordinates; // degrees, minutes, bound by bound
     int row = 0;
-    for (const BoundSpec &bound : coordinateBounds) {
-        QWidget *degrees = makeField(bound.degrees, frame3);
-        QWidget *minutes = makeField(bound.minutes, frame3);
+    for (const CoordinateBound &bound : coordinateBounds) {
+        QLineEdit *degrees = makeTextField(bound.degrees, frame3);
+        QLineEdit *minutes = makeTextField(bound.minutes, frame3);
+        coordinates.insert(coordinates.end(), {degrees, minutes});
         const QString label = QString::fromUtf16(bound.label);
         grid->addWidget(makeBuddyLabel(label, degrees, frame3), row, 0);
         minutes->setAccessibleName(label + QStringLiteral(" ′"));
@@ -96,6 +100,14 @@ void SizingTab::buildLayout()
         grid->addWidget(new QLabel(QStringLiteral("′"), frame3), row, 4);
         ++row;
     }
+    Text9 = coordinates[0];
+    Text10 = coordinates[1];
+    Text11 = coordinates[2];
+    Text12 = coordinates[3];
+    Text13 = coordinates[4];
+    Text14 = coordinates[5];
+    Text15 = coordinates[6];
+    Text16 = coordinates[7];
     auto *note = new QLabel(QStringLiteral("以度分秒输入 "), frame3);
     note->setObjectName(QStringLiteral("Label25"));
     grid->addWidget(note, row, 0, 1, 5, Qt::AlignRight);
@@ -108,7 +120,10 @@ void SizingTab::buildLayout()
 
     // 3、组件计算
     QGroupBox *frame2 = makeFrame("Frame2", QStringLiteral("3、组件计算"), this, &grid);
-    row = addFieldRows(grid, 0, resultFields, frame2);
+    const FieldRows results = addFieldRows(grid, 0, resultFields, frame2);
+    Text7 = results.text(0);
+    Text8 = results.text(1);
+    row = results.nextRow;
     auto *hintHeading = new QLabel(QStringLiteral(" 组 件 提 示"), frame2);
     hintHeading->setObjectName(QStringLiteral("Label19"));
     QFont underlined = hintHeading->font();
@@ -131,7 +146,7 @@ void SizingTab::buildLayout()
 
     auto *buttons = new QGridLayout;
     buttons->setSpacing(8);
-    const std::array<std::tuple<QPushButton **, const char *, const char16_t *>, 5> buttonSpecs{{
+    const std::array<std::tuple<QPushButton **, const char *, const char16_t *>, 5> buttonCaptions{{
         {&Command2, "Command2", u"计   算"},
         {&Command1, "Command1", u"数据清零"},
         {&Command3, "Command3", u"WORD计算书"},
@@ -139,7 +154,7 @@ void SizingTab::buildLayout()
         {&Command5, "Command5", u"退   出"},
     }};
     int index = 0;
-    for (const auto &[member, name, caption] : buttonSpecs) {
+    for (const auto &[member, name, caption] : buttonCaptions) {
         *member = new QPushButton(QString::fromUtf16(caption), frame2);
         (*member)->setObjectName(QString::fromLatin1(name));
         (*member)->setMinimumHeight(30);
@@ -149,24 +164,6 @@ void SizingTab::buildLayout()
     grid->addLayout(buttons, row, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     columns->addWidget(frame2, 1);
-
-    const auto text = [this](const char *name) { return findChild<QLineEdit *>(QLatin1String(name)); };
-    Text1 = text("Text1");
-    Text2 = text("Text2");
-    Text3 = text("Text3");
-    Text4 = text("Text4");
-    Text5 = text("Text5");
-    Text6 = text("Text6");
-    Text7 = text("Text7");
-    Text8 = text("Text8");
-    Text9 = text("Text9");
-    Text10 = text("Text10");
-    Text11 = text("Text11");
-    Text12 = text("Text12");
-    Text13 = text("Text13");
-    Text14 = text("Text14");
-    Text15 = text("Text15");
-    Text16 = text("Text16");
 }
 
 void SizingTab::connectHandlers()
@@ -174,7 +171,7 @@ void SizingTab::connectHandlers()
     connect(Command2, &QPushButton::clicked, this, &SizingTab::calculateSizing);
     connect(Command1, &QPushButton::clicked, this, &SizingTab::clearSizing);
     connect(Command3, &QPushButton::clicked, this, &SizingTab::writeEquipmentReport);
-    connect(Command6, &QPushButton::clicked, this, [] { showReferenceCatalogue(); });
+    connect(Command6, &QPushButton::clicked, this, &SizingTab::referenceRequested);
     connect(cityPicker, &CityPicker::sitePicked, this, &SizingTab::fillSite);
 }
 
@@ -218,21 +215,21 @@ void SizingTab::setLamp(const QString &power, const QString &voltage)
     Text2->setText(voltage);
 }
 
-// "计   算": the range warnings as the steps raised them, then either the
-// no-parameters message (no field changes) or the three results.
 SizingFields SizingTab::sizingFields() const
 {
     return {Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
             Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
 }
 
+// "计   算": the range warnings as the steps raised them, then either the
+// no-parameters message (no field changes) or the three results.
 void SizingTab::calculateSizing()
 {
     const SizingOutcome outcome = sizeEquipment(sizingFields(), SizingMode::Screen);
     for (const QString &message : outcome.messages)
-        showMessage(this, message);
+        services.showMessage(this, message);
     if (outcome.failed) {
-        showMessage(this, noParametersMessage());
+        services.showMessage(this, noParametersMessage());
         return;
     }
     Text7->setText(outcome.modulePowerText);
@@ -253,9 +250,8 @@ void SizingTab::clearSizing()
 // into a new document of its own and opened; it changes nothing here.
 void SizingTab::writeEquipmentReport()
 {
-    const QString today = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
-    deliverReport(equipmentReport(sizingFields(), today, locale, siteReportLines()), equipmentReportTitle(),
-                  QDir::tempPath());
+    deliverReport(equipmentReport(sizingFields(), reportDate(services, locale), locale, siteReportLines()),
+                  equipmentReportTitle(), services);
 }
 
 } // namespace vantorel

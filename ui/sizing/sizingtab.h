@@ -31,6 +31,7 @@ class QPushButton;
 namespace vantorel {
 
 class CityPicker;
+class Services;
 struct SizingFields;
 
 class SizingTab : public QWidget
@@ -38,7 +39,8 @@ class SizingTab : public QWidget
     Q_OBJECT
 
 public:
-    explicit SizingTab(const QLocale &locale, QWidget *parent = nullptr);
+    // `services` must outlive the tab.
+    SizingTab(const QLocale &locale, Services &services, QWidget *parent = nullptr);
 
     // The lamp model chosen on the lighting tab.
     void setLamp(const QString &power, const QString &voltage);
@@ -48,6 +50,10 @@ public:
     // What the equipment report says of the site's source: the picked city's
     // lines while every value the pick wrote is still in its field, else none.
     QStringList siteReportLines() const;
+
+signals:
+    // "资料查询": the reference library's catalogue is wanted.
+    void referenceRequested();
 
 private:
     void buildLayout();
@@ -64,6 +70,7 @@ private:
     QStringList fieldTexts() const;
 
     QLocale locale;
+    Services &services;
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11,
         *Text12, *Text13, *Text14, *Text15, *Text16;

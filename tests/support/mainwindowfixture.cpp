@@ -1,0 +1,61 @@
+#include "mainwindowfixture.h"
+
+#include "ui/lighting/form11.h"
+#include "ui/lighting/form12.h"
+
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+MainWindowFixture::MainWindowFixture(const QString &aboutFile)
+    : form(std::make_unique<vantorel::Form2>(
+          QLocale(QLocale::Chinese, QLocale::China),
+          aboutFile.isEmpty() ? services.folder.filePath(QStringLiteral("no-about.txt")) : aboutFile, services))
+{
+    form->show();
+}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+QString MainWindowFixture::shown(const char *name) const
+{
+    if (auto *edit = form->findChild<QLineEdit *>(QLatin1StringView(name)))
+        return edit->text();
+    if (auto *combo = form->findChild<QComboBox *>(QLatin1StringView(name)))
+        return combo->currentText();
+    return child<QPlainTextEdit>(name)->toPlainText();
+}
+
+void MainWindowFixture::pick(const char *name, const QString &item) const
+{
+    pickFromList(list(name), item);
+}
+
+void MainWindowFixture::type(const char *name, const QString &typed) const
+{
+    typeText(text(name), typed);
+}
+
+void MainWindowFixture::click(const char *name) const
+{
+    QTest::mouseClick(button(name), Qt::LeftButton);
+}
+
+void MainWindowFixture::showTab(int index) const
+{
+    auto *tabs = child<QTabWidget>("SSTab1");
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(tabs->currentIndex(), index);
+}
+
+vantorel::Form11 *MainWindowFixture::form11() const
+{
+    return form->findChild<vantorel::Form11 *>();
+}
+
+vantorel::Form12 *MainWindowFixture::form12() const
+{
+    return form->findChild<vantorel::Form12 *>();
+}

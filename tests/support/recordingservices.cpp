@@ -1,0 +1,52 @@
+#include "recordingservices.h"
+
+#include "testsupport.h"
+
+#include <QTest>
+
+RecordingServices::RecordingServices()
+{
+    failOnUnansweredModals();
+}
+
+RecordingServices::~RecordingServices()
+{
+    if (recorded.size() == expected || !QTest::currentTestFunction() || QTest::currentTestFailed())
+        return;
+    QStringList unexpected;
+    for (qsizetype i = expected; i < recorded.size(); ++i)
+        unexpected << recorded[i].text;
+    QTest::qFail(qPrintable(QStringLiteral("message boxes no test expected: ") + unexpected.join(u'|')),
+                 __FILE__, __LINE__);
+}
+
+bool RecordingServices::openDocument(const QString &filePath)
+{
+    opened << filePath;
+    return acceptDocuments;
+}
+
+const QList<RecordedMessage> &RecordingServices::messages()
+{
+    expected = recorded.size();
+    return recorded;
+}
+
+QStringList RecordingServices::texts()
+{
+    QStringList result;
+    for (const RecordedMessage &each : messages())
+        result << each.text;
+    return result;
+}
+
+vantorel::MessageAnswer RecordingServices::message(QWidget *, const QString &text,
+                                                   vantorel::MessageButtons buttons, vantorel::MessageIcon icon)
+{
+    recorded.append({text, buttons, icon});
+    if (answers.empty())
+        return vantorel::MessageAnswer::Ok;
+    const vantorel::MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}

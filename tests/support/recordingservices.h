@@ -1,0 +1,56 @@
+#pragma once
+// The services a window test passes to the main window: a fixed date, a
+// private report folder, an opener that records, and message boxes that are
+// answered and recorded instead of shown.
+//
+// A message the test never looked at (through messages() or texts()) fails
+// the test when the services end: every box a test causes must be expected.
+
+#include "ui/app/services.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+
+struct RecordedMessage {
+    QString text;
+    vantorel::MessageButtons buttons;
+    vantorel::MessageIcon icon;
+};
+
+class RecordingServices : public vantorel::Services
+{
+public:
+    RecordingServices();
+    ~RecordingServices() override;
+    RecordingServices(const RecordingServices &) = delete;
+    RecordingServices &operator=(const RecordingServices &) = delete;
+
+    QDate today() const override { return date; }
+    QString reportFolder() const override { return folder.path(); }
+    bool openDocument(const QString &filePath) override;
+
+    // Each box is answered with the next queued answer, OK when none is queued.
+    void queueAnswer(vantorel::MessageAnswer answer) { answers.push_back(answer); }
+
+    // The boxes so far, in order; looking at them expects them.
+    const QList<RecordedMessage> &messages();
+    QStringList texts();
+
+    // Not midnight-dependent, and not today.
+    QDate date{2021, 11, 5};
+    bool acceptDocuments = true; // false: as without a word processor
+    QStringList opened;
+    QTemporaryDir folder;
+
+protected:
+    vantorel::MessageAnswer message(QWidget *parent, const QString &text, vantorel::MessageButtons buttons,
+                                    vantorel::MessageIcon icon) override;
+
+private:
+    QList<RecordedMessage> recorded;
+    qsizetype expected = 0;
+    std::deque<vantorel::MessageAnswer> answers;
+};

@@ -1,0 +1,139 @@
+#include "testsupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+void pickFromList(QComboBox *list, const QString &item)
+{
+    const int index = list->findText(item, Qt::MatchExactly);
+    QVERIFY2(index >= 0, qPrintable(item));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    const QRect cell = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(list->currentText(), item);
+}
+
+void typeText(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->clear();
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(edit, c.toLatin1());
+        } else {
+            QInputMethodEvent event;
+            event.setCommitString(QString(c));
+            QCoreApplication::sendEvent(edit, &event);
+        }
+    }
+    QCOMPARE(edit->text(), text);
+}
+
+void clickCell(QTableWidget *grid, int row, int column)
+{
+    const QPoint centre(grid->columnViewportPosition(column) + grid->columnWidth(column) / 2,
+                        grid->rowViewportPosition(row) + grid->rowHeight(row) / 2);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+}
+
+void failOnUnansweredModals()
+{
+    static QPointer<QTimer> watch;
+    if (watch)
+        return;
+    watch = new QTimer(qApp);
+    watch->setInterval(250);
+    QObject::connect(watch, &QTimer::timeout, [] {
+        // Seen on two ticks in a row: open for a quarter second at least, far
+        // longer than a test's own answer takes.
+        static QPointer<QWidget> seen;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal != seen) {
+            seen = modal;
+            return;
+        }
+        QString what = modal->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            what += QStringLiteral(": ") + box->text();
+        if (QTest::currentTestFunction())
+            QTest::qFail(qPrintable(QStringLiteral("a modal window nobody answered: ") + what), __FILE__,
+                         __LINE__);
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    watch->start();
+}
+
+QStringList docxParagraphs(const QString &path)
+{
+    QByteArray xml;
+    int error = 0;
+    if (zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error)) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(archive, "word/document.xml", 0, &stat) == 0) {
+            if (zip_file_t *file = zip_fopen(archive, "word/document.xml", 0)) {
+                xml.resize(qsizetype(stat.size));
+                if (zip_fread(file, xml.data(), stat.size) != zip_int64_t(stat.size))
+                    xml.clear();
+                zip_fclose(file);
+            }
+        }
+        zip_close(archive);
+    }
+    QStringList paragraphs;
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"p")
+            paragraphs << QString();
+        else if (reader.name() == u"t")
+            paragraphs.last() += reader.readElementText();
+        else if (reader.name() == u"br")
+            paragraphs.last() += u'\n';
+    }
+    return paragraphs;
+}
+
+FileSizeLimit::FileSizeLimit(long long bytes)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previousLimit = (long long)limit.rlim_cur;
+    // The signal a write past the limit raises would end the process; ignored,
+    // the write reports the short count instead.
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = rlim_t(bytes);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        qFatal("cannot limit the file size");
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(previousLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+}

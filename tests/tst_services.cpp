@@ -1,0 +1,101 @@
+// The program's own services: the one real message box every message goes
+// through, and where reports go. Each box is answered from a timer as a user
+// would answer it.
+
+#include "testsupport.h"
+#include "ui/app/services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+using namespace vantorel;
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(vantorel::MessageButtons)
+Q_DECLARE_METATYPE(vantorel::MessageIcon)
+Q_DECLARE_METATYPE(vantorel::MessageAnswer)
+
+class TestServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnUnansweredModals(); }
+    void messageBox_data();
+    void messageBox();
+    void reportsGoToTheTemporaryFolder();
+};
+
+void TestServices::messageBox_data()
+{
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<int>("press"); // a QMessageBox::StandardButton, or 0 to close the box
+    QTest::addColumn<MessageAnswer>("answer");
+
+    QTest::newRow("OK alone") << MessageButtons::Ok << MessageIcon::None << int(QMessageBox::Ok)
+                              << MessageAnswer::Ok;
+    QTest::newRow("question, OK") << MessageButtons::OkCancel << MessageIcon::Information
+                                  << int(QMessageBox::Ok) << MessageAnswer::Ok;
+    QTest::newRow("question, Cancel") << MessageButtons::OkCancel << MessageIcon::Information
+                                      << int(QMessageBox::Cancel) << MessageAnswer::Cancel;
+    QTest::newRow("question closed counts as Cancel") << MessageButtons::OkCancel << MessageIcon::Information
+                                                      << 0 << MessageAnswer::Cancel;
+}
+
+void TestServices::messageBox()
+{
+    QFETCH(MessageButtons, buttons);
+    QFETCH(MessageIcon, icon);
+    QFETCH(int, press);
+    QFETCH(MessageAnswer, answer);
+
+    QWidget parent;
+    parent.show();
+    const QString text = u"        没有设计参数\r\n"_s;
+    QString title, shownText, objectName;
+    QMessageBox::StandardButtons shownButtons;
+    QMessageBox::Icon shownIcon = QMessageBox::Critical;
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        shownText = box->text();
+        objectName = box->objectName();
+        shownButtons = box->standardButtons();
+        shownIcon = box->icon();
+        answered = true;
+        if (press)
+            box->button(QMessageBox::StandardButton(press))->click();
+        else
+            box->close();
+    });
+
+    DesktopServices services;
+    QCOMPARE(services.showMessage(&parent, text, buttons, icon), answer);
+    QVERIFY(answered);
+    QCOMPARE(title, u"Vantorel"_s);
+    QCOMPARE(shownText, text);
+    QCOMPARE(objectName, u"MessageBox"_s);
+    QCOMPARE(shownButtons, buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                                         : QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(shownIcon, icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+}
+
+void TestServices::reportsGoToTheTemporaryFolder()
+{
+    DesktopServices services;
+    QCOMPARE(services.reportFolder(), QDir::tempPath());
+    const QDate before = QDate::currentDate();
+    const QDate today = services.today();
+    QVERIFY(today >= before && today <= QDate::currentDate());
+}
+
+QTEST_MAIN(TestServices)
+#include "tst_services.moc"
