@@ -340,7 +340,7 @@ void TestLightingInputs::arrangementShowsItsPicture()
     QCOMPARE(f.text("Text30")->text(), u"25"_s);
 
     // A typed arrangement is no pick: the picture stays.
-    f.type("Combo6", u"单侧"_s);
+    f.typeInList("Combo6", u"单侧"_s);
     QCOMPARE(shown(), QStringList{image + u' ' + picture});
 }
 
