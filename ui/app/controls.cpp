@@ -126,20 +126,6 @@ QLineEdit *makeTextField(const FieldDesign &design, QWidget *parent)
     return static_cast<QLineEdit *>(makeField(design, parent));
 }
 
-QLineEdit *FieldRows::text(std::size_t index) const
-{
-    auto *edit = qobject_cast<QLineEdit *>(fields.at(index));
-    Q_ASSERT(edit);
-    return edit;
-}
-
-ChoiceList *FieldRows::list(std::size_t index) const
-{
-    auto *list = qobject_cast<ChoiceList *>(fields.at(index));
-    Q_ASSERT(list);
-    return list;
-}
-
 FieldRows addFieldRows(QGridLayout *grid, int row, std::span<const FieldDesign> rows, QWidget *parent)
 {
     FieldRows made;

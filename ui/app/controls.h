@@ -3,6 +3,7 @@
 // control, and the table-driven field rows every frame is built from.
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRgb>
 #include <QString>
 #include <QWidget>
@@ -13,7 +14,6 @@
 class QGridLayout;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QToolButton;
 
 namespace vantorel {
@@ -100,8 +100,16 @@ struct FieldRows {
     std::vector<QWidget *> fields;
     int nextRow; // the first grid row after them
 
-    QLineEdit *text(std::size_t index) const;
-    ChoiceList *list(std::size_t index) const;
+    // Hands the fields, in the order of their designs, to the members that
+    // keep them (each a QLineEdit * or a ChoiceList *). Returns nextRow.
+    template <typename... Field>
+    int bind(Field *&...members) const
+    {
+        Q_ASSERT(sizeof...(members) == fields.size());
+        std::size_t index = 0;
+        ((members = qobject_cast<Field *>(fields[index++]), Q_ASSERT(members)), ...);
+        return nextRow;
+    }
 };
 
 // Builds `rows` into `grid` from `firstRow` on: the label gets the field as

@@ -1,6 +1,7 @@
 #include "ui/app/form1.h"
 
 #include "ui/app/assetpaths.h"
+#include "ui/app/twips.h"
 
 #include <QSvgWidget>
 #include <QTimer>
@@ -13,7 +14,7 @@ Form1::Form1(std::function<void()> showMain, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(700, 379); // 10500 × 5685 twips
+    setFixedSize(sizeFromTwips(10500, 5685));
     auto *picture = new QSvgWidget(picturePath(QStringLiteral("splash.svg")), this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(0, 0, 700, 376);

@@ -2,6 +2,7 @@
 
 #include "core/app/abouttext.h"
 #include "ui/app/services.h"
+#include "ui/app/twips.h"
 #include "ui/lighting/lightingtab.h"
 #include "ui/reference/referencelibrary.h"
 #include "ui/sizing/sizingtab.h"
@@ -19,8 +20,8 @@
 namespace vantorel {
 namespace {
 
-constexpr QSize clientSize{830, 584}; // 12450 × 8760 twips
-constexpr int tabTop = 44;            // 660 twips
+constexpr QSize clientSize = sizeFromTwips(12450, 8760);
+constexpr int tabTop = pixelsFromTwips(660);
 
 QFont sized(const QString &family, double points, bool bold)
 {

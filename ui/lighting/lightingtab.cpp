@@ -166,12 +166,7 @@ void LightingTab::buildLayout()
 
     // 1、工程信息
     QGroupBox *frame4 = makeFrame("Frame4", QStringLiteral("1、工程信息"), this, &grid);
-    const FieldRows road = addFieldRows(grid, 0, roadFields, frame4);
-    Combo4 = road.list(0);
-    Text28 = road.text(1);
-    Combo5 = road.list(2);
-    Text18 = road.text(3);
-    int row = road.nextRow;
+    int row = addFieldRows(grid, 0, roadFields, frame4).bind(Combo4, Text28, Combo5, Text18);
     Command10 = new QPushButton(QStringLiteral("─→"), frame4);
     Command10->setObjectName(QStringLiteral("Command10"));
     Command10->setToolTip(QStringLiteral("确定照明功率密度标准值"));
@@ -191,10 +186,7 @@ void LightingTab::buildLayout()
 
     // 2、灯具布置
     QGroupBox *frame5 = makeFrame("Frame5", QStringLiteral("2、灯具布置"), this, &grid);
-    const FieldRows arrangement = addFieldRows(grid, 0, arrangementFields, frame5);
-    Combo6 = arrangement.list(0);
-    Text30 = arrangement.text(1);
-    row = arrangement.nextRow;
+    row = addFieldRows(grid, 0, arrangementFields, frame5).bind(Combo6, Text30);
     // The assistant's button takes the free room under the spacing.
     AssistantButton = new QPushButton(QStringLiteral("设计助手"), frame5);
     AssistantButton->setObjectName(QStringLiteral("AssistantButton"));
@@ -223,12 +215,7 @@ void LightingTab::buildLayout()
 
     // 3、灯杆与灯具设置
     QGroupBox *frame6 = makeFrame("Frame6", QStringLiteral("3、灯杆与灯具设置"), this, &grid);
-    const FieldRows pole = addFieldRows(grid, 0, poleFields, frame6);
-    Text35 = pole.text(0);
-    Text19 = pole.text(1);
-    Text20 = pole.text(2);
-    Text21 = pole.text(3);
-    row = pole.nextRow;
+    row = addFieldRows(grid, 0, poleFields, frame6).bind(Text35, Text19, Text20, Text21);
     grid->setColumnStretch(1, 1);
     grid->addWidget(new PoleSketch(frame6), 0, 3, row, 1, Qt::AlignCenter);
     left->addWidget(frame6);
@@ -236,12 +223,7 @@ void LightingTab::buildLayout()
 
     // 3、灯具选择
     QGroupBox *frame7 = makeFrame("Frame7", QStringLiteral("3、灯具选择"), this, &grid);
-    const FieldRows lamp = addFieldRows(grid, 0, lampFields, frame7);
-    Combo7 = lamp.list(0);
-    Text23 = lamp.text(1);
-    Text22 = lamp.text(2);
-    Text24 = lamp.text(3);
-    row = lamp.nextRow;
+    row = addFieldRows(grid, 0, lampFields, frame7).bind(Combo7, Text23, Text22, Text24);
     Text25 = makeTextField(utilizationField, frame7);
     UpDown1 = new UpDown(frame7);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -254,25 +236,17 @@ void LightingTab::buildLayout()
     utilizationRow->addWidget(UpDown1);
     grid->addWidget(makeBuddyLabel(QStringLiteral("利用系数"), Text25, frame7), row, 0);
     grid->addLayout(utilizationRow, row, 1);
-    const FieldRows lampLists = addFieldRows(grid, row + 1, lampListFields, frame7);
-    Combo8 = lampLists.list(0);
-    Combo9 = lampLists.list(1);
+    addFieldRows(grid, row + 1, lampListFields, frame7).bind(Combo8, Combo9);
     grid->setColumnStretch(1, 1);
     right->addWidget(frame7);
 
     // 4、平均照度 and 5、照明功率密度值
     QGroupBox *frame8 = makeFrame("Frame8", QStringLiteral("4、平均照度"), this, &grid);
-    const FieldRows illuminance = addFieldRows(grid, 0, illuminanceFields, frame8);
-    Text26 = illuminance.text(0);
-    Text27 = illuminance.text(1);
-    Text29 = illuminance.text(2);
+    addFieldRows(grid, 0, illuminanceFields, frame8).bind(Text26, Text27, Text29);
     grid->setColumnStretch(1, 1);
     right->addWidget(frame8);
     QGroupBox *frame10 = makeFrame("Frame10", QStringLiteral("5、照明功率密度值"), this, &grid);
-    const FieldRows powerDensity = addFieldRows(grid, 0, powerDensityFields, frame10);
-    Text31 = powerDensity.text(0);
-    Text32 = powerDensity.text(1);
-    Text33 = powerDensity.text(2);
+    addFieldRows(grid, 0, powerDensityFields, frame10).bind(Text31, Text32, Text33);
     grid->setColumnStretch(1, 1);
     right->addWidget(frame10);
     right->addStretch(1);

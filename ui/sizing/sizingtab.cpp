@@ -73,13 +73,7 @@ void SizingTab::buildLayout()
 
     // 1、设计参数
     QGroupBox *frame1 = makeFrame("Frame1", QStringLiteral("1、设计参数"), this, &grid);
-    const FieldRows design = addFieldRows(grid, 0, designFields, frame1);
-    Text2 = design.text(0);
-    Text1 = design.text(1);
-    Text3 = design.text(2);
-    Text4 = design.text(3);
-    Text5 = design.text(4);
-    Text6 = design.text(5);
+    addFieldRows(grid, 0, designFields, frame1).bind(Text2, Text1, Text3, Text4, Text5, Text6);
     grid->setColumnStretch(1, 1);
     left->addWidget(frame1);
 
@@ -120,10 +114,7 @@ void SizingTab::buildLayout()
 
     // 3、组件计算
     QGroupBox *frame2 = makeFrame("Frame2", QStringLiteral("3、组件计算"), this, &grid);
-    const FieldRows results = addFieldRows(grid, 0, resultFields, frame2);
-    Text7 = results.text(0);
-    Text8 = results.text(1);
-    row = results.nextRow;
+    row = addFieldRows(grid, 0, resultFields, frame2).bind(Text7, Text8);
     auto *hintHeading = new QLabel(QStringLiteral(" 组 件 提 示"), frame2);
     hintHeading->setObjectName(QStringLiteral("Label19"));
     QFont underlined = hintHeading->font();
