@@ -1,5 +1,6 @@
 // The splash: a borderless picture for three seconds, then the main window
 // in its place, and never again.
+#include "testsupport.h"
 #include "ui/app/form1.h"
 
 #include <QPointer>
@@ -15,6 +16,7 @@ class TestSplash : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnUnansweredModals(); }
     void showsPictureThenMainWindow();
 };
 
