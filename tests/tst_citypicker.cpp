@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 
 
 using namespace Qt::Literals::StringLiterals;
@@ -161,6 +162,16 @@ void TestCityPicker::sortedByProvince()
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentText(), u"北京 · 北京"_s);
     QCOMPARE(f.text("Text4")->text(), u"3.50"_s);
+
+    // A wheel step over the list is a pick too: the fields follow the city shown.
+    const QPoint centre = list->rect().center();
+    QWheelEvent wheel(centre, list->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list, &wheel);
+    QCOMPARE(list->currentText(), u"天津 · 天津"_s);
+    QCOMPARE(f.text("Text4")->text(), u"3.20"_s);
+    QCOMPARE(f.text("Text13")->text(), u"39"_s);
+    QCOMPARE(f.text("Text14")->text(), u"05"_s);
 }
 
 void TestCityPicker::pickThenCalculate()
