@@ -4,7 +4,6 @@
 // figure.
 
 #include "mainwindowfixture.h"
-#include "ui/sizing/sizingtab.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -211,24 +210,35 @@ void TestCityPicker::placedBelowTheCoordinates()
 
 void TestCityPicker::reportNamesTheCityWhileItsValuesStand()
 {
+    // Each press of "WORD计算书" writes a new report; the lines under
+    // 【输入参数】 name the city while every value it gave stands.
     Fixture f;
-    const vantorel::SizingTab *tab = f.form->findChild<vantorel::SizingTab *>();
-    QVERIFY(tab);
-    QCOMPARE(tab->siteReportLines(), QStringList());
+    const auto report = [&f] {
+        f.click("Command3");
+        return docxParagraphs(f.services.opened.last()).join(u'\n');
+    };
+    const QString city = u"  所选城市  北京（北京，北京站 54511，1981-2010年）"_s;
+    QVERIFY(!report().contains(u"所选城市"_s));
     f.pickCity(u"北京 · 北京"_s);
-    QVERIFY(tab->siteReportLines().value(0).startsWith(u"  所选城市  北京"_s));
+    QString written = report();
+    QVERIFY2(written.contains(city), qPrintable(written));
+    QVERIFY(written.contains(u"  日照与经纬度  取经验倾角47°最差月(12月)峰值日照及该站经纬度，参考值"_s));
+    QVERIFY(written.contains(u"  资料来源  中国太阳辐射日数据集(CDSRD)，模型估算值"_s));
+    QVERIFY(written.indexOf(u"【输入参数】"_s) < written.indexOf(city));
+    QVERIFY(written.indexOf(city) < written.indexOf(u"【计算过程】"_s));
+
     // Any value overwritten: the fields no longer hold the city's data.
     typeText(f.text("Text4"), u"3.2"_s);
-    QCOMPARE(tab->siteReportLines(), QStringList());
+    QVERIFY(!report().contains(u"所选城市"_s));
     typeText(f.text("Text4"), u"3.50"_s);
-    QVERIFY(!tab->siteReportLines().isEmpty());
+    QVERIFY(report().contains(city));
     typeText(f.text("Text16"), u"50"_s);
-    QCOMPARE(tab->siteReportLines(), QStringList());
+    QVERIFY(!report().contains(u"所选城市"_s));
     // "数据清零" clears them too.
     f.pickCity(u"新疆 · 喀什"_s);
-    QVERIFY(tab->siteReportLines().value(0).contains(u"喀什"_s));
+    QVERIFY(report().contains(u"  所选城市  喀什"_s));
     f.click("Command1");
-    QCOMPARE(tab->siteReportLines(), QStringList());
+    QVERIFY(!report().contains(u"所选城市"_s));
 }
 
 QTEST_MAIN(TestCityPicker)

@@ -47,10 +47,6 @@ public:
 
     QPushButton *exitButton() const { return Command5; }
 
-    // What the equipment report says of the site's source: the picked city's
-    // lines while every value the pick wrote is still in its field, else none.
-    QStringList siteReportLines() const;
-
 signals:
     // "资料查询": the reference library's catalogue is wanted.
     void referenceRequested();
@@ -68,6 +64,7 @@ private:
 
     void fillSite(int city, SunBasis basis);
     QStringList fieldTexts() const;
+    QStringList siteReportLines() const;
 
     QLocale locale;
     Services &services;
