@@ -26,7 +26,9 @@ private slots:
     void splitLines();
     void decodesGbk();
     void deliveredFileReads();
-    void headingsFallOnTheHeadingLines();
+    void ranges_data();
+    void ranges();
+    void deliveredRangesKeepToParagraphs();
 
     void boxHoldsTheLines();
     void formatting_data();
@@ -94,25 +96,87 @@ void TestAbout::deliveredFileReads()
         QVERIFY(text.contains(standard));
 }
 
-void TestAbout::headingsFallOnTheHeadingLines()
+void TestAbout::ranges_data()
 {
-    // Each red range covers exactly one heading line of the delivered text.
-    const QStringList lines = *readAboutFile(QCoreApplication::applicationDirPath()
-                                             + QStringLiteral("/A page/Software.txt"));
-    QString text;
-    for (const QString &line : lines)
-        text += line + QStringLiteral("\r\n");
-    const std::vector<AboutRange> headings = aboutHeadingRanges(int(text.size()));
+    QTest::addColumn<QString>("text"); // the box's text, line breaks as CR LF
+    QTest::addColumn<QList<int>>("body"); // start, length
+    QTest::addColumn<QList<int>>("headings"); // start, length, …
+
+    const QString filler(40, u'字');
+    const auto lines = [](const QStringList &paragraphs) { return paragraphs.join(u"\r\n"_s) + u"\r\n"_s; };
+
+    QTest::newRow("empty text") << QString() << QList<int>{0, 0} << QList<int>{};
+    QTest::newRow("no heading") << lines({u"软件"_s}) << QList<int>{0, 2} << QList<int>{};
+    QTest::newRow("ordinal and comma open a heading, up to its line break")
+        << lines({u"一、简介"_s, u"正文"_s, u"十二、附录"_s}) << QList<int>{0, 15} << QList<int>{0, 4, 10, 5};
+    QTest::newRow("no comma, no ordinal, or text before them: no heading")
+        << lines({u"一简介"_s, u"、简介"_s, u"第一、简介"_s, u"一"_s}) << QList<int>{0, 18} << QList<int>{};
+    QTest::newRow("a line still being read ends where the text ends")
+        << u"正文\r\n二、方法"_s << QList<int>{0, 8} << QList<int>{4, 4};
+
+    // 1598 characters, CR LF, then a paragraph beginning at 1600: outside.
+    const QString beforeEdge = QString(1598, u'字');
+    QTest::newRow("paragraph beginning at 1600 is not body")
+        << lines({beforeEdge, u"三、依据"_s}) << QList<int>{0, 1598} << QList<int>{1600, 4};
+    // A paragraph beginning at 1599 is body to its end, far past 1600.
+    QTest::newRow("paragraph beginning at 1599 is body to its end")
+        << lines({QString(1597, u'字'), filler}) << QList<int>{0, 1639} << QList<int>{};
+}
+
+void TestAbout::ranges()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, body);
+    QFETCH(QList<int>, headings);
+
+    const AboutRange actualBody = aboutBodyRange(text);
+    QCOMPARE((QList<int>{actualBody.start, actualBody.length}), body);
+    QList<int> actualHeadings;
+    for (const AboutRange &range : aboutHeadingRanges(text))
+        actualHeadings << range.start << range.length;
+    QCOMPARE(actualHeadings, headings);
+}
+
+void TestAbout::deliveredRangesKeepToParagraphs()
+{
+    // The delivered file as the program builds the box's text from it: its
+    // own GBK bytes with their CR LF line ends.
+    QFile file(QCoreApplication::applicationDirPath() + u"/A page/Software.txt"_s);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<QString> text = decodeGb18030(file.readAll());
+    QVERIFY(text);
+    QVERIFY(text->endsWith(u"\r\n"_s));
+    const QString withoutBreaks = QString(*text).remove(u"\r\n"_s);
+    QVERIFY2(!withoutBreaks.contains(u'\n') && !withoutBreaks.contains(u'\r'), "every line break is CR LF");
+    // The box's text, built line by line, is the file's text itself.
+    QString built;
+    for (const QString &line : readAboutFile(file.fileName()).value_or(QStringList{}))
+        built += line + u"\r\n"_s;
+    QCOMPARE(built, *text);
+
+    // A range starts at the beginning of a paragraph and ends at its end.
+    const auto keepsToParagraphs = [&](const AboutRange &range, const char *what) {
+        const bool startsParagraph = range.start == 0 || text->mid(range.start - 2, 2) == u"\r\n"_s;
+        const int end = range.start + range.length;
+        const bool endsParagraph = end == text->size() || text->mid(end, 2) == u"\r\n"_s;
+        QVERIFY2(startsParagraph && endsParagraph,
+                 qPrintable(u"%1 [%2, %3): …%4|%5…"_s.arg(QLatin1StringView(what)).arg(range.start).arg(end)
+                                .arg(text->mid(end - 4, 4), text->mid(end, 4))));
+    };
+
+    const AboutRange body = aboutBodyRange(*text);
+    keepsToParagraphs(body, "body");
+    QCOMPARE(body.start, 0);
+    QVERIFY2(body.length >= 1600, qPrintable(QString::number(body.length)));
+
+    const std::vector<AboutRange> headings = aboutHeadingRanges(*text);
     QCOMPARE(headings.size(), std::size_t(4));
-    const QStringList numbers{QStringLiteral("一、"), QStringLiteral("二、"), QStringLiteral("三、"),
-                              QStringLiteral("四、")};
+    const QStringList ordinals{u"一、"_s, u"二、"_s, u"三、"_s, u"四、"_s};
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        const QString heading = text.mid(headings[i].start, headings[i].length);
-        QVERIFY2(heading.startsWith(numbers[qsizetype(i)]), qPrintable(heading));
-        QCOMPARE(text.mid(headings[i].start - 2, 2), QStringLiteral("\r\n"));
-        QCOMPARE(text.mid(headings[i].start + headings[i].length, 2), QStringLiteral("\r\n"));
+        keepsToParagraphs(headings[i], "heading");
+        const QString heading = text->mid(headings[i].start, headings[i].length);
+        QVERIFY2(heading.startsWith(ordinals[qsizetype(i)]), qPrintable(heading));
     }
-    QCOMPARE(aboutBodyRange(int(text.size())).length, 1600);
 }
 
 std::unique_ptr<MainWindowFixture> TestAbout::openWith(const QByteArray &bytes)
@@ -146,12 +210,13 @@ void TestAbout::formatting_data()
 void TestAbout::formatting()
 {
     QFETCH(int, length);
-    // Lines of 48 characters (46 and CR LF), the last one cut to fit.
+    // Lines of 48 characters (46 and CR LF), every eighth a heading, the
+    // last one cut to fit.
     QString text;
     for (int line = 0; text.size() < length; ++line) {
-        QString content;
-        for (int i = 0; i < 46; ++i)
-            content += QChar(u'甲' + (line * 46 + i) % 64);
+        QString content = line % 8 == 1 ? u"二、"_s : QString();
+        while (content.size() < 46)
+            content += QChar(char16_t(u'甲' + (line * 46 + content.size()) % 64));
         text += content + QStringLiteral("\r\n");
     }
     text.chop(text.size() - length);
@@ -159,9 +224,10 @@ void TestAbout::formatting()
         text.chop(2);
         text += QStringLiteral("\r\n");
     }
-    // Characters at or after a range start expected red, counted the way the text is built.
-    const std::vector<AboutRange> headings = aboutHeadingRanges(int(text.size()));
-    const AboutRange body = aboutBodyRange(int(text.size()));
+    // The ranges of the whole text; those of the texts before it, line by
+    // line, lie within them.
+    const std::vector<AboutRange> headings = aboutHeadingRanges(text);
+    const AboutRange body = aboutBodyRange(text);
 
     const QString path = folder.filePath(QStringLiteral("Software.txt"));
     {

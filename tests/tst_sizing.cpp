@@ -13,6 +13,8 @@ using vantorel::SizingOutcome;
 
 namespace {
 
+const QLocale zhCN(u"zh_CN"_s);
+
 const QString lampPower = u"    光源功率不在计算范围内\r\n"_s;
 const QString moduleRange = u"       太阳能电池功率超出计算范围！重新选择设计参数："_s;
 const QString batteryRange = u"       蓄电池功率超出计算范围！重新选择设计参数："_s;
@@ -56,6 +58,8 @@ private slots:
     void bandEdges();
     void hintWording_data();
     void hintWording();
+    void hintTilt_data();
+    void hintTilt();
     void report_data();
     void report();
 };
@@ -197,7 +201,7 @@ void TestSizing::press()
     QFETCH(QString, batteries);
     QFETCH(QString, tilt);
 
-    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen);
+    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen, zhCN);
     QCOMPARE(out.messages, messages);
     QCOMPARE(out.failed, failed);
     QCOMPARE(out.modulePowerText, text7);
@@ -208,11 +212,11 @@ void TestSizing::press()
     }
     QCOMPARE(choice(out.nm, out.pm), modules);
     QCOMPARE(choice(out.nb, out.cb), batteries);
-    // The tilt column is in the hint's form, to two decimals.
+    // The hint writes the tilt column's β with two decimals.
     QCOMPARE(out.beta.has_value(), !tilt.isEmpty());
     QCOMPARE(out.hint.contains(u"倾角"_s), !tilt.isEmpty());
     if (!tilt.isEmpty())
-        QVERIFY2(out.hint.endsWith(u"倾角: %1 度"_s.arg(tilt)), qPrintable(out.hint));
+        QVERIFY2(out.hint.endsWith(u"倾角: %1 度"_s.arg(tilt.toDouble(), 0, 'f', 2)), qPrintable(out.hint));
     QCOMPARE(out.hint.contains(u"块功率为"_s), !modules.isEmpty());
     QCOMPARE(out.hint.contains(u"电池组成"_s), !batteries.isEmpty());
 }
@@ -235,7 +239,7 @@ void TestSizing::workedSiteQuantities()
     QFETCH(QStringList, fields);
     QFETCH(QList<double>, expected);
 
-    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen);
+    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen, zhCN);
     const QList<std::optional<double>> actual{out.Q, out.I1, out.C, out.I2, out.P, out.phi, out.beta};
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QVERIFY(actual[i].has_value());
@@ -283,13 +287,13 @@ void TestSizing::hintWording_data()
 
     QTest::newRow("all three choices")
         << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
-        << u"选取2块功率为 199 Wp的太阳能电池组件\n选取2组24V/132Ah电池组成电池组件\n太阳能电池板倾角: 46.5 度"_s;
+        << u"选取2块功率为 199 Wp的太阳能电池组件\n选取2组24V/132Ah电池组成电池组件\n太阳能电池板倾角: 46.50 度"_s;
     QTest::newRow("no module choice above 2700 Wp")
         << site({u"300"_s, u"24"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
-        << u"选取6组24V/220Ah电池组成电池组件\n太阳能电池板倾角: 37.5 度"_s;
+        << u"选取6组24V/220Ah电池组成电池组件\n太阳能电池板倾角: 37.50 度"_s;
     QTest::newRow("no battery choice above 2500 Ah")
         << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"9"_s, u"30"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
-        << u"选取7块功率为 290 Wp的太阳能电池组件\n太阳能电池板倾角: 37.5 度"_s;
+        << u"选取7块功率为 290 Wp的太阳能电池组件\n太阳能电池板倾角: 37.50 度"_s;
     QTest::newRow("no tilt in a latitude gap")
         << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
         << u"选取8块功率为 296 Wp的太阳能电池组件\n选取8组12V/220Ah电池组成电池组件"_s;
@@ -301,11 +305,34 @@ void TestSizing::hintWording_data()
         << u"选取1块功率为 243 Wp的太阳能电池组件\n选取1组12V/196Ah电池组成电池组件\n太阳能电池板倾角: 38.29 度"_s;
 }
 
+void TestSizing::hintTilt_data()
+{
+    QTest::addColumn<QStringList>("latitude"); // the same bound twice, so φ is that bound
+    QTest::addColumn<QString>("tilt");
+
+    // β halfway between two hundredths rounds away from zero in decimal, as
+    // the report writes it, where a binary rounding would go down.
+    QTest::newRow("β 1.005 (φ 1°00.3′)") << QStringList{u"1"_s, u"0.3"_s, u"1"_s, u"0.3"_s} << u"1.01"_s;
+    QTest::newRow("β 20.275 (φ 20°16.5′)") << QStringList{u"20"_s, u"16.5"_s, u"20"_s, u"16.5"_s} << u"20.28"_s;
+    QTest::newRow("β 40.675 (φ 33°10.5′ + 7.5)") << QStringList{u"33"_s, u"10.5"_s, u"33"_s, u"10.5"_s}
+                                                 << u"40.68"_s;
+    QTest::newRow("β 0: two zeros") << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s} << u"0.00"_s;
+}
+
+void TestSizing::hintTilt()
+{
+    QFETCH(QStringList, latitude);
+    QFETCH(QString, tilt);
+    const SizingOutcome out = vantorel::sizeEquipment(
+        fieldsOf(site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, latitude)), SizingMode::Screen, zhCN);
+    QVERIFY2(out.hint.endsWith(u"\n太阳能电池板倾角: %1 度"_s.arg(tilt)), qPrintable(out.hint));
+}
+
 void TestSizing::hintWording()
 {
     QFETCH(QStringList, fields);
     QFETCH(QString, hint);
-    QCOMPARE(vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen).hint, hint);
+    QCOMPARE(vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Screen, zhCN).hint, hint);
 }
 
 void TestSizing::report_data()
@@ -352,7 +379,7 @@ void TestSizing::report()
     QFETCH(QString, batteries);
     QFETCH(QString, betaText);
 
-    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Report);
+    const SizingOutcome out = vantorel::sizeEquipment(fieldsOf(fields), SizingMode::Report, zhCN);
     QVERIFY(out.messages.isEmpty());
     QVERIFY(!out.failed);
     const QList<std::pair<QString, bool>> isSet{

@@ -67,12 +67,12 @@ void TestSizingWindow::calculate_data()
         << u"12V 40W LED灯"_s << QString()
         << QStringList{u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"30"_s, u"30"_s, u"31"_s, u"30"_s} << QStringList{}
         << u"242.9412"_s << u"195.5556"_s
-        << u"选取1块功率为 243 Wp的太阳能电池组件\n选取1组12V/196Ah电池组成电池组件\n太阳能电池板倾角: 38.5 度"_s;
+        << u"选取1块功率为 243 Wp的太阳能电池组件\n选取1组12V/196Ah电池组成电池组件\n太阳能电池板倾角: 38.50 度"_s;
     QTest::newRow("60W 24V site")
         << u"24V 60W LED灯"_s << QString()
         << QStringList{u"12"_s, u"4.5"_s, u"5"_s, u"20"_s, u"38"_s, u"00"_s, u"40"_s, u"00"_s} << QStringList{}
         << u"397.2614"_s << u"264"_s
-        << u"选取2块功率为 199 Wp的太阳能电池组件\n选取2组24V/132Ah电池组成电池组件\n太阳能电池板倾角: 46.5 度"_s;
+        << u"选取2块功率为 199 Wp的太阳能电池组件\n选取2组24V/132Ah电池组成电池组件\n太阳能电池板倾角: 46.50 度"_s;
     QTest::newRow("200W 12V site in the 25-26 latitude gap")
         << u"12V 200W LED灯"_s << QString()
         << QStringList{u"12"_s, u"3"_s, u"5"_s, u"10"_s, u"25"_s, u"30"_s, u"25"_s, u"30"_s} << QStringList{}
@@ -82,11 +82,11 @@ void TestSizingWindow::calculate_data()
         << u"24V 120W LED灯"_s << QString()
         << QStringList{u"12"_s, u"3.5"_s, u"7"_s, u"15"_s, u"55"_s, u"00"_s, u"55"_s, u"00"_s} << QStringList{}
         << u"1175.5294"_s << u"704"_s
-        << u"选取5块功率为 235 Wp的太阳能电池组件\n选取3组24V/235Ah电池组成电池组件\n太阳能电池板倾角: 72.5 度"_s;
+        << u"选取5块功率为 235 Wp的太阳能电池组件\n选取3组24V/235Ah电池组成电池组件\n太阳能电池板倾角: 72.50 度"_s;
     QTest::newRow("300W 24V: module and battery messages, then the results")
         << u"24V 300W LED灯"_s << QString()
         << QStringList{u"12"_s, u"3"_s, u"12"_s, u"10"_s, u"30"_s, u"0"_s, u"30"_s, u"0"_s}
-        << QStringList{moduleRange, batteryRange} << u"4904.4608"_s << u"2860"_s << u"太阳能电池板倾角: 37.5 度"_s;
+        << QStringList{moduleRange, batteryRange} << u"4904.4608"_s << u"2860"_s << u"太阳能电池板倾角: 37.50 度"_s;
     QTest::newRow("Text4 filled, Text6 empty: nothing changes")
         << u"12V 40W LED灯"_s << QString()
         << QStringList{u"10"_s, u"4"_s, u"3"_s, QString(), u"30"_s, u"30"_s, u"31"_s, u"30"_s}

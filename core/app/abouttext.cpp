@@ -4,27 +4,39 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <array>
 
 namespace vantorel {
 namespace {
 
-// Where the headings of the delivered about text stand (line breaks counting
-// two), and the length of the body set in 宋体. They belong to the text in
-// assets/about.txt: change them together.
+// The body set in 宋体 reaches this far into the text, rounded up to the end
+// of the paragraph it stops in.
 constexpr int bodyLength = 1600;
-constexpr std::array<AboutRange, 4> headings{{
-    {32, 30},   // 一、软件简介
-    {356, 27},  // 二、计算方法
-    {1041, 26}, // 三、依据标准
-    {1346, 25}, // 四、使用说明
-}};
 
-std::optional<AboutRange> clip(AboutRange range, int textLength)
+// The paragraphs of a CR LF text, each without its line break; the last one
+// may lack a line break.
+std::vector<AboutRange> paragraphs(const QString &crlfText)
 {
-    if (range.start >= textLength)
-        return std::nullopt;
-    return AboutRange{range.start, std::min(range.length, textLength - range.start)};
+    std::vector<AboutRange> found;
+    const int size = int(crlfText.size());
+    int start = 0;
+    while (start < size) {
+        int end = int(crlfText.indexOf(QStringLiteral("\r\n"), start));
+        if (end < 0)
+            end = size;
+        found.push_back({start, end - start});
+        start = end + 2;
+    }
+    return found;
+}
+
+bool isHeading(QStringView paragraph)
+{
+    // One or more of the ordinals 一 to 十, then the enumeration comma.
+    static constexpr QStringView ordinals = u"一二三四五六七八九十";
+    qsizetype i = 0;
+    while (i < paragraph.size() && ordinals.contains(paragraph.at(i)))
+        ++i;
+    return i > 0 && i < paragraph.size() && paragraph.at(i) == u'、';
 }
 
 } // namespace
@@ -77,18 +89,22 @@ std::optional<QStringList> readAboutFile(const QString &path)
     return splitAboutLines(bytes);
 }
 
-AboutRange aboutBodyRange(int textLength)
+AboutRange aboutBodyRange(const QString &crlfText)
 {
-    return clip({0, bodyLength}, textLength).value_or(AboutRange{0, 0});
+    AboutRange body{0, 0};
+    for (const AboutRange &paragraph : paragraphs(crlfText))
+        if (paragraph.start < bodyLength)
+            body.length = paragraph.start + paragraph.length;
+    return body;
 }
 
-std::vector<AboutRange> aboutHeadingRanges(int textLength)
+std::vector<AboutRange> aboutHeadingRanges(const QString &crlfText)
 {
-    std::vector<AboutRange> ranges;
-    for (const AboutRange &heading : headings)
-        if (const std::optional<AboutRange> clipped = clip(heading, textLength))
-            ranges.push_back(*clipped);
-    return ranges;
+    std::vector<AboutRange> headings;
+    for (const AboutRange &paragraph : paragraphs(crlfText))
+        if (isHeading(QStringView(crlfText).sliced(paragraph.start, paragraph.length)))
+            headings.push_back(paragraph);
+    return headings;
 }
 
 int toDocumentPosition(const QString &crlfText, int offset)

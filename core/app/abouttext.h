@@ -33,11 +33,15 @@ struct AboutRange {
     int length;
 };
 
-// The body range (10 pt bold 宋体) and the four red heading ranges, in the
-// order they are applied, clipped to a text of `textLength` characters;
-// ranges beginning beyond the end are left out.
-AboutRange aboutBodyRange(int textLength);
-std::vector<AboutRange> aboutHeadingRanges(int textLength);
+// The body range (10 pt bold 宋体) and the red heading ranges of the box's
+// text `crlfText` (line breaks as CR LF), in the order they are applied.
+// Both are read from the text itself and cover whole paragraphs, never their
+// line breaks: the body is every paragraph that begins within its first 1600
+// characters, and a heading is a paragraph that opens with a Chinese ordinal
+// and "、" ("一、软件简介…"). An edit of the text moves them with it and can
+// never cut a word in two.
+AboutRange aboutBodyRange(const QString &crlfText);
+std::vector<AboutRange> aboutHeadingRanges(const QString &crlfText);
 
 // Position in a document that holds `crlfText` with every CR LF pair as one
 // separator, for an offset counted in `crlfText`.

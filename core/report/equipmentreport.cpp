@@ -181,7 +181,7 @@ QString equipmentReportTitle()
 DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateText,
                                const QLocale &locale, const QStringList &siteLines)
 {
-    const SizingOutcome out = sizeEquipment(fields, SizingMode::Report);
+    const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
     DocumentWriter w;
     writeReportOpening(w, equipmentReportTitle(), dateText, textFormat(21));
     writeBlock(w, {u"【输入参数】："_s}, headingFormat(22));

@@ -130,14 +130,7 @@ std::optional<double> panelTilt(double phi)
     return beta;
 }
 
-// The tilt to two decimals without trailing zeros: 38.5, 15, 30.29.
-QString tiltText(double beta)
-{
-    const double rounded = std::round(beta * 100) / 100;
-    return NumberToText(std::isfinite(rounded) ? rounded : beta);
-}
-
-QString hintText(const SizingOutcome &out)
+QString hintText(const SizingOutcome &out, const QLocale &locale)
 {
     QStringList lines;
     if (out.nm && out.pm) {
@@ -149,8 +142,10 @@ QString hintText(const SizingOutcome &out)
                      .arg(NumberToText(out.inputs.V))
                      .arg(*out.cb);
     }
-    if (out.beta)
-        lines << QStringLiteral("太阳能电池板倾角: %1 度").arg(tiltText(*out.beta));
+    // The tilt in the report's form: two decimals, halves away from zero in
+    // decimal (1.005 gives 1.01, where binary rounding would give 1).
+    if (const std::optional<QString> tilt = out.beta ? FormatFixed(*out.beta, 2, locale) : std::nullopt)
+        lines << QStringLiteral("太阳能电池板倾角: %1 度").arg(*tilt);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -177,7 +172,7 @@ QString noParametersMessage()
     return QStringLiteral("       没有设计参数\r\n");
 }
 
-SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode)
+SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const QLocale &locale)
 {
     const bool screen = mode == SizingMode::Screen;
     SizingOutcome out;
@@ -258,7 +253,7 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode)
         out.modulePowerText = shownPower->text();
     if (shownCapacity)
         out.batteryCapacityText = shownCapacity->text();
-    out.hint = hintText(out);
+    out.hint = hintText(out, locale);
     return out;
 }
 

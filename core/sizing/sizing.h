@@ -4,6 +4,7 @@
 // the panel tilt. One pure function serves both the "计   算" button and the
 // equipment report; SizingMode picks which of the two behaviours applies.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -69,7 +70,9 @@ struct SizingOutcome {
     QString hint;                 // Text17: module choice, battery choice, tilt
 };
 
-SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode);
+// `locale` is the user's regional number format, in which the hint writes
+// the tilt.
+SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const QLocale &locale);
 
 // nm: the module band P [Wp] falls in, 1 to 9 (tops 270, 540, 810, 1080,
 // 1350, 1620, 2160, 2430, 2700; each top inside its band); none above 2700.

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace vantorel {
 
@@ -16,7 +17,13 @@ ChoiceList::ChoiceList(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(30);
-    lineEdit()->installEventFilter(this);
+    // Completion would turn typing into a pick ("1" completes "130").
+    setCompleter(nullptr);
+    // The combo box activates the item whose text the field holds when the
+    // field loses the focus or Enter is pressed: that is typing, not a pick.
+    // What remains activating are the open list, the arrow keys and the wheel.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(this, &QComboBox::activated, this, &ChoiceList::chosen);
 }
 
@@ -26,16 +33,15 @@ void ChoiceList::choose(int index)
     emit chosen();
 }
 
-bool ChoiceList::eventFilter(QObject *watched, QEvent *event)
+void ChoiceList::wheelEvent(QWheelEvent *event)
 {
-    // The combo box picks the typed text on Enter when it matches an item,
-    // which would run the handler on typing.
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            return true;
+    // A list the user never touched keeps its choice when the wheel passes
+    // over it on the way to somewhere else.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
     }
-    return QComboBox::eventFilter(watched, event);
+    QComboBox::wheelEvent(event);
 }
 
 UpDown::UpDown(QWidget *parent)
@@ -51,6 +57,7 @@ UpDown::UpDown(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         column->addWidget(button);
     }
+    setFocusPolicy(Qt::ClickFocus);
     up->setObjectName(QStringLiteral("UpDownUp"));
     down->setObjectName(QStringLiteral("UpDownDown"));
     connect(up, &QToolButton::clicked, this, &UpDown::stepUp);
@@ -64,6 +71,27 @@ void UpDown::setValue(int value)
         return;
     position = value;
     emit changed(position);
+}
+
+void UpDown::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Up)
+        stepUp();
+    else if (event->key() == Qt::Key_Down)
+        stepDown();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void UpDown::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    if (!hasFocus() || delta == 0) {
+        event->ignore();
+        return;
+    }
+    delta > 0 ? stepUp() : stepDown();
+    event->accept();
 }
 
 void UpDown::setRange(int minimum, int maximum)

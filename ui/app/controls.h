@@ -18,9 +18,13 @@ class QToolButton;
 
 namespace vantorel {
 
-// An editable drop-down list. `chosen` is emitted on every pick from the list,
-// also of the item already chosen, and when code calls choose(); never on
-// typing, and Enter in the edit field inserts nothing and emits nothing.
+// An editable drop-down list where typing is never picking. `chosen` is
+// emitted on a pick: an item taken from the open list (mouse or keyboard,
+// also the item already chosen), an arrow key on the closed list, a wheel
+// step while the list has the focus, and choose() from code. Typing, with no
+// completion, Enter and leaving the field emit nothing, even when the text
+// typed is an item's; a wheel turn over a list without the focus is left to
+// the window.
 class ChoiceList : public QComboBox
 {
     Q_OBJECT
@@ -35,11 +39,13 @@ signals:
     void chosen();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 };
 
 // A spin control of two small arrow buttons with no number of its own:
 // a position from minimum to maximum in steps of one; `changed` on each step.
+// A click on it gives it the focus (Tab passes it by); with the focus the
+// arrow keys and the wheel step it too, without it the wheel is ignored.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -55,6 +61,10 @@ public:
 
 signals:
     void changed(int position);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     QToolButton *up;

@@ -1,6 +1,7 @@
 #include "ui/app/form2.h"
 
 #include "core/app/abouttext.h"
+#include "ui/app/palette.h"
 #include "ui/app/services.h"
 #include "ui/app/twips.h"
 #include "ui/lighting/lightingtab.h"
@@ -41,6 +42,8 @@ Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Vantorel3.0"));
     setFixedSize(clientSize);
+    // Greyed fields show figures the user compares: their text must read.
+    setPalette(withReadableDisabledText(palette()));
     buildLayout();
 
     // Loading steps 1 to 5: lists and start-up choices.
@@ -112,7 +115,6 @@ void Form2::formatAboutText()
     // Setting fonts and colours is not a change of the text: the box must
     // not report it, or the formatting would run again from inside itself.
     const QSignalBlocker blocker(RichTextBox1);
-    const int length = int(aboutText.size());
 
     const auto select = [this](const AboutRange &range) {
         QTextCursor cursor(RichTextBox1->document());
@@ -125,12 +127,12 @@ void Form2::formatAboutText()
     body.setFontFamilies({QStringLiteral("宋体")});
     body.setFontPointSize(10);
     body.setFontWeight(QFont::Bold);
-    select(aboutBodyRange(length)).mergeCharFormat(body);
+    select(aboutBodyRange(aboutText)).mergeCharFormat(body);
 
     QTextCharFormat headingFormat;
     headingFormat.setForeground(QColor(255, 0, 0));
     headingFormat.setFontWeight(QFont::Bold);
-    for (const AboutRange &range : aboutHeadingRanges(length))
+    for (const AboutRange &range : aboutHeadingRanges(aboutText))
         select(range).mergeCharFormat(headingFormat);
 }
 

@@ -3,6 +3,7 @@
 #include "ui/app/form1.h"
 #include "ui/app/form2.h"
 #include "ui/app/services.h"
+#include "ui/app/translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantorel.Vantorel")));
     QApplication::setStyle(QStringLiteral("Fusion"));
     vantorel::setUpFonts();
+    vantorel::installChineseQtTranslations(app);
 
     vantorel::DesktopServices services;
     auto *splash = new vantorel::Form1([&services] {

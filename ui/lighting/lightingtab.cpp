@@ -11,6 +11,7 @@
 #include "ui/lighting/designassistant.h"
 #include "ui/lighting/form11.h"
 #include "ui/lighting/form12.h"
+#include "ui/lighting/polesketch.h"
 #include "ui/report/reportdelivery.h"
 
 #include <QGridLayout>
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSvgWidget>
 #include <QVBoxLayout>
@@ -73,60 +73,6 @@ constexpr std::array powerDensityFields{
 };
 
 constexpr QSize arrangementPictureSize{180, 120};
-
-// A small fixed sketch of pole, arm, lamp and kerb whose dimensions carry
-// the letters the frame's labels refer to.
-class PoleSketch : public QWidget
-{
-public:
-    explicit PoleSketch(QWidget *parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("PoleSketch"));
-        setFixedSize(118, 116);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink(40, 40, 40);
-        const QColor dimension(0, 90, 170);
-        QFont letters = font();
-        letters.setItalic(true);
-        letters.setBold(true);
-        p.setFont(letters);
-
-        // Road surface with the kerb stone.
-        p.setPen(QPen(ink, 1.5));
-        p.drawLine(4, 100, 114, 100);
-        p.fillRect(QRect(36, 94, 7, 6), QColor(150, 150, 150));
-        // Pole, arm and tilted lamp head.
-        p.setPen(QPen(ink, 3));
-        p.drawLine(20, 100, 20, 18);
-        p.setPen(QPen(ink, 2));
-        p.drawLine(20, 18, 80, 18);
-        p.setBrush(QColor(255, 205, 60));
-        p.setPen(QPen(ink, 1));
-        const QPointF head[] = {{74, 16}, {98, 20}, {96, 26}, {72, 22}};
-        p.drawPolygon(head, 4);
-        p.setBrush(Qt::NoBrush);
-
-        p.setPen(QPen(dimension, 1));
-        // h: pole height.
-        p.drawLine(10, 18, 10, 100);
-        p.drawText(QRect(0, 50, 10, 16), Qt::AlignCenter, QStringLiteral("h"));
-        // b: arm length.
-        p.drawLine(20, 8, 80, 8);
-        p.drawText(QRect(42, -3, 16, 14), Qt::AlignCenter, QStringLiteral("b"));
-        // a: pole to kerb.
-        p.drawLine(20, 108, 39, 108);
-        p.drawText(QRect(22, 102, 16, 16), Qt::AlignCenter, QStringLiteral("a"));
-        // c: lamp tilt.
-        p.drawArc(QRectF(70, 8, 30, 22), -10 * 16, -40 * 16);
-        p.drawText(QRect(100, 24, 16, 16), Qt::AlignCenter, QStringLiteral("c"));
-    }
-};
 
 // Shows the one standard window `held`, building it when none is open; an
 // open one stays as it is. A value picked there goes into `fields`, in order.

@@ -216,7 +216,7 @@ SizingFields SizingTab::sizingFields() const
 // no-parameters message (no field changes) or the three results.
 void SizingTab::calculateSizing()
 {
-    const SizingOutcome outcome = sizeEquipment(sizingFields(), SizingMode::Screen);
+    const SizingOutcome outcome = sizeEquipment(sizingFields(), SizingMode::Screen, locale);
     for (const QString &message : outcome.messages)
         services.showMessage(this, message);
     if (outcome.failed) {

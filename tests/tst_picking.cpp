@@ -1,0 +1,276 @@
+// Typing is never picking, and the wheel picks only where the user is: every
+// list of the lighting tab typed into with real key presses and left with
+// Tab, a click on another field or Enter changes nothing but its own text;
+// a wheel turn over a list or the spin without the focus changes nothing,
+// with the focus it is a pick.
+
+#include "ui/app/form2.h"
+#include "ui/lighting/form11.h"
+#include "ui/lighting/form12.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QSvgWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// What a handler could change: every field's text, the arrangement picture
+// shown and the windows open.
+struct Snapshot {
+    QMap<QString, QString> texts;
+    QStringList visiblePictures;
+    QStringList windows;
+    bool operator==(const Snapshot &) const = default;
+};
+
+class Fixture
+{
+public:
+    Fixture()
+        : form(std::make_unique<vantorel::Form2>(QLocale(u"zh_CN"_s), dir.filePath(u"Software.txt"_s)))
+    {
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template<typename T>
+    T *child(const QString &name) const
+    {
+        auto *widget = form->findChild<T *>(name);
+        Q_ASSERT(widget);
+        return widget;
+    }
+
+    Snapshot snapshot(const QComboBox *except = nullptr) const
+    {
+        Snapshot s;
+        for (const QLineEdit *edit : form->findChildren<QLineEdit *>())
+            if (!except || edit != except->lineEdit())
+                s.texts.insert(edit->objectName().isEmpty() ? edit->parent()->objectName() : edit->objectName(),
+                               edit->text());
+        for (const QSvgWidget *picture : form->findChildren<QSvgWidget *>())
+            if (picture->isVisibleTo(form.get()))
+                s.visiblePictures << picture->objectName();
+        for (const QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                s.windows << window->objectName();
+        s.windows.sort();
+        return s;
+    }
+
+    // Clicks into the list's field and types over its text, key by key as a
+    // keyboard and an input method deliver them to the focused widget.
+    void typeInto(QComboBox *list, const QString &typed) const
+    {
+        QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+        QVERIFY(list->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        for (const QChar c : typed) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            } else {
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(c));
+                QApplication::sendEvent(QApplication::focusWidget(), &commit);
+            }
+        }
+        QCOMPARE(list->currentText(), typed);
+    }
+
+    // A wheel step where the mouse stands, delivered as Qt delivers one from
+    // the mouse: to the widget under the centre of `target`, then up its
+    // parents while it is ignored. (Qt passes a wheel event up only when it
+    // comes from the system, so the walk is done here.)
+    void wheelOver(QWidget *target, int steps) const
+    {
+        const QPoint inForm = target->mapTo(form.get(), target->rect().center());
+        const QPoint global = form->mapToGlobal(inForm);
+        for (QWidget *under = form->childAt(inForm); under; under = under->isWindow() ? nullptr : under->parentWidget()) {
+            const QPointF local = under->mapFromGlobal(QPointF(global));
+            QWheelEvent wheel(local, QPointF(global), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(under, &wheel);
+            if (wheel.isAccepted())
+                return;
+        }
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder messages;
+    std::unique_ptr<vantorel::Form2> form;
+};
+
+enum class Leave { Tab, ClickElsewhere, EnterThenTab };
+using Texts = QMap<QString, QString>;
+
+} // namespace
+
+class TestPicking : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void typingIsNoPick_data();
+    void typingIsNoPick();
+    void arrowKeyIsAPick();
+    void wheel_data();
+    void wheel();
+};
+
+void TestPicking::cleanup()
+{
+    // Standard windows live on beyond one fixture's main window otherwise.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<vantorel::Form11 *>(window) || qobject_cast<vantorel::Form12 *>(window))
+            delete window;
+}
+
+void TestPicking::typingIsNoPick_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Leave>("leave");
+
+    // Each text is an item the list's handler would act on if picked.
+    const QList<std::pair<const char *, QString>> typings{
+        {"Combo4", u"支  路"_s},         // would open the illuminance standard window
+        {"Combo5", u"混凝土路面"_s},     // would set Text27 from Text28
+        {"Combo6", u"中心对称布置"_s},   // would switch the diagram
+        {"Combo7", u"12V 20W LED灯"_s},  // would set the power and empty efficacy and flux
+        {"Combo8", u"130"_s},            // would set the flux
+        {"Combo8", u"1"_s},              // a prefix is not completed into "130"
+        {"Combo9", u"0.65"_s},           // has no handler; its text is all that changes
+    };
+    const QList<std::pair<const char *, Leave>> leaves{
+        {"Tab", Leave::Tab}, {"click on another field", Leave::ClickElsewhere}, {"Enter, Tab", Leave::EnterThenTab}};
+    for (const auto &[list, typed] : typings)
+        for (const auto &[how, leave] : leaves)
+            QTest::addRow("%s \"%s\", %s", list, qPrintable(typed), how) << QString::fromLatin1(list) << typed << leave;
+}
+
+void TestPicking::typingIsNoPick()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(Leave, leave);
+
+    Fixture f;
+    auto *combo = f.child<QComboBox>(list);
+    f.child<QLineEdit>(u"Text28"_s)->setText(u"20"_s); // as picked in 照度标准: a surface pick would show it
+    const Snapshot before = f.snapshot(combo);
+    const int items = combo->count();
+
+    f.typeInto(combo, typed);
+    switch (leave) {
+    case Leave::Tab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+    case Leave::ClickElsewhere:
+        QTest::mouseClick(f.child<QLineEdit>(u"Text18"_s), Qt::LeftButton);
+        QVERIFY(f.child<QLineEdit>(u"Text18"_s)->hasFocus());
+        break;
+    case Leave::EnterThenTab:
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        break;
+    }
+    QVERIFY(!combo->hasFocus());
+    QCOMPARE(combo->currentText(), typed);
+    QCOMPARE(combo->count(), items); // nothing inserted
+    const Snapshot after = f.snapshot(combo);
+    QCOMPARE(after.texts, before.texts);
+    QCOMPARE(after.visiblePictures, before.visiblePictures);
+    QCOMPARE(after.windows, before.windows);
+    QVERIFY(f.messages.texts().isEmpty());
+}
+
+void TestPicking::arrowKeyIsAPick()
+{
+    // The closed list steps to the next item and runs the handler.
+    Fixture f;
+    auto *models = f.child<QComboBox>(u"Combo7"_s);
+    QTest::mouseClick(models->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(models->currentText(), u"12V 75W LED灯"_s);
+    QCOMPARE(f.child<QLineEdit>(u"Text23"_s)->text(), u"75"_s);
+    QCOMPARE(f.child<QLineEdit>(u"Text24"_s)->text(), QString());
+}
+
+void TestPicking::wheel_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("steps"); // positive: away from the user
+    QTest::addColumn<Texts>("expected"); // field texts after the wheel
+
+    const Texts start{{u"Combo9"_s, u"0.70"_s}, {u"Combo7"_s, u"12V 60W LED灯"_s}, {u"Text23"_s, u"60"_s},
+                      {u"Text24"_s, u"3900"_s}, {u"Combo8"_s, u"65"_s}, {u"Text25"_s, u"0.40"_s}};
+    QTest::newRow("维护系数 without focus") << u"Combo9"_s << false << -1 << start;
+    QTest::newRow("型号 without focus") << u"Combo7"_s << false << -1 << start;
+    QTest::newRow("光效 without focus") << u"Combo8"_s << false << 1 << start;
+    QTest::newRow("spin without focus") << u"UpDown1"_s << false << 1 << start;
+
+    Texts maintenance = start;
+    maintenance[u"Combo9"_s] = u"0.65"_s;
+    QTest::newRow("维护系数 with focus: next item") << u"Combo9"_s << true << -1 << maintenance;
+    Texts lamp = start;
+    lamp[u"Combo7"_s] = u"12V 48W LED灯"_s;
+    lamp[u"Text23"_s] = u"48"_s;
+    lamp[u"Text24"_s] = QString();
+    lamp[u"Combo8"_s] = QString();
+    QTest::newRow("型号 with focus: a pick, flux emptied") << u"Combo7"_s << true << 1 << lamp;
+    Texts spin = start;
+    spin[u"Text25"_s] = u"0.40"_s; // the click on ▲ gave 0.41, the wheel steps back
+    QTest::newRow("spin with focus: one step") << u"UpDown1"_s << true << -1 << spin;
+}
+
+void TestPicking::wheel()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, focused);
+    QFETCH(int, steps);
+    QFETCH(Texts, expected);
+
+    Fixture f;
+    auto *widget = f.child<QWidget>(target);
+    auto *elsewhere = f.child<QLineEdit>(u"Text18"_s);
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    if (focused) {
+        // The user clicks on the control first: into a list's field, or on
+        // the spin's ▲, which steps it once.
+        auto *list = qobject_cast<QComboBox *>(widget);
+        QTest::mouseClick(list ? static_cast<QWidget *>(list->lineEdit())
+                               : widget->findChild<QWidget *>(u"UpDownUp"_s),
+                          Qt::LeftButton);
+        QVERIFY(widget->hasFocus());
+        if (!list)
+            QCOMPARE(f.child<QLineEdit>(u"Text25"_s)->text(), u"0.41"_s);
+    } else {
+        QVERIFY(elsewhere->hasFocus());
+    }
+
+    f.wheelOver(widget, steps);
+
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        QObject *field = f.form->findChild<QObject *>(it.key());
+        const QString text = qobject_cast<QComboBox *>(field) ? qobject_cast<QComboBox *>(field)->currentText()
+                                                               : qobject_cast<QLineEdit *>(field)->text();
+        QVERIFY2(text == it.value(), qPrintable(u"%1: \"%2\", expected \"%3\""_s.arg(it.key(), text, it.value())));
+    }
+}
+
+QTEST_MAIN(TestPicking)
+#include "tst_picking.moc"
