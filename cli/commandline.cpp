@@ -149,7 +149,7 @@ int CommandLine::calculate(const Arguments &arguments)
     if (!design)
         return status;
 
-    const CalculationRun run = pressCalculateButtons(*design);
+    const CalculationRun run = pressCalculateButtons(*design, context.locale);
     if (arguments.json)
         printJson(run);
     else

@@ -99,13 +99,13 @@ void TestCli::calcShowsTheWorkedExamples_data()
         << QStringList{u"平均照度 计算值: 22.6285714285714 lm"_s, u"照明功率密度值 计算值: 0.4571 W/m2"_s,
                        u"平均照度 说明: 满足照度标准要求"_s, u"太阳能组件功率: 242.9412 Wp"_s,
                        u"蓄电池组件容量: 195.5556 Ah"_s, u"  选取1块功率为 243 Wp的太阳能电池组件"_s,
-                       u"  选取1组12V/196Ah电池组成电池组件"_s, u"  太阳能电池板倾角: 38.5 度"_s};
+                       u"  选取1组12V/196Ah电池组成电池组件"_s, u"  太阳能电池板倾角: 38.50 度"_s};
     // 60 W 24 V, 12 h, 4.5 h, 5 d, 20 d, 38°00′ to 40°00′.
     QTest::newRow("equipment example")
         << u"equipment-example.vantorel"_s
         << QStringList{u"太阳能组件功率: 397.2614 Wp"_s, u"蓄电池组件容量: 264 Ah"_s,
                        u"  选取2块功率为 199 Wp的太阳能电池组件"_s, u"  选取2组24V/132Ah电池组成电池组件"_s,
-                       u"  太阳能电池板倾角: 46.5 度"_s};
+                       u"  太阳能电池板倾角: 46.50 度"_s};
 }
 
 void TestCli::calcShowsTheWorkedExamples()

@@ -31,7 +31,7 @@ SizingFields sizingFields(const SizingDesign &s)
             s.daysBetweenSpells, s.latitudeFromDeg, s.latitudeFromMin, s.latitudeToDeg, s.latitudeToMin};
 }
 
-CalculationRun pressCalculateButtons(const Design &design)
+CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale)
 {
     CalculationRun run{design, {}, {}, false, false};
 
@@ -54,7 +54,7 @@ CalculationRun pressCalculateButtons(const Design &design)
 
     // "计   算": the range warnings, then the results or the failure.
     SizingDesign &s = run.design.sizing;
-    const SizingOutcome sizing = sizeEquipment(sizingFields(s), SizingMode::Screen);
+    const SizingOutcome sizing = sizeEquipment(sizingFields(s), SizingMode::Screen, locale);
     run.sizingMessages = sizing.messages;
     if (sizing.failed) {
         run.sizingFailed = true;

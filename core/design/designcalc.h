@@ -15,7 +15,8 @@ LightingFields lightingFields(const LightingDesign &lighting);
 LightingReportFields lightingReportFields(const LightingDesign &lighting);
 SizingFields sizingFields(const SizingDesign &sizing);
 
-// Both buttons pressed, the lighting tab's first, every message box answered.
+// Both buttons pressed, the lighting tab's first, every message box answered;
+// `locale` is the user's regional number format.
 struct CalculationRun {
     Design design; // the fields as the presses leave them
     QStringList lightingMessages;
@@ -24,6 +25,6 @@ struct CalculationRun {
     bool sizingFailed = false;
 };
 
-CalculationRun pressCalculateButtons(const Design &design);
+CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale);
 
 } // namespace vantorel
