@@ -5,16 +5,13 @@
 // with the focus it is a pick.
 
 #include "ui/app/form2.h"
-#include "ui/lighting/form11.h"
-#include "ui/lighting/form12.h"
-#include "testsupport.h"
+#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSvgWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -33,13 +30,13 @@ struct Snapshot {
     bool operator==(const Snapshot &) const = default;
 };
 
-class Fixture
+// The loaded main window, active, so clicks and keys move the focus as on a
+// desktop.
+class Fixture : public MainWindowFixture
 {
 public:
     Fixture()
-        : form(std::make_unique<vantorel::Form2>(QLocale(u"zh_CN"_s), dir.filePath(u"Software.txt"_s)))
     {
-        form->show();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -47,9 +44,7 @@ public:
     template<typename T>
     T *child(const QString &name) const
     {
-        auto *widget = form->findChild<T *>(name);
-        Q_ASSERT(widget);
-        return widget;
+        return MainWindowFixture::child<T>(qPrintable(name));
     }
 
     Snapshot snapshot(const QComboBox *except = nullptr) const
@@ -107,9 +102,6 @@ public:
         }
     }
 
-    QTemporaryDir dir;
-    MessageRecorder messages;
-    std::unique_ptr<vantorel::Form2> form;
 };
 
 enum class Leave { Tab, ClickElsewhere, EnterThenTab };
@@ -122,21 +114,12 @@ class TestPicking : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
     void typingIsNoPick_data();
     void typingIsNoPick();
     void arrowKeyIsAPick();
     void wheel_data();
     void wheel();
 };
-
-void TestPicking::cleanup()
-{
-    // Standard windows live on beyond one fixture's main window otherwise.
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (qobject_cast<vantorel::Form11 *>(window) || qobject_cast<vantorel::Form12 *>(window))
-            delete window;
-}
 
 void TestPicking::typingIsNoPick_data()
 {
@@ -194,7 +177,7 @@ void TestPicking::typingIsNoPick()
     QCOMPARE(after.texts, before.texts);
     QCOMPARE(after.visiblePictures, before.visiblePictures);
     QCOMPARE(after.windows, before.windows);
-    QVERIFY(f.messages.texts().isEmpty());
+    QVERIFY(f.services.texts().isEmpty());
 }
 
 void TestPicking::arrowKeyIsAPick()
