@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -44,8 +45,31 @@ void ChoiceList::wheelEvent(QWheelEvent *event)
     QComboBox::wheelEvent(event);
 }
 
+namespace {
+
+// An arrow of the spin control; while the control has the focus both arrows
+// are outlined in the highlight colour, the control's only mark of focus.
+class ArrowButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!parentWidget()->hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
 UpDown::UpDown(QWidget *parent)
-    : QWidget(parent), up(new QToolButton(this)), down(new QToolButton(this))
+    : QWidget(parent), up(new ArrowButton(this)), down(new ArrowButton(this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -57,11 +81,27 @@ UpDown::UpDown(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         column->addWidget(button);
     }
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches it, as a click does; the arrow keys then step it as its
+    // buttons do.
+    setFocusPolicy(Qt::StrongFocus);
     up->setObjectName(QStringLiteral("UpDownUp"));
     down->setObjectName(QStringLiteral("UpDownDown"));
     connect(up, &QToolButton::clicked, this, &UpDown::stepUp);
     connect(down, &QToolButton::clicked, this, &UpDown::stepDown);
+}
+
+void UpDown::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    up->update();
+    down->update();
+}
+
+void UpDown::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    up->update();
+    down->update();
 }
 
 void UpDown::setValue(int value)

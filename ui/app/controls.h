@@ -44,8 +44,8 @@ protected:
 
 // A spin control of two small arrow buttons with no number of its own:
 // a position from minimum to maximum in steps of one; `changed` on each step.
-// A click on it gives it the focus (Tab passes it by); with the focus the
-// arrow keys and the wheel step it too, without it the wheel is ignored.
+// Tab or a click gives it the focus, shown as outlined arrows; with the focus
+// the arrow keys and the wheel step it too, without it the wheel is ignored.
 class UpDown : public QWidget
 {
     Q_OBJECT
@@ -65,6 +65,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QToolButton *up;

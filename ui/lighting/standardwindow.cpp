@@ -4,6 +4,7 @@
 #include "core/lighting/standardtables.h"
 #include "ui/app/twips.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -119,6 +120,11 @@ void StandardWindow::buildGrid(const QRect &area, Qt::Alignment alignment,
         grid->setSpan(span.row, span.column, span.rowSpan, span.columnSpan);
 
     connect(grid, &QTableWidget::cellClicked, this, &StandardWindow::cellClicked);
+    // From the keyboard: Tab into the grid makes the first value the current
+    // cell, the arrow keys move it, Enter hands its value on as a click does.
+    grid->installEventFilter(this);
+    connect(grid, &QTableWidget::activated, this,
+            [this](const QModelIndex &index) { cellClicked(index.row(), index.column()); });
     connect(grid, &QTableWidget::currentCellChanged, this, &StandardWindow::currentCellChanged);
 }
 
@@ -142,7 +148,9 @@ QLabel *StandardWindow::addLabel(const char *objectName, const QString &text, co
     auto *label = new QLabel(text, this);
     label->setObjectName(QLatin1StringView(objectName));
     label->setGeometry(area);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The label areas were measured for a face with a shorter line than the
+    // CJK faces here; centred on the line, the text's ink stays inside them.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -153,6 +161,22 @@ QLabel *StandardWindow::addLabel(const char *objectName, const QString &text, co
         label->setPalette(palette);
     }
     return label;
+}
+
+bool StandardWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MSHFlexGrid1 && event->type() == QEvent::FocusIn && !MSHFlexGrid1->currentItem()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+            for (int row = 0; row < MSHFlexGrid1->rowCount() && !MSHFlexGrid1->currentItem(); ++row)
+                for (int column = 0; column < MSHFlexGrid1->columnCount(); ++column)
+                    if (MSHFlexGrid1->item(row, column)->flags() & Qt::ItemIsEnabled) {
+                        MSHFlexGrid1->setCurrentCell(row, column);
+                        break;
+                    }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StandardWindow::cellClicked(int row, int column)

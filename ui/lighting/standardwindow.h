@@ -41,6 +41,8 @@ protected:
     QLabel *addLabel(const char *objectName, const QString &text, const QRect &area,
                      int pixelSize, bool bold, const QColor &colour = {});
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void cellClicked(int row, int column);
     void currentCellChanged(int row, int column, int previousRow, int previousColumn);

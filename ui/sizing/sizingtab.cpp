@@ -122,6 +122,7 @@ void SizingTab::buildLayout()
     hintHeading->setFont(underlined);
     grid->addWidget(hintHeading, row++, 0, 1, 3);
     Text17 = new QPlainTextEdit(frame2);
+    Text17->setTabChangesFocus(true); // Tab leads on to the buttons below
     Text17->setObjectName(QStringLiteral("Text17"));
     Text17->setAccessibleName(QStringLiteral("组件提示"));
     hintHeading->setBuddy(Text17);
