@@ -4,7 +4,8 @@
 # checks its control fields and contents, unpacks it into a temporary root
 # (dpkg-deb -x), starts the installed program offscreen from another working
 # directory with the probe loaded, and requires the probe's verdict: the main
-# window up with its about text and pictures.
+# window up with its about text and pictures. The command-line program must
+# start too.
 set -euo pipefail
 package_dir=$1
 probe=$2
@@ -29,7 +30,7 @@ grep -q 'solar' <<<"$description" || fail "no English description"
 grep -q '太阳能' <<<"$description" || fail "no Chinese description"
 
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/vantorel \
+for path in usr/bin/vantorel usr/bin/vantorel-cli \
             usr/share/vantorel/pictures/splash.svg \
             "usr/share/vantorel/A page/Software.txt" \
             usr/share/applications/org.vantorel.Vantorel.desktop \
@@ -45,6 +46,7 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
+"$work/root/usr/bin/vantorel-cli" --version || fail "the installed vantorel-cli does not start"
 echo "starting $work/root/usr/bin/vantorel from $PWD"
 status=0
 LD_PRELOAD=$probe QT_QPA_PLATFORM=offscreen timeout 60 "$work/root/usr/bin/vantorel" || status=$?
