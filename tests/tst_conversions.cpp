@@ -15,6 +15,7 @@ class TestConversions : public QObject
 private slots:
     void parseNumber_data();
     void parseNumber();
+    void parseNumberOutOfRange_data();
     void parseNumberOutOfRange();
     void strictNumber_data();
     void strictNumber();
@@ -78,13 +79,38 @@ void TestConversions::parseNumber()
     QCOMPARE(ParseNumber(text), expected);
 }
 
+void TestConversions::parseNumberOutOfRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    // Beyond a double: an infinity, which every checked step then rejects.
+    QTest::newRow("1e999") << "1e999" << inf;
+    QTest::newRow("-1e999") << "-1e999" << -inf;
+    QTest::newRow("mantissa digits pull it back in range") << "0.0001e310" << 1e306;
+    // Exponents at and past the limits of a 64-bit integer weigh like any
+    // other huge exponent: the sign of the exponent decides.
+    QTest::newRow("largest 64-bit exponent, two digits") << "11e9223372036854775807" << inf;
+    QTest::newRow("largest 64-bit exponent, one digit") << "1e9223372036854775807" << inf;
+    QTest::newRow("largest 64-bit exponent, negative") << "-11e9223372036854775807" << -inf;
+    QTest::newRow("one past the largest") << "11e9223372036854775808" << inf;
+    QTest::newRow("twenty-five exponent digits") << "5e1234567890123456789012345" << inf;
+    QTest::newRow("smallest 64-bit exponent, fraction") << "0.01e-9223372036854775808" << 0.0;
+    QTest::newRow("smallest 64-bit exponent, integer") << "11e-9223372036854775808" << 0.0;
+    QTest::newRow("one past the smallest") << "0.01e-9223372036854775809" << 0.0;
+    QTest::newRow("smallest plus one, fraction") << "0.01e-9223372036854775807" << 0.0;
+    QTest::newRow("negative mantissa, smallest exponent") << "-0.01e-9223372036854775808" << 0.0;
+}
+
 void TestConversions::parseNumberOutOfRange()
 {
-    // Beyond a double: an infinity, which every checked step then rejects.
-    QVERIFY(std::isinf(ParseNumber(u"1e999")) && ParseNumber(u"1e999") > 0);
-    QVERIFY(std::isinf(ParseNumber(u"-1e999")) && ParseNumber(u"-1e999") < 0);
-    QVERIFY(!RoundCurrency(ParseNumber(u"1e999")));
-    QCOMPARE(ParseNumber(u"0.0001e310"), 1e306);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const double value = ParseNumber(text);
+    QCOMPARE(value, expected);
+    if (std::isinf(expected))
+        QVERIFY(!RoundCurrency(value) && !RoundInteger(value));
 }
 
 void TestConversions::strictNumber_data()

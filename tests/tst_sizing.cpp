@@ -188,6 +188,11 @@ void TestSizing::press_data()
     QTest::newRow("overflowing inputs fail instead of running on as infinity")
         << site({u"1e200"_s, u"12"_s, u"1e200"_s, u"4"_s, u"3"_s, u"15"_s}, at30) << none << true << QString()
         << QString() << QString() << QString() << QString();
+    // A latitude beyond a double fails the tilt, however its exponent is written.
+    for (const char *latitude : {"1e400", "11e9223372036854775807"})
+        QTest::newRow(qPrintable(u"latitude "_s + QLatin1StringView(latitude)))
+            << site(lamp40, {QString::fromLatin1(latitude), u"0"_s, u"30"_s, u"0"_s}) << none << true << QString()
+            << QString() << QString() << QString() << QString();
 }
 
 void TestSizing::press()

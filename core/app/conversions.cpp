@@ -1,5 +1,6 @@
 #include "core/app/conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -72,11 +73,16 @@ double toDouble(const std::string &number)
     const bool negative = number.front() == '-';
     const std::size_t e = number.find('e');
     const std::string mantissa = number.substr(negative ? 1 : 0, e == std::string::npos ? std::string::npos : e - (negative ? 1 : 0));
+    // The exponent saturates far beyond any double's range yet far inside a
+    // long long, so the magnitude sums below cannot overflow however many
+    // digits the text gives it.
+    constexpr long long exponentLimit = 1LL << 40;
     long long exponent = 0;
     if (e != std::string::npos) {
         const std::string digits = number.substr(e + 1);
         if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec != std::errc())
-            exponent = digits.front() == '-' ? -(1LL << 40) : (1LL << 40);
+            exponent = digits.front() == '-' ? -exponentLimit : exponentLimit;
+        exponent = std::clamp(exponent, -exponentLimit, exponentLimit);
     }
     const std::size_t point = mantissa.find('.');
     std::string integerPart = mantissa.substr(0, point);
@@ -88,7 +94,7 @@ double toDouble(const std::string &number)
         magnitude += static_cast<long long>(integerPart.size()) - 1;
     } else {
         const std::size_t zeros = fractionPart.find_first_not_of('0');
-        magnitude += zeros == std::string::npos ? -(1LL << 40) : -static_cast<long long>(zeros) - 1;
+        magnitude += zeros == std::string::npos ? -exponentLimit : -static_cast<long long>(zeros) - 1;
     }
     if (magnitude > 0)
         return negative ? -HUGE_VAL : HUGE_VAL;
