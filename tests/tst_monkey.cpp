@@ -1,0 +1,399 @@
+// A seeded monkey on the real main window: thousands of random user actions
+// (adversarial text typed or pasted into any field or list, picks, the spin,
+// tab changes, clicks in the standard windows' grids, every button, message
+// boxes answered) and after each one the checks that must always hold:
+// - only the message texts the program defines appear;
+// - a greyed field changes only through the control that fills it;
+// - each report press hands exactly one new, readable document to the opener.
+// A failure names the seed and the action number. Replay one run with
+//   VANTOREL_MONKEY_SEED=<seed> [VANTOREL_MONKEY_ACTIONS=<n>] tst_monkey
+// and VANTOREL_MONKEY_LOG=1 to list every action.
+
+#include "ui/app/form2.h"
+#include "testsupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Texts that have broken number readers and text writers elsewhere, with
+// ordinary values among them so that calculations also go through.
+QStringList adversarialTexts()
+{
+    return {
+        u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"30"_s, u"0.4"_s, u"0.7"_s, u"3900"_s,
+        u"25.5"_s, u"-10"_s, u"0"_s, u""_s, u"  "_s, u"1e400"_s, u"-1e400"_s, u"11e9223372036854775807"_s,
+        u"0.01e-9223372036854775808"_s, u"1e-320"_s, u"1e308"_s, u"&H"_s, u"&HFFFFFFFFFFFFFFFFFFFF"_s,
+        u"&O777"_s, u"&h1F"_s, u"１２３"_s, u"１２.５"_s, u"1,234.5"_s, u"1.234,5"_s, u"12V"_s, u"1d2"_s,
+        u"NaN"_s, u"inf"_s, u"-0"_s, u"\x01\x02\x1b"_s, u"\r\n\t\v"_s, u"a\rb"_s, u"😀🚦"_s,
+        u"<w:t>&amp;\"'"_s, u"\u3000"_s, QString(10000, u'9'), QString(10000, u'长'),
+    };
+}
+
+// Which control may change each greyed field: the lamp choice fills power
+// and voltage on both tabs and the flux; the efficacy choice the flux; the
+// surface choice the standard illuminance; the power-density window the
+// standard LPD.
+const QHash<QString, QStringList> &greyedFillers()
+{
+    static const QHash<QString, QStringList> fillers = {
+        {u"Text1"_s, {u"Combo7"_s}},  {u"Text2"_s, {u"Combo7"_s}},
+        {u"Text22"_s, {u"Combo7"_s}}, {u"Text23"_s, {u"Combo7"_s}},
+        {u"Text24"_s, {u"Combo7"_s, u"Combo8"_s}},
+        {u"Text27"_s, {u"Combo5"_s}}, {u"Text32"_s, {u"Form11"_s}},
+    };
+    return fillers;
+}
+
+QStringList definedMessages()
+{
+    return {u"       没有设计参数\r\n"_s, u"        没有设计参数\r\n"_s,
+            u"    光源功率不在计算范围内\r\n"_s,
+            u"       太阳能电池功率超出计算范围！重新选择设计参数："_s,
+            u"       蓄电池功率超出计算范围！重新选择设计参数："_s,
+            u" 是否要退出本程序？"_s, u"是否要退出本程序？"_s};
+}
+
+// Empty when the file is a zip whose every part is well-formed XML with a
+// word/document.xml among them; otherwise what is wrong.
+QString documentProblem(const QString &path)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!archive)
+        return u"not a readable zip: "_s + path;
+    QString problem;
+    bool sawDocument = false;
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < entries && problem.isEmpty(); ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        zip_file_t *file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0
+                               ? zip_fopen_index(archive, zip_uint64_t(i), 0) : nullptr;
+        if (!file) {
+            problem = u"unreadable part "_s + QString::number(i);
+            break;
+        }
+        QByteArray content(qsizetype(stat.size), '\0');
+        const bool complete = zip_fread(file, content.data(), stat.size) == zip_int64_t(stat.size);
+        zip_fclose(file);
+        const QString name = QString::fromUtf8(stat.name);
+        sawDocument |= name == u"word/document.xml";
+        QXmlStreamReader xml(content);
+        while (!xml.atEnd())
+            xml.readNext();
+        if (!complete || xml.hasError())
+            problem = name + u": "_s + xml.errorString();
+    }
+    zip_discard(archive);
+    if (problem.isEmpty() && !sawDocument)
+        problem = u"no word/document.xml"_s;
+    return problem;
+}
+
+class Monkey
+{
+public:
+    Monkey(quint32 seed, QWidget *form, MessageRecorder &messages, OpenerRecorder &opener)
+        : random(seed), form(form), messages(messages), opener(opener)
+    {
+    }
+
+    // One random action; returns what it did, for the failure report.
+    QString act()
+    {
+        const int kind = random.bounded(100);
+        if (kind < 35)
+            return typeIntoField();
+        if (kind < 55)
+            return pickFromAList();
+        if (kind < 62)
+            return spin();
+        if (kind < 68)
+            return changeTab();
+        if (kind < 78)
+            return clickGrid();
+        return pressButton();
+    }
+
+    // Empty when every property holds after the last action.
+    QString check(const QString &action, const QString &target, const QHash<QString, QString> &greyedBefore,
+                  qsizetype messagesBefore, qsizetype openedBefore, bool reportPress)
+    {
+        for (qsizetype i = messagesBefore; i < messages.messages.size(); ++i) {
+            if (!definedMessages().contains(messages.messages[i].text))
+                return u"undefined message "_s + messages.messages[i].text;
+        }
+        for (auto it = greyedBefore.cbegin(); it != greyedBefore.cend(); ++it) {
+            const QString now = form->findChild<QLineEdit *>(it.key())->text();
+            if (now != it.value() && !greyedFillers().value(it.key()).contains(target))
+                return it.key() + u" changed from \""_s + it.value() + u"\" to \""_s + now + u"\" by "_s + action;
+        }
+        const qsizetype opened = opener.opened.size() - openedBefore;
+        if (opened != (reportPress ? 1 : 0))
+            return QString::number(opened) + u" documents opened by "_s + action;
+        if (reportPress) {
+            const QString problem = documentProblem(opener.opened.last());
+            if (!problem.isEmpty())
+                return problem;
+        }
+        return {};
+    }
+
+    QHash<QString, QString> greyedTexts() const
+    {
+        QHash<QString, QString> texts;
+        for (auto it = greyedFillers().cbegin(); it != greyedFillers().cend(); ++it)
+            texts.insert(it.key(), form->findChild<QLineEdit *>(it.key())->text());
+        return texts;
+    }
+
+    QString target; // objectName of the control the last action worked, or its window for a grid
+    bool reportPress = false;
+
+private:
+    template <typename T>
+    QList<T *> visible()
+    {
+        QList<T *> found;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            for (T *widget : window->findChildren<T *>()) {
+                if (widget->isVisible() && widget->isEnabled())
+                    found << widget;
+            }
+        }
+        return found;
+    }
+
+    template <typename T>
+    T *any(const QList<T *> &widgets)
+    {
+        return widgets.isEmpty() ? nullptr : widgets[random.bounded(qsizetype(widgets.size()))];
+    }
+
+    void focusWindowOf(QWidget *widget)
+    {
+        QWidget *window = widget->window();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+
+    QString typeIntoField()
+    {
+        QList<QLineEdit *> fields;
+        for (QLineEdit *edit : visible<QLineEdit>()) {
+            if (!edit->isReadOnly())
+                fields << edit;
+        }
+        QLineEdit *edit = any(fields);
+        if (!edit)
+            return changeTab();
+        auto *list = qobject_cast<QComboBox *>(edit->parentWidget());
+        target = list ? list->objectName() : edit->objectName();
+        focusWindowOf(edit);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        const QStringList texts = adversarialTexts();
+        const QString text = texts[random.bounded(qsizetype(texts.size()))];
+        bool ascii = text.size() < 100;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        if (ascii) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+        const bool leave = random.bounded(2) == 0;
+        if (leave)
+            QTest::keyClick(edit, Qt::Key_Tab);
+        return u"type into "_s + target + u" \""_s + text.left(40) + (leave ? u"\" and Tab"_s : u"\""_s);
+    }
+
+    QString pickFromAList()
+    {
+        QComboBox *list = any(visible<QComboBox>());
+        if (!list || list->count() == 0)
+            return changeTab();
+        target = list->objectName();
+        focusWindowOf(list);
+        const QString item = list->itemText(random.bounded(list->count()));
+        pickFromList(list, item);
+        return u"pick "_s + item + u" in "_s + target;
+    }
+
+    QString spin()
+    {
+        QWidget *upDown = form->findChild<QWidget *>(u"UpDown1"_s);
+        const QList<QToolButton *> arrows = upDown->findChildren<QToolButton *>();
+        QToolButton *arrow = any(arrows);
+        if (!arrow || !upDown->isVisible())
+            return changeTab();
+        target = u"UpDown1"_s;
+        focusWindowOf(arrow);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        return u"spin arrow "_s + QString::number(arrows.indexOf(arrow));
+    }
+
+    QString changeTab()
+    {
+        auto *bar = form->findChild<QTabBar *>();
+        const int tab = random.bounded(bar->count());
+        target = u"SSTab1"_s;
+        focusWindowOf(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        return u"tab "_s + QString::number(tab);
+    }
+
+    QString clickGrid()
+    {
+        QTableWidget *grid = any(visible<QTableWidget>());
+        if (!grid || grid->rowCount() == 0 || grid->columnCount() == 0)
+            return pressButton();
+        target = grid->window()->objectName();
+        const int row = random.bounded(grid->rowCount());
+        const int column = random.bounded(grid->columnCount());
+        const QRect cell = grid->visualRect(grid->model()->index(row, column));
+        focusWindowOf(grid);
+        if (!grid->viewport()->rect().contains(cell.center()))
+            return u"grid cell out of view"_s;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        return u"click "_s + target + u" cell "_s + QString::number(row) + u","_s + QString::number(column);
+    }
+
+    QString pressButton()
+    {
+        QPushButton *button = any(visible<QPushButton>());
+        if (!button)
+            return changeTab();
+        target = button->objectName();
+        reportPress = button->window() == form && button->text() == u"WORD计算书"_s;
+        // An exit confirmation is answered Cancel: OK would end the run.
+        messages.queueAnswer(vantorel::MessageAnswer::Cancel);
+        focusWindowOf(button);
+        const QString name = target + u" \""_s + button->text() + u"\" in "_s + button->window()->objectName();
+        QTest::mouseClick(button, Qt::LeftButton);
+        return u"press "_s + name;
+    }
+
+    QRandomGenerator random;
+    QWidget *form;
+    MessageRecorder &messages;
+    OpenerRecorder &opener;
+};
+
+} // namespace
+
+class TestMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typingIntoAListChoosesNothing();
+    void run_data();
+    void run();
+};
+
+// Found by the monkey: typing the start of an item into a list and leaving
+// it completed the text and ran the choice handler.
+void TestMonkey::typingIntoAListChoosesNothing()
+{
+    QTemporaryDir temp;
+    MessageRecorder messages;
+    vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), temp.filePath(u"no-about.txt"_s));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *model = form.findChild<QComboBox *>(u"Combo7"_s);
+    auto *power = form.findChild<QLineEdit *>(u"Text23"_s);
+    auto *sizingPower = form.findChild<QLineEdit *>(u"Text1"_s);
+    auto *spacing = form.findChild<QLineEdit *>(u"Text30"_s);
+    QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(model->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(model->lineEdit(), u"24V"_s);
+    QTest::mouseClick(spacing, Qt::LeftButton);
+    QVERIFY(spacing->hasFocus());
+    QCOMPARE(power->text(), u"60"_s);
+    QCOMPARE(sizingPower->text(), u"60"_s);
+    QCOMPARE(form.findChild<QLineEdit *>(u"Text2"_s)->text(), u"12"_s);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TestMonkey::run_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("actions");
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariable("VANTOREL_MONKEY_SEED").toUInt(&ok);
+    const int actions = qEnvironmentVariableIntValue("VANTOREL_MONKEY_ACTIONS");
+    if (ok) {
+        QTest::newRow("replay") << seed << (actions > 0 ? actions : 2000);
+        return;
+    }
+    for (const quint32 fixed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(u"seed "_s + QString::number(fixed))) << fixed << (actions > 0 ? actions : 2000);
+}
+
+void TestMonkey::run()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, actions);
+
+    const bool log = qEnvironmentVariableIsSet("VANTOREL_MONKEY_LOG");
+    QTemporaryDir temp;
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    MessageRecorder messages;
+    OpenerRecorder opener;
+    {
+        auto form = std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
+                                                      temp.filePath(u"no-about.txt"_s));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        Monkey monkey(seed, form.get(), messages, opener);
+        for (int action = 1; action <= actions; ++action) {
+            const QHash<QString, QString> greyed = monkey.greyedTexts();
+            const qsizetype messagesBefore = messages.messages.size();
+            const qsizetype openedBefore = opener.opened.size();
+            monkey.target.clear();
+            monkey.reportPress = false;
+            const QString what = monkey.act();
+            if (log)
+                qInfo("%d: %s", action, qPrintable(what));
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(u"seed %1 action %2: %3"_s.arg(seed).arg(action).arg(what)));
+            const QString problem =
+                monkey.check(what, monkey.target, greyed, messagesBefore, openedBefore, monkey.reportPress);
+            QVERIFY2(problem.isEmpty(), qPrintable(u"seed %1 action %2 (%3): %4"_s.arg(seed).arg(action).arg(what, problem)));
+            QVERIFY2(form->isVisible(), qPrintable(u"seed %1 action %2 (%3): main window closed"_s.arg(seed).arg(action).arg(what)));
+        }
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != form.get())
+                window->close();
+        }
+    }
+    qputenv("TMPDIR", previousTemp);
+}
+
+QTEST_MAIN(TestMonkey)
+#include "tst_monkey.moc"
