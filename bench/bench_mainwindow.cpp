@@ -1,0 +1,48 @@
+// Building the main window (its loading steps included) and painting it
+// once offscreen, as start-up does after the splash.
+#include "ui/app/assetpaths.h"
+#include "ui/app/fonts.h"
+#include "ui/app/form2.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_MainWindowBuild(benchmark::State &state)
+{
+    for (auto _ : state) {
+        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath());
+        benchmark::DoNotOptimize(&form);
+    }
+}
+BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
+
+void BM_MainWindowBuildAndPaint(benchmark::State &state)
+{
+    for (auto _ : state) {
+        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath());
+        form.show();
+        const QPixmap painted = form.grab();
+        benchmark::DoNotOptimize(painted.cacheKey());
+    }
+}
+BENCHMARK(BM_MainWindowBuildAndPaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    vantorel::setUpFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
