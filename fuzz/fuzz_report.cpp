@@ -8,7 +8,8 @@
 // separated by 0x1F.
 #include "fuzzsupport.h"
 
-#include "core/report/docxfile.h"
+#include "core/report/docx/xmlparts.h"
+#include "core/report/docx/zippackage.h"
 #include "core/report/documentwriter.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
