@@ -49,16 +49,17 @@ QStringList adversarialTexts()
     };
 }
 
-// Which control may change each greyed field: the lamp choice fills power
-// and voltage on both tabs and the flux; the efficacy choice the flux; the
-// surface choice the standard illuminance; the power-density window the
-// standard LPD.
+// Which control may change each greyed field: the lamp choice (in its list
+// or applied from the design assistant) fills power and voltage on both tabs
+// and the flux; the efficacy choice the flux; the surface choice the
+// standard illuminance; the power-density window the standard LPD.
 const QHash<QString, QStringList> &greyedFillers()
 {
+    static const QStringList lampChoice = {u"Combo7"_s, u"ApplyLamp"_s};
     static const QHash<QString, QStringList> fillers = {
-        {u"Text1"_s, {u"Combo7"_s}},  {u"Text2"_s, {u"Combo7"_s}},
-        {u"Text22"_s, {u"Combo7"_s}}, {u"Text23"_s, {u"Combo7"_s}},
-        {u"Text24"_s, {u"Combo7"_s, u"Combo8"_s}},
+        {u"Text1"_s, lampChoice},  {u"Text2"_s, lampChoice},
+        {u"Text22"_s, lampChoice}, {u"Text23"_s, lampChoice},
+        {u"Text24"_s, lampChoice + QStringList{u"Combo8"_s}},
         {u"Text27"_s, {u"Combo5"_s}}, {u"Text32"_s, {u"Form11"_s}},
     };
     return fillers;
@@ -238,9 +239,20 @@ private:
             return changeTab();
         target = list->objectName();
         focusWindowOf(list);
-        const QString item = list->itemText(random.bounded(list->count()));
-        pickFromList(list, item);
-        return u"pick "_s + item + u" in "_s + target;
+        const int index = random.bounded(list->count());
+        const QString item = list->itemText(index);
+        // A pick with the mouse from the open list, scrolled to the item
+        // first as a user scrolls a long list.
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        const QModelIndex row = view->model()->index(index, list->modelColumn());
+        view->scrollTo(row);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(row).center());
+        // A click the open list does not take (it can ignore one that comes
+        // too soon after it opened) leaves the choice as it was.
+        if (view->isVisible())
+            list->hidePopup();
+        return u"pick "_s + item + u" in "_s + target + (list->currentIndex() == index ? u""_s : u" (not taken)"_s);
     }
 
     QString spin()
