@@ -3,6 +3,7 @@
 #include "ui/app/assetpaths.h"
 #include "ui/app/fonts.h"
 #include "ui/app/form2.h"
+#include "ui/app/services.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -12,10 +13,14 @@
 
 namespace {
 
+// Nothing here shows a box or writes a report; the desktop's services stand
+// in as main() passes them.
+vantorel::DesktopServices services;
+
 void BM_MainWindowBuild(benchmark::State &state)
 {
     for (auto _ : state) {
-        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath());
+        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
         benchmark::DoNotOptimize(&form);
     }
 }
@@ -24,7 +29,7 @@ BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
 void BM_MainWindowBuildAndPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath());
+        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
         form.show();
         const QPixmap painted = form.grab();
         benchmark::DoNotOptimize(painted.cacheKey());

@@ -9,8 +9,8 @@
 //   VANTOREL_MONKEY_SEED=<seed> [VANTOREL_MONKEY_ACTIONS=<n>] tst_monkey
 // and VANTOREL_MONKEY_LOG=1 to list every action.
 
+#include "recordingservices.h"
 #include "ui/app/form2.h"
-#include "testsupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -114,8 +114,8 @@ QString documentProblem(const QString &path)
 class Monkey
 {
 public:
-    Monkey(quint32 seed, QWidget *form, MessageRecorder &messages, OpenerRecorder &opener)
-        : random(seed), form(form), messages(messages), opener(opener)
+    Monkey(quint32 seed, QWidget *form, RecordingServices &services)
+        : random(seed), form(form), services(services)
     {
     }
 
@@ -140,20 +140,21 @@ public:
     QString check(const QString &action, const QString &target, const QHash<QString, QString> &greyedBefore,
                   qsizetype messagesBefore, qsizetype openedBefore, bool reportPress)
     {
-        for (qsizetype i = messagesBefore; i < messages.messages.size(); ++i) {
-            if (!definedMessages().contains(messages.messages[i].text))
-                return u"undefined message "_s + messages.messages[i].text;
+        const QList<RecordedMessage> &messages = services.messages();
+        for (qsizetype i = messagesBefore; i < messages.size(); ++i) {
+            if (!definedMessages().contains(messages[i].text))
+                return u"undefined message "_s + messages[i].text;
         }
         for (auto it = greyedBefore.cbegin(); it != greyedBefore.cend(); ++it) {
             const QString now = form->findChild<QLineEdit *>(it.key())->text();
             if (now != it.value() && !greyedFillers().value(it.key()).contains(target))
                 return it.key() + u" changed from \""_s + it.value() + u"\" to \""_s + now + u"\" by "_s + action;
         }
-        const qsizetype opened = opener.opened.size() - openedBefore;
+        const qsizetype opened = services.opened.size() - openedBefore;
         if (opened != (reportPress ? 1 : 0))
             return QString::number(opened) + u" documents opened by "_s + action;
         if (reportPress) {
-            const QString problem = documentProblem(opener.opened.last());
+            const QString problem = documentProblem(services.opened.last());
             if (!problem.isEmpty())
                 return problem;
         }
@@ -302,7 +303,7 @@ private:
         target = button->objectName();
         reportPress = button->window() == form && button->text() == u"WORD计算书"_s;
         // An exit confirmation is answered Cancel: OK would end the run.
-        messages.queueAnswer(vantorel::MessageAnswer::Cancel);
+        services.queueAnswer(vantorel::MessageAnswer::Cancel);
         focusWindowOf(button);
         const QString name = target + u" \""_s + button->text() + u"\" in "_s + button->window()->objectName();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -311,8 +312,7 @@ private:
 
     QRandomGenerator random;
     QWidget *form;
-    MessageRecorder &messages;
-    OpenerRecorder &opener;
+    RecordingServices &services;
 };
 
 } // namespace
@@ -331,9 +331,9 @@ private slots:
 // it completed the text and ran the choice handler.
 void TestMonkey::typingIntoAListChoosesNothing()
 {
-    QTemporaryDir temp;
-    MessageRecorder messages;
-    vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), temp.filePath(u"no-about.txt"_s));
+    RecordingServices services;
+    vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), services.folder.filePath(u"no-about.txt"_s),
+                         services);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto *model = form.findChild<QComboBox *>(u"Combo7"_s);
@@ -348,7 +348,7 @@ void TestMonkey::typingIntoAListChoosesNothing()
     QCOMPARE(power->text(), u"60"_s);
     QCOMPARE(sizingPower->text(), u"60"_s);
     QCOMPARE(form.findChild<QLineEdit *>(u"Text2"_s)->text(), u"12"_s);
-    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(services.messages().isEmpty());
 }
 
 void TestMonkey::run_data()
@@ -372,21 +372,17 @@ void TestMonkey::run()
     QFETCH(int, actions);
 
     const bool log = qEnvironmentVariableIsSet("VANTOREL_MONKEY_LOG");
-    QTemporaryDir temp;
-    const QByteArray previousTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
-    MessageRecorder messages;
-    OpenerRecorder opener;
+    RecordingServices services;
     {
         auto form = std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
-                                                      temp.filePath(u"no-about.txt"_s));
+                                                      services.folder.filePath(u"no-about.txt"_s), services);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        Monkey monkey(seed, form.get(), messages, opener);
+        Monkey monkey(seed, form.get(), services);
         for (int action = 1; action <= actions; ++action) {
             const QHash<QString, QString> greyed = monkey.greyedTexts();
-            const qsizetype messagesBefore = messages.messages.size();
-            const qsizetype openedBefore = opener.opened.size();
+            const qsizetype messagesBefore = services.messages().size();
+            const qsizetype openedBefore = services.opened.size();
             monkey.target.clear();
             monkey.reportPress = false;
             const QString what = monkey.act();
@@ -404,7 +400,6 @@ void TestMonkey::run()
                 window->close();
         }
     }
-    qputenv("TMPDIR", previousTemp);
 }
 
 QTEST_MAIN(TestMonkey)
