@@ -57,8 +57,8 @@ bool plainFields(const QStringList &texts)
 
 void checkSizing(const SizingFields &f, const QLocale &locale)
 {
-    const SizingOutcome screen = sizeEquipment(f, SizingMode::Screen);
-    const SizingOutcome report = sizeEquipment(f, SizingMode::Report);
+    const SizingOutcome screen = sizeEquipment(f, SizingMode::Screen, locale);
+    const SizingOutcome report = sizeEquipment(f, SizingMode::Report, locale);
     const QStringList texts = {f.W, f.V, f.H, f.h, f.d, f.T, f.latFromDeg, f.latFromMin, f.latToDeg, f.latToMin};
     QByteArray detail = "sizing fields";
     for (const QString &text : texts)

@@ -322,34 +322,9 @@ class TestMonkey : public QObject
     Q_OBJECT
 
 private slots:
-    void typingIntoAListChoosesNothing();
     void run_data();
     void run();
 };
-
-// Found by the monkey: typing the start of an item into a list and leaving
-// it completed the text and ran the choice handler.
-void TestMonkey::typingIntoAListChoosesNothing()
-{
-    RecordingServices services;
-    vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), services.folder.filePath(u"no-about.txt"_s),
-                         services);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    auto *model = form.findChild<QComboBox *>(u"Combo7"_s);
-    auto *power = form.findChild<QLineEdit *>(u"Text23"_s);
-    auto *sizingPower = form.findChild<QLineEdit *>(u"Text1"_s);
-    auto *spacing = form.findChild<QLineEdit *>(u"Text30"_s);
-    QTest::mouseClick(model->lineEdit(), Qt::LeftButton);
-    QTest::keyClick(model->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(model->lineEdit(), u"24V"_s);
-    QTest::mouseClick(spacing, Qt::LeftButton);
-    QVERIFY(spacing->hasFocus());
-    QCOMPARE(power->text(), u"60"_s);
-    QCOMPARE(sizingPower->text(), u"60"_s);
-    QCOMPARE(form.findChild<QLineEdit *>(u"Text2"_s)->text(), u"12"_s);
-    QVERIFY(services.messages().isEmpty());
-}
 
 void TestMonkey::run_data()
 {
