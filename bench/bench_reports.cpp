@@ -47,10 +47,12 @@ void BM_LightingReportBuild(benchmark::State &state)
 template <typename Build>
 void buildAndWrite(benchmark::State &state, Build build, const QString &title)
 {
-    QTemporaryDir root; // every written folder goes with it
+    QTemporaryDir root; // every written file goes with it
+    int written = 0;
     for (auto _ : state) {
         const DocumentWriter report = build();
-        if (!writeReportFile(report.document(), title, root.path()))
+        const QString path = root.filePath(QString::number(++written) + QStringLiteral(".docx"));
+        if (!writeDocx(report.document(), title, path))
             state.SkipWithError("the report could not be written");
     }
 }

@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <zip.h>
+
 using namespace vantorel;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -75,9 +79,12 @@ private slots:
     void docxKeepsCharactersBeyondTheBasicPlane();
     void docxPackageIsComplete();
 
-    void reportFileGoesIntoNewPrivateFolder();
+    void docxPackageSettingsPagesAndModes();
+    void headingKeptWithNext();
+
+    void reportKeptInFolder_data();
+    void reportKeptInFolder();
     void reportFileNeverOverwrites();
-    void reportFileFailsQuietlyWhereNothingCanBeWritten();
 };
 
 void TestDocumentWriter::formatAfterTextCoversTheBlock()
@@ -385,7 +392,9 @@ void TestDocumentWriter::docxPackageIsComplete()
     }
     QCOMPARE(names.first(), QStringLiteral("[Content_Types].xml"));
     for (const char *name : {"_rels/.rels", "word/document.xml", "word/styles.xml",
-                             "word/_rels/document.xml.rels", "docProps/core.xml"})
+                             "word/_rels/document.xml.rels", "docProps/core.xml",
+                             "docProps/app.xml", "word/settings.xml", "word/header1.xml",
+                             "word/footer1.xml"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     // The default font shows Chinese text.
     QVERIFY(partText(parts, "word/styles.xml").contains("w:eastAsia=\"宋体\""));
@@ -395,30 +404,125 @@ void TestDocumentWriter::docxPackageIsComplete()
     QVERIFY(bytes->startsWith("PK\x03\x04"));
 }
 
-void TestDocumentWriter::reportFileGoesIntoNewPrivateFolder()
+void TestDocumentWriter::docxPackageSettingsPagesAndModes()
 {
+    const QDateTime written(QDate(2024, 5, 8), QTime(9, 30, 0), QTimeZone::utc());
+    const QList<DocxPart> parts = docxParts(Document(), u"太阳能路灯照明计算书"_s, written);
+    // Word opens it as a current document, with Chinese typesetting settings.
+    const QString settings = partText(parts, "word/settings.xml");
+    for (const char *expected : {"<w:defaultTabStop w:val=\"420\"/>",
+                                 "<w:characterSpacingControl w:val=\"compressPunctuation\"/>",
+                                 "w:name=\"compatibilityMode\"", "w:val=\"15\"",
+                                 "w:eastAsia=\"zh-CN\""})
+        QVERIFY2(settings.contains(QLatin1String(expected)), expected);
+    const QString core = partText(parts, "docProps/core.xml");
+    QVERIFY(core.contains(u"<dc:creator>Vantorel</dc:creator>"_s));
+    QVERIFY(core.contains(u">2024-05-08T09:30:00Z</dcterms:created>"_s));
+    QVERIFY(core.contains(u">2024-05-08T09:30:00Z</dcterms:modified>"_s));
+    QVERIFY(partText(parts, "docProps/app.xml").contains(u"<Application>Vantorel</Application>"_s));
+    // The title heads every page; the footer counts pages with fields.
+    QVERIFY(partText(parts, "word/header1.xml").contains(u"太阳能路灯照明计算书"_s));
+    const QString footer = partText(parts, "word/footer1.xml");
+    QVERIFY(footer.contains(u"第 "_s) && footer.contains(u" 页 共 "_s));
+    QVERIFY(footer.contains(u"> PAGE </w:instrText>"_s));
+    QVERIFY(footer.contains(u"> NUMPAGES </w:instrText>"_s));
+    const QString document = partText(parts, "word/document.xml");
+    QVERIFY(document.contains(u"<w:headerReference w:type=\"default\" r:id=\"rId4\"/>"_s));
+    QVERIFY(document.contains(u"<w:footerReference w:type=\"default\" r:id=\"rId5\"/>"_s));
+    const QString relationships = partText(parts, "word/_rels/document.xml.rels");
+    QVERIFY(relationships.contains(u"Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\""_s));
+    QVERIFY(relationships.contains(u"Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer1.xml\""_s));
+    const QString types = partText(parts, "[Content_Types].xml");
+    for (const char *part : {"/word/settings.xml", "/word/header1.xml", "/word/footer1.xml", "/docProps/app.xml"})
+        QVERIFY2(types.contains(QLatin1String(part)), part);
+
+    // Every entry unpacks as an ordinary file, rw-r--r--.
+    const std::optional<QByteArray> bytes = docxBytes(Document(), u"t"_s, written);
+    QVERIFY(bytes);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(bytes->constData(), zip_uint64_t(bytes->size()), 0, &error);
+    zip_t *archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    QVERIFY(archive);
+    QCOMPARE(zip_get_num_entries(archive, 0), zip_int64_t(parts.size()));
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        QCOMPARE(zip_file_get_external_attributes(archive, zip_uint64_t(i), 0, &system, &attributes), 0);
+        QCOMPARE(int(system), ZIP_OPSYS_UNIX);
+        QCOMPARE(attributes >> 16, zip_uint32_t(0100644));
+    }
+    zip_close(archive);
+    zip_error_fini(&error);
+}
+
+void TestDocumentWriter::headingKeptWithNext()
+{
+    DocumentWriter writer;
+    writer.open();
+    writer.appendParagraph(u"【计算过程】：");
+    writer.keepWithNext(0);
+    writer.advance();
+    writer.appendParagraph(u"    1、负载日耗电量:");
+    const QList<Paragraph> &paragraphs = writer.document().paragraphs();
+    QCOMPARE(paragraphs.size(), 3);
+    QVERIFY(paragraphs[0].format.keepWithNext);
+    QVERIFY(!paragraphs[1].format.keepWithNext);
+    QVERIFY(partText(docxParts(writer.document(), u"t"_s), "word/document.xml")
+                .contains(u"<w:pPr><w:keepNext/>"_s));
+}
+
+void TestDocumentWriter::reportKeptInFolder_data()
+{
+    QTest::addColumn<QString>("folder");     // under a temporary folder; "/" starts an absolute one
+    QTest::addColumn<int>("presses");        // in the same second
+    QTest::addColumn<QStringList>("files");  // kept, in order; empty: none
+    QTest::addColumn<QString>("error");      // the start of the reason given
+    const QString name = u"太阳能路灯照明计算书 2024-05-08 093000"_s;
+    QTest::newRow("folder fine") << u"Vantorel"_s << 1 << QStringList{name + u".docx"_s} << QString();
+    QTest::newRow("folder missing: created with its parents")
+        << u"Documents/Vantorel"_s << 1 << QStringList{name + u".docx"_s} << QString();
+    QTest::newRow("two presses in one second keep both")
+        << u"Vantorel"_s << 3
+        << QStringList{name + u".docx"_s, name + u" (2).docx"_s, name + u" (3).docx"_s} << QString();
+    QTest::newRow("folder is a file: cannot be written")
+        << u"file/Vantorel"_s << 1 << QStringList() << u"无法创建文件夹"_s;
+    QTest::newRow("relative folder: never the working directory")
+        << u"relative"_s << 1 << QStringList() << u"找不到用户的文档文件夹"_s;
+    QTest::newRow("no folder at all") << QString() << 1 << QStringList() << u"找不到用户的文档文件夹"_s;
+}
+
+void TestDocumentWriter::reportKeptInFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, presses);
+    QFETCH(QStringList, files);
+    QFETCH(QString, error);
     QTemporaryDir root;
     QVERIFY(root.isValid());
+    {
+        QFile file(root.filePath(u"file"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString target = folder.isEmpty() || folder == u"relative" ? folder : root.filePath(folder);
+    const QDateTime written(QDate(2024, 5, 8), QTime(9, 30, 0));
     DocumentWriter writer;
     writer.open();
     writer.appendParagraph(u"太阳能路灯照明计算书");
-
-    const QString title = QStringLiteral("太阳能路灯照明计算书");
-    const std::optional<QString> first = writeReportFile(writer.document(), title, root.path());
-    const std::optional<QString> second = writeReportFile(writer.document(), title, root.path());
-    QVERIFY(first && second);
-    QVERIFY(*first != *second);
-    for (const QString &path : {*first, *second}) {
-        const QFileInfo file(path);
-        QCOMPARE(file.fileName(), title + ".docx");
-        QVERIFY(file.size() > 0);
-        const QFileInfo folder(file.absolutePath());
-        QCOMPARE(QDir(folder.absolutePath()).canonicalPath(), QDir(root.path()).canonicalPath());
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup
-            | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-        QCOMPARE(folder.permissions() & (owner | others), owner);
+    QStringList kept;
+    for (int i = 0; i < presses; ++i) {
+        const KeptReport report = keepReport(writer.document(), u"太阳能路灯照明计算书"_s, target, written);
+        if (report.path) {
+            QVERIFY(report.error.isEmpty());
+            QCOMPARE(QFileInfo(*report.path).absolutePath(), QFileInfo(target).absoluteFilePath());
+            QVERIFY(QFileInfo(*report.path).size() > 0);
+            kept << QFileInfo(*report.path).fileName();
+        } else {
+            QVERIFY2(report.error.startsWith(error), qPrintable(report.error));
+        }
     }
+    QCOMPARE(kept, files);
+    QVERIFY(!QFileInfo::exists(u"relative"_s));
 }
 
 void TestDocumentWriter::reportFileNeverOverwrites()
@@ -434,14 +538,6 @@ void TestDocumentWriter::reportFileNeverOverwrites()
     QFile existing(path);
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), QByteArray("the user's own"));
-}
-
-void TestDocumentWriter::reportFileFailsQuietlyWhereNothingCanBeWritten()
-{
-    QTemporaryDir root;
-    const QString missing = root.filePath("no/such/folder");
-    QCOMPARE(writeReportFile(Document(), "t", missing), std::nullopt);
-    QVERIFY(QDir(root.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDocumentWriter)

@@ -46,14 +46,14 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument_data()
     QTest::newRow("equipment report (Command3)")
         << QByteArray("Command3") << u"太阳能路灯系统设备计算书.docx"_s
         << QStringList{u"  光源额定功率  W = 60 W"_s,
-                       u"       Q = W × H ÷ V = 60 × 10 ÷ 12 = 50.00 Ah"_s,
+                       u"       Q = W × H ÷ V = 60 × 10 ÷ 12 = 50 Ah"_s,
                        u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度："_s};
     QTest::newRow("lighting report (Command8)")
         << QByteArray("Command8") << u"太阳能路灯照明计算书.docx"_s
         << QStringList{u"      　道路宽度: 7.00 (m)"_s, u"        光源功率: 60 (w)"_s,
                        u"        利用系数: 0.4000"_s, u"        维护系数: 0.7000"_s,
-                       u"         Eav = 3900×0.4×0.7×2 ÷ [25×(7 − 2×(1.2 − 0.5))]\n"
-                       u"             = 15.6 lx"_s};
+                       u"         Eav = Φ × U × K × N ÷ (S × We)\n"
+                       u"             = 3900 × 0.4 × 0.7 × 2 ÷ (25 × 5.6) = 15.6 lx"_s};
 }
 
 void TestReportButtons::eachPressWritesAndOpensANewDocument()

@@ -7,10 +7,17 @@
 #include "core/sites/citydata.h"
 #include "samplefields.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vantorel;
 using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(vantorel::SizingFields)
+Q_DECLARE_METATYPE(vantorel::LightingReportFields)
 
 namespace {
 
@@ -37,6 +44,131 @@ LightingReportFields lightingExample()
 
 const QString tiltLead = u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s;
 
+// A reviewer's arithmetic: the printed numbers of an expression such as
+// "33.3333 × (3 + 1) ÷ 0.75 × 1.1", evaluated left to right with the usual
+// precedence; "−" subtracts, "-" signs a number. Empty on anything else.
+class Expression
+{
+public:
+    explicit Expression(QString text) : m_text(text.remove(u' ')) {}
+
+    std::optional<double> value()
+    {
+        const std::optional<double> result = sum();
+        if (!result || m_at != m_text.size())
+            return std::nullopt;
+        return result;
+    }
+
+private:
+    std::optional<double> sum()
+    {
+        std::optional<double> result = product();
+        while (result && m_at < m_text.size() && (peek() == u'+' || peek() == u'−')) {
+            const QChar op = m_text[m_at++];
+            const std::optional<double> rhs = product();
+            if (!rhs)
+                return std::nullopt;
+            result = op == u'+' ? *result + *rhs : *result - *rhs;
+        }
+        return result;
+    }
+    std::optional<double> product()
+    {
+        std::optional<double> result = factor();
+        while (result && m_at < m_text.size() && (peek() == u'×' || peek() == u'÷')) {
+            const QChar op = m_text[m_at++];
+            const std::optional<double> rhs = factor();
+            if (!rhs)
+                return std::nullopt;
+            result = op == u'×' ? *result * *rhs : *result / *rhs;
+        }
+        return result;
+    }
+    std::optional<double> factor()
+    {
+        if (m_at < m_text.size() && peek() == u'(') {
+            ++m_at;
+            const std::optional<double> inner = sum();
+            if (!inner || m_at >= m_text.size() || peek() != u')')
+                return std::nullopt;
+            ++m_at;
+            return inner;
+        }
+        static const QRegularExpression number(u"^-?[0-9]+(\\.[0-9]+)?(E[+-][0-9]+)?"_s);
+        const QRegularExpressionMatch match = number.match(m_text.mid(m_at));
+        if (!match.hasMatch())
+            return std::nullopt;
+        m_at += match.capturedLength();
+        return match.captured().toDouble();
+    }
+    QChar peek() const { return m_text[m_at]; }
+
+    QString m_text;
+    qsizetype m_at = 0;
+};
+
+struct HandCheck {
+    int evaluated = 0;   // "= expression = value" parts recomputed
+    QStringList misses;  // those that disagree, or do not read as arithmetic
+};
+
+// Recomputes every "= expression = value" in the paragraphs from its printed
+// numbers; a value agrees when within 0.01 % (or, printed as 0, below half
+// the fourth decimal).
+HandCheck handCheck(const QStringList &paragraphs)
+{
+    static const QRegularExpression step(
+        u"= ([-0-9.E+ ×÷()−]*[×÷+−][-0-9.E+ ×÷()−]*?) = (-?[0-9]+(?:\\.[0-9]+)?(?:E[+-][0-9]+)?)(?![0-9.])"_s);
+    HandCheck check;
+    for (QString paragraph : paragraphs) {
+        paragraph.replace(u'\n', u' ');
+        paragraph = paragraph.simplified();
+        for (const QRegularExpressionMatch &match : step.globalMatch(paragraph)) {
+            ++check.evaluated;
+            const std::optional<double> recomputed = Expression(match.captured(1)).value();
+            const double printed = match.captured(2).toDouble();
+            const bool agrees = recomputed
+                && (printed == 0 ? std::abs(*recomputed) < 0.00005
+                                 : std::abs(*recomputed - printed) <= 1e-4 * std::abs(printed));
+            if (!agrees) {
+                check.misses << paragraph + u"  → "_s
+                        + (recomputed ? QString::number(*recomputed, 'g', 12) : u"?"_s);
+            }
+        }
+    }
+    return check;
+}
+
+// The report's own checks beyond arithmetic: no INF or NAN anywhere, every
+// step that cannot be computed says that it counts as 0, and where S15 chooses
+// modules of pm > 0, the printed P divided by nm rounds to pm.
+QStringList consistencyFaults(const QStringList &paragraphs)
+{
+    QStringList faults;
+    static const QRegularExpression notANumber(u"\\b(inf|nan)\\b"_s,
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression power(u"P = Vm × \\(I1 \\+ I2\\)\\s+= .* = (-?[0-9.]+(?:E[+-][0-9]+)?) Wp"_s);
+    static const QRegularExpression choice(u"选取([0-9]+)块功率为 (-?[0-9]+) Wp"_s);
+    std::optional<double> P;
+    for (QString paragraph : paragraphs) {
+        paragraph.replace(u'\n', u' ');
+        if (notANumber.match(paragraph).hasMatch())
+            faults << u"not a number: "_s + paragraph;
+        if (paragraph.contains(u"无法计算"_s) && !paragraph.contains(u"按 0 计"_s))
+            faults << u"failed step without its 0: "_s + paragraph;
+        if (const QRegularExpressionMatch m = power.match(paragraph); m.hasMatch())
+            P = m.captured(1).toDouble();
+        if (const QRegularExpressionMatch m = choice.match(paragraph); m.hasMatch()) {
+            const int nm = m.captured(1).toInt();
+            const int pm = m.captured(2).toInt();
+            if (pm > 0 && (!P || nm == 0 || std::lround(*P / nm) != pm))
+                faults << u"P ÷ nm does not round to pm: "_s + paragraph;
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestReports : public QObject
@@ -44,6 +176,11 @@ class TestReports : public QObject
     Q_OBJECT
 
 private slots:
+    void equipmentChecksByHand_data();
+    void equipmentChecksByHand();
+    void lightingChecksByHand_data();
+    void lightingChecksByHand();
+
     void equipmentTiltLine_data();
     void equipmentTiltLine();
     void equipmentInUserNumberFormat();
@@ -54,6 +191,151 @@ private slots:
     void lightingEndsWithoutShowingAgain();
     void equipmentNamesThePickedCity();
 };
+
+void TestReports::equipmentChecksByHand_data()
+{
+    QTest::addColumn<SizingFields>("fields");
+    QTest::addColumn<int>("evaluated");       // formula parts recomputed, at least
+    QTest::addColumn<QStringList>("lines");   // paragraphs (or parts of them) that must appear
+
+    const auto site = [](QString W, QString V, QString H, QString h, QString d, QString T) {
+        return SizingFields{W, V, H, h, d, T, u"30"_s, u"30"_s, u"31"_s, u"30"_s};
+    };
+    QTest::newRow("first worked example") << firstExample() << 10
+        << QStringList{u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s,
+                       u"= 33.3333 × (3 + 1) ÷ 0.75 × 1.1 = 195.5556 Ah"_s,
+                       u"= 17.5 × (11.4379 + 2.4444) = 242.9412 Wp"_s,
+                       u"       每块功率：P ÷ nm = 242.9412 ÷ 1 = 242.9412 Wp，取整 pm = 243 Wp"_s,
+                       u"       φ = (30°30′ + 31°30′) ÷ 2\n         = (30 + 31 + (30 + 30) ÷ 60) ÷ 2 = 31°"_s,
+                       u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 31 + 7.5 = 38.5°"_s};
+    QTest::newRow("second worked example")
+        << SizingFields{u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s, u"38"_s, u"00"_s, u"40"_s, u"00"_s}
+        << 10
+        << QStringList{u"  地区纬度  38°00′ 至 40°00′"_s, u"       电池组数：250 Ah < C ≤ 500 Ah，nb = 2"_s,
+                       u"       Vm = V + 11 = 24 + 11 = 35 V"_s, u"取整 pm = 199 Wp"_s,
+                       u"       选取2块功率为 199 Wp的太阳能电池组件:"_s};
+    QTest::newRow("T = 0: I2 fails, P from I1 alone")
+        << site(u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"0"_s) << 9
+        << QStringList{u"       I2 = C × 0.75 ÷ h ÷ T，除数 T = 0，无法计算，按 0 计"_s,
+                       u"= 17.5 × (11.4379 + 0) = 200.1634 Wp"_s,
+                       u"       选取1块功率为 200 Wp的太阳能电池组件:"_s};
+    QTest::newRow("h empty: both currents fail, one module of 0 Wp")
+        << site(u"40"_s, u"12"_s, u"10"_s, QString(), u"3"_s, u"15"_s) << 7
+        << QStringList{u"       I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9，除数 h 未填写（按 0 读入），无法计算，按 0 计"_s,
+                       u"       P = Vm × (I1 + I2) = 17.5 × (0 + 0) = 0 Wp"_s,
+                       u"       选取1块功率为 0 Wp的太阳能电池组件:"_s};
+    QTest::newRow("V = 36: no module voltage, P = 0")
+        << site(u"40"_s, u"36"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 9
+        << QStringList{u"       Vm：光源工作电压 V = 36 V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s,
+                       u"= 0 × ("_s, u"       式中： 0为太阳能电池电池组件工作电压"_s};
+    QTest::newRow("C > 2500 and P > 2700: no choice, said why")
+        << site(u"300"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s) << 7
+        << QStringList{u"       电池组数：C = 2640 Ah > 2500 Ah，超出计算范围，无法选取，nb、cb 按 0 计"_s,
+                       u"       组件块数：P = 3556.9608 Wp > 2700 Wp，超出计算范围，无法选取，nm、pm 按 0 计"_s,
+                       u"       选取0块功率为 0 Wp的太阳能电池组件:"_s};
+    QTest::newRow("P > 2700 alone: six groups, no modules")
+        << site(u"300"_s, u"24"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s) << 9
+        << QStringList{u"       电池组数：1250 Ah < C ≤ 1500 Ah，nb = 6"_s, u"nm、pm 按 0 计"_s};
+    QTest::newRow("negative W: negatives in brackets")
+        << site(u"-40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 9
+        << QStringList{u"= (-33.3333) × 1.05 ÷ 4 ÷ 0.85 ÷ 0.9 = -11.4379 A"_s};
+    QTest::newRow("H 1e400: out of range, counted as 0")
+        << site(u"40"_s, u"12"_s, u"1e400"_s, u"4"_s, u"3"_s, u"15"_s) << 7
+        << QStringList{u"  平均工作小时  H = 超出范围 h/天"_s,
+                       u"       Q = W × H ÷ V，H 超出范围，无法计算，按 0 计"_s};
+    QTest::newRow("d 1D309 and W -1e400")
+        << site(u"-1e400"_s, u"12"_s, u"10"_s, u"4"_s, u"1D309"_s, u"15"_s) << 6
+        << QStringList{u"       满足连续超出范围个阴雨天正常工作的电池容量C:"_s,
+                       u"       C = Q × (d + 1) ÷ 0.75 × 1.1，d 超出范围，无法计算，按 0 计"_s};
+    QTest::newRow("latitude 1e400: mean latitude counted as 0")
+        << SizingFields{u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"1e400"_s, u"0"_s, u"31"_s, u"30"_s}
+        << 8 << QStringList{u"纬度超出范围，无法计算，按 0 计"_s, u"β = φ = 0°"_s};
+}
+
+void TestReports::equipmentChecksByHand()
+{
+    QFETCH(SizingFields, fields);
+    QFETCH(int, evaluated);
+    QFETCH(QStringList, lines);
+    for (const QLocale &locale : {chinese, german}) {
+        const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, locale));
+        const HandCheck check = handCheck(texts);
+        QVERIFY2(check.misses.isEmpty(), qPrintable(check.misses.join(u'\n')));
+        QVERIFY2(check.evaluated >= evaluated, qPrintable(QString::number(check.evaluated)));
+        const QStringList faults = consistencyFaults(texts);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const QString whole = texts.join(u'\n');
+        for (const QString &line : lines)
+            QVERIFY2(whole.contains(line), qPrintable(line + u"\n in \n"_s + whole));
+    }
+}
+
+void TestReports::lightingChecksByHand_data()
+{
+    QTest::addColumn<LightingReportFields>("fields");
+    QTest::addColumn<int>("evaluated");
+    QTest::addColumn<QStringList>("lines");
+
+    const auto example = [](const QString &layout, const char *field, const QString &text) {
+        LightingReportFields f = samples::lightingExample(layout);
+        LightingFields &c = f.calculation;
+        QString *target = qstrcmp(field, "S") == 0 ? &c.S
+            : qstrcmp(field, "W") == 0             ? &c.W
+            : qstrcmp(field, "flux") == 0          ? &c.flux
+                                                   : &f.standardIlluminance;
+        *target = text;
+        return f;
+    };
+    QTest::newRow("worked example, opposite, standard met")
+        << example(u"双侧对称布置"_s, "standard", u"20"_s) << 4
+        << QStringList{u"         Φ = P × η = 40 × 110 = 4400 lm"_s, u"         N = 2（双侧对称布置）"_s,
+                       u"         We = W − N × (b − a) = 7 − 2 × (1.2 − 0.5) = 5.6 m"_s,
+                       u"= 4400 × 0.45 × 0.8 × 2 ÷ (25 × 5.6) = 22.6286 lx"_s,
+                       u"         标准值 20 lx，满足照度标准要求"_s,
+                       u"         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²"_s,
+                       u"      　灯杆至缘石距离: 0.5 (m)"_s, u"        总光通量: 4400 (lm)"_s};
+    QTest::newRow("staggered: half the spacing for the LPD")
+        << example(u"双侧交错布置"_s, "S", u"25"_s) << 4
+        << QStringList{u"= 40 × 1 ÷ (7 × 25 ÷ 2) = 0.4571 W/m²"_s};
+    QTest::newRow("S empty: both fail, no remark")
+        << example(u"双侧对称布置"_s, "S", QString()) << 2
+        << QStringList{u"         Eav = Φ × U × K × N ÷ (S × We)，除数 S × We = 0，无法计算，按 0 计"_s,
+                       u"         LPD = P × N ÷ (W × S)，除数 W × S = 0，无法计算，按 0 计"_s};
+    QTest::newRow("W empty: Eav from the negative We, LPD fails")
+        << example(u"双侧对称布置"_s, "W", QString()) << 3
+        << QStringList{u"= 0 − 2 × (1.2 − 0.5) = -1.4 m"_s, u"÷ (25 × (-1.4)) = -90.5143 lx"_s,
+                       u"除数 W × S = 0，无法计算，按 0 计"_s};
+    QTest::newRow("N = 0: other layout, said why")
+        << example(u"其他布置"_s, "S", u"25"_s) << 4
+        << QStringList{u"         N = 0（布置方式不在排列方式表中）"_s, u"= 0 W/m²"_s};
+    QTest::newRow("Φ 1e300: Eav beyond the range, counted as 0")
+        << example(u"双侧对称布置"_s, "flux", u"1e300"_s) << 3
+        << QStringList{u"         Eav = Φ × U × K × N ÷ (S × We)，结果超出范围，无法计算，按 0 计"_s,
+                       u"计算采用已知条件中的总光通量 Φ = 1E+300 lm"_s};
+    QTest::newRow("W 1e400: out of range everywhere it is read")
+        << example(u"双侧对称布置"_s, "W", u"1e400"_s) << 1
+        << QStringList{u"We = W − N × (b − a)，W 超出范围，无法计算，按 0 计"_s,
+                       u"LPD = P × N ÷ (W × S)，W 超出范围，无法计算，按 0 计"_s};
+}
+
+void TestReports::lightingChecksByHand()
+{
+    QFETCH(LightingReportFields, fields);
+    QFETCH(int, evaluated);
+    QFETCH(QStringList, lines);
+    const QStringList texts = paragraphs(lightingReport(fields, u"2024/5/8"_s, chinese));
+    const HandCheck check = handCheck(texts);
+    QVERIFY2(check.misses.isEmpty(), qPrintable(check.misses.join(u'\n')));
+    QVERIFY2(check.evaluated >= evaluated, qPrintable(QString::number(check.evaluated)));
+    const QStringList faults = consistencyFaults(texts);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    const QString whole = texts.join(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(whole.contains(line), qPrintable(line + u"\n in \n"_s + whole));
+    // A result that could not be computed gets no comparison with a standard.
+    if (whole.contains(u"Eav = Φ × U × K × N ÷ (S × We)，"_s))
+        QVERIFY(!whole.contains(u"照度标准"_s));
+}
 
 void TestReports::equipmentTiltLine_data()
 {
@@ -78,12 +360,15 @@ void TestReports::equipmentTiltLine()
     fields.latToDeg = latitude[2];
     fields.latToMin = latitude[3];
     const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
-    // The last paragraph is the document's own empty one.
-    const QString last = texts.at(texts.size() - 2);
-    if (tilt.isEmpty())
-        QCOMPARE(last, u"       选取1块功率为 243 Wp的太阳能电池组件:"_s);
-    else
-        QCOMPARE(last, tiltLead + tilt + u"度："_s);
+    const bool written = std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
+        return text.startsWith(tiltLead);
+    });
+    if (tilt.isEmpty()) {
+        QVERIFY(!written);
+        QVERIFY(texts.contains(u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s));
+    } else {
+        QVERIFY(texts.contains(tiltLead + tilt + u"度："_s));
+    }
 }
 
 void TestReports::equipmentInUserNumberFormat()
@@ -91,7 +376,8 @@ void TestReports::equipmentInUserNumberFormat()
     const QStringList texts = paragraphs(equipmentReport(firstExample(), u"08.05.24"_s, german));
     QVERIFY(texts.contains(u"计算时间:  08.05.24"_s));
     QVERIFY(texts.contains(tiltLead + u"38,50度："_s));
-    QVERIFY(texts.contains(u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33,33 Ah"_s));
+    // The lines the report adds write every number in one form, with a point.
+    QVERIFY(texts.contains(u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s));
     // The counts and sizes are fixed-point texts, as on a Chinese system.
     QVERIFY(texts.contains(u"       选取1块功率为 243 Wp的太阳能电池组件:"_s));
 }
@@ -172,9 +458,9 @@ void TestReports::lightingEndsWithoutShowingAgain()
     QVERIFY(report.isOpen());
     QVERIFY(report.isShown());
     const QStringList texts = paragraphs(report);
-    QVERIFY(texts.contains(u"         Eav = 4400×0.45×0.8×1 ÷ [25×(7 − 1×(1.2 − 0.5))]\n"
-                           u"             = 10.0571 lx"_s));
-    QVERIFY(texts.contains(u"         LPD = 40×1 ÷ (7×25) = 0.2286 W/m²"_s));
+    QVERIFY(texts.contains(u"         Eav = Φ × U × K × N ÷ (S × We)\n"
+                           u"             = 4400 × 0.45 × 0.8 × 1 ÷ (25 × 6.3) = 10.0571 lx"_s));
+    QVERIFY(texts.contains(u"         LPD = P × N ÷ (W × S) = 40 × 1 ÷ (7 × 25) = 0.2286 W/m²"_s));
 }
 
 // A city's lines stand after the latitude and before the blank line that

@@ -68,6 +68,7 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     LightingOutcome outcome;
 
     const std::optional<double> We = effectiveWidth(W, b, a, N);
+    outcome.We = We;
 
     // Eav = (((Φ × U) × K) × N) / (S × We) [lx]; an unreadable We fails like a
     // zero divisor.
@@ -91,6 +92,8 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     if (screen) {
         outcome.failed = !outcome.lpd;
     } else {
+        outcome.eavFailed = !outcome.eavRounded;
+        outcome.lpdFailed = !outcome.lpd;
         if (!outcome.eavRounded)
             outcome.eavRounded = Currency{};
         if (!outcome.lpd)

@@ -42,6 +42,9 @@ struct LightingFields {
 enum class LightingMode { Screen, Report };
 
 struct LightingOutcome {
+    // We as carried into Eav (the digits of its text form); none when a step
+    // of it overflows.
+    std::optional<double> We;
     // Eav as computed, unrounded; set once its division succeeded, so the
     // screen shows it even when the LPD then fails.
     std::optional<double> eav;
@@ -51,6 +54,9 @@ struct LightingOutcome {
     std::optional<Currency> lpd;
     // Screen: a step failed, the no-parameters message is due.
     bool failed = false;
+    // Report: Eav or the LPD could not be computed or rounded and counts as 0.
+    bool eavFailed = false;
+    bool lpdFailed = false;
 };
 
 LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode);

@@ -48,6 +48,8 @@ struct ParagraphFormat {
     std::optional<Alignment> alignment;
     LineRule lineRule = LineRule::Single;
     float lineSpacing = 12; // points
+    // On the same page as the paragraph after it (headings, lines of a group).
+    bool keepWithNext = false;
 
     // A spacing given without a rule keeps an exact rule in force and
     // otherwise counts in lines of 12 points, as a word processor reads a

@@ -55,6 +55,15 @@ void DocumentWriter::setLineSpacing(float points, std::optional<LineRule> rule)
     });
 }
 
+void DocumentWriter::keepWithNext(qsizetype from)
+{
+    if (!m_document || from >= m_range.end)
+        return;
+    m_document->formatParagraphs(from, m_range.end, [](ParagraphFormat &format) {
+        format.keepWithNext = true;
+    });
+}
+
 void DocumentWriter::advance()
 {
     m_range.start = m_range.end;

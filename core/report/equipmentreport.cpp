@@ -1,6 +1,7 @@
 #include "core/report/equipmentreport.h"
 
 #include "core/app/conversions.h"
+#include "core/report/formulatext.h"
 #include "core/report/reportblocks.h"
 
 #include <QStringList>
@@ -10,10 +11,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace vantorel {
 namespace {
 
-QString number(double value)
-{
-    return NumberToText(value);
-}
+const QString formulaIndent = u"       "_s; // under the step headings
 
 // A count or size as the report writes it: four-decimal fixed point, an unset
 // value as 0. Fails only beyond the fixed-point range.
@@ -29,49 +27,21 @@ std::optional<QString> fixedPoint(std::optional<T> value)
 // A known condition under "【输入参数】：", e.g. "  光源额定功率  W = 40 W".
 QString inputLine(const QString &label, const QString &symbol, double value, const QString &unit)
 {
-    return u"  "_s + label + u"  "_s + symbol + u" = "_s + number(value) + unit;
+    return u"  "_s + label + u"  "_s + symbol + u" = "_s + typedValue(value) + unit;
 }
 
-// Width in half-width columns: a Chinese character takes two.
-qsizetype columns(const QString &text)
+// Degrees and minutes as a reviewer reads them: 38°00′, 30°30′.
+QString latitudeText(double degrees, double minutes)
 {
-    qsizetype width = 0;
-    for (const QChar c : text)
-        width += c.unicode() >= 0x2E80 ? 2 : 1;
-    return width;
-}
-
-// One formula with the values put in and its result to two decimals:
-//   "       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.33 Ah"
-// or, when the quantity (or one it rests on) could not be computed, the
-// formula and the reason in words rather than a misleading 0. A line wider
-// than the page continues on a new line under the formula's "=".
-QString formulaLine(const QString &formula, const QString &withValues,
-                    std::optional<double> value, const QString &unit, const QString &reason,
-                    const QLocale &locale)
-{
-    constexpr qsizetype pageColumns = 66; // 11 pt on A4 between 3.17 cm margins
-    const QString lead = u"       "_s + formula;
-    const std::optional<QString> result = value ? FormatFixed(*value, 2, locale) : std::nullopt;
-    if (!result)
-        return lead + u"，"_s + reason;
-    const QString tail = u"= "_s + withValues + u" = "_s + *result + u" "_s + unit;
-    if (columns(lead) + 1 + columns(tail) <= pageColumns)
-        return lead + u" "_s + tail;
-    return lead + u"\r\n"_s + QString(lead.indexOf(u'='), u' ') + tail;
-}
-
-QString twoDecimals(std::optional<double> value, const QLocale &locale)
-{
-    return FormatFixed(value.value_or(0), 2, locale).value_or(u"0"_s);
+    QString minuteText = typedValue(minutes);
+    if (minutes >= 0 && minutes < 10)
+        minuteText.prepend(u'0');
+    return typedValue(degrees) + u"°"_s + minuteText + u"′"_s;
 }
 
 QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
 {
     const SizingInputs &in = out.inputs;
-    const QString latitude = u"  地区纬度  "_s + number(in.latFromDeg) + u"°"_s
-        + number(in.latFromMin) + u"′ 至 "_s + number(in.latToDeg) + u"°"_s
-        + number(in.latToMin) + u"′"_s;
     QStringList lines{
         inputLine(u"光源额定功率"_s, u"W"_s, in.W, u" W"_s),
         inputLine(u"光源工作电压"_s, u"V"_s, in.V, u" V"_s),
@@ -79,96 +49,220 @@ QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
         inputLine(u"平均日照时数"_s, u"h"_s, in.h, u" h/天"_s),
         inputLine(u"连续阴雨天数"_s, u"d"_s, in.d, u" 天"_s),
         inputLine(u"阴雨天间隔时长"_s, u"T"_s, in.T, u" 天"_s),
-        latitude,
+        u"  地区纬度  "_s + latitudeText(in.latFromDeg, in.latFromMin) + u" 至 "_s
+            + latitudeText(in.latToDeg, in.latToMin),
     };
     lines << siteLines;
     lines << QString(); // a blank line before the next heading, as after the references
     return lines;
 }
 
-// Lines S1 to S16 with a formula line under S1, S2, S7, S11 and S13. A line
-// whose text cannot be built is left out.
-QStringList calculationLines(const SizingOutcome &out, const QLocale &userLocale)
+// One step: its formula line with the values put in, or, when the step could
+// not be computed (or an input it reads is out of range), why, and that it
+// counts as 0 from here on.
+QString stepLine(const QString &formula, const QString &withValues, std::optional<double> value,
+                 const QString &unit, std::initializer_list<Operand> operands,
+                 std::initializer_list<Operand> divisors)
 {
-    // Figures inside a formula read better without digit grouping; the tilt
-    // line keeps the user's own number format.
-    QLocale locale = userLocale;
-    locale.setNumberOptions(userLocale.numberOptions() | QLocale::OmitGroupSeparator);
-    const SizingInputs &in = out.inputs;
-    const QString missing = u"缺少设计参数，无法计算"_s;
-    // A value that rests on one that could not be computed is not shown: the
-    // report counts the unset one as 0, which would be a misleading figure.
-    const std::optional<double> Q = out.Q;
-    std::optional<double> I1, C, I2, P;
-    if (Q) {
-        I1 = out.I1;
-        C = out.C;
-    }
-    if (C)
-        I2 = out.I2;
-    if (out.Vm && I1 && I2)
-        P = out.P;
+    if (value && !anyOutOfRange(operands))
+        return formulaLine(formulaIndent, formula, withValues, *value, unit);
+    return failedLine(formulaIndent, formula, whyNotComputed(operands, divisors));
+}
 
+// The band a count falls in, as "500 Ah < C ≤ 750 Ah".
+QString bandText(const QString &symbol, double bottom, double top, const QString &unit,
+                 bool first)
+{
+    const QString upper = symbol + u" ≤ "_s + figure(top) + u" "_s + unit;
+    return first ? upper : figure(bottom) + u" "_s + unit + u" < "_s + upper;
+}
+
+// How a count and the size per unit follow from a total: the band that gives
+// the count, the total divided by it, rounded to the size; or why there is no
+// choice. E.g. battery groups from C, modules from P.
+struct Choice {
+    QString countName;  // 电池组数
+    QString countSymbol; // nb
+    QString sizeName;   // 每组容量
+    QString sizeSymbol; // cb
+    QString totalSymbol; // C
+    QString unit;       // Ah
+};
+
+QStringList choiceLines(const Choice &c, double total, std::optional<int> count,
+                        std::optional<std::int16_t> size, double limit,
+                        double (*bandTop)(int))
+{
+    const QString countAndSize = c.countSymbol + u"、"_s + c.sizeSymbol;
+    if (!count) {
+        return {formulaIndent + c.countName + u"："_s + c.totalSymbol + u" = "_s + figure(total)
+                + u" "_s + c.unit + u" > "_s + figure(limit) + u" "_s + c.unit
+                + u"，超出计算范围，无法选取，"_s + countAndSize + u" 按 0 计"_s};
+    }
+    const int k = *count;
     QStringList lines;
-    lines << u"    1、负载日耗电量:"_s;
-    lines << formulaLine(u"Q = W × H ÷ V"_s,
-                         number(in.W) + u" × "_s + number(in.H) + u" ÷ "_s + number(in.V),
-                         Q, u"Ah"_s, missing, locale);
-
-    lines << u"    2、太阳能电池组件的充电电流:"_s;
-    lines << formulaLine(u"I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9"_s,
-                         twoDecimals(out.Q, locale) + u" × 1.05 ÷ "_s + number(in.h)
-                             + u" ÷ 0.85 ÷ 0.9"_s,
-                         I1, u"A"_s, missing, locale);
-    lines << u"       式中: 1.05为太阳能充电综合损失系数"_s;
-    lines << u"             0.85为蓄电池充电效率"_s;
-    lines << u"             0.9为控制器效率"_s;
-
-    lines << u"    3、蓄电池容量确定:"_s;
-    lines << u"       满足连续"_s + number(in.d) + u"个阴雨天正常工作的电池容量C:"_s;
-    lines << formulaLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s,
-                         twoDecimals(out.Q, locale) + u" × ("_s + number(in.d)
-                             + u" + 1) ÷ 0.75 × 1.1"_s,
-                         C, u"Ah"_s, missing, locale);
-    lines << u"       式中：0.75为蓄电池放电深度"_s;
-    lines << u"             1.1为蓄电池安全系数"_s;
-    const std::optional<QString> groups = fixedPoint(out.nb);
-    const std::optional<QString> groupAh = fixedPoint(out.cb);
-    if (groups && groupAh) {
-        lines << u"       选取"_s + *groups + u"组"_s + number(in.V) + u"V/"_s + *groupAh
-                     + u"Ah电池组成电池组件: \r\n       电池为全密封免维护胶体蓄电池:"_s;
-    }
-
-    lines << u"    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:"_s;
-    lines << formulaLine(u"I2 = C × 0.75 ÷ h ÷ T"_s,
-                         twoDecimals(out.C, locale) + u" × 0.75 ÷ "_s + number(in.h) + u" ÷ "_s
-                             + number(in.T),
-                         I2, u"A"_s, missing, locale);
-    lines << u"       式中： 0.75为蓄电池放电深度"_s;
-
-    lines << u"    5、太阳能电池组件功率:"_s;
-    lines << formulaLine(u"P = Vm × (I1 + I2)"_s,
-                         number(out.Vm.value_or(0)) + u" × ("_s
-                             + twoDecimals(out.I1, locale) + u" + "_s + twoDecimals(out.I2, locale)
-                             + u")"_s,
-                         P, u"Wp"_s,
-                         out.Vm ? missing : u"光源工作电压须为12V或24V，无法计算"_s, locale);
-    if (const std::optional<QString> Vm = fixedPoint(out.Vm))
-        lines << u"       式中： "_s + *Vm + u"为太阳能电池电池组件工作电压"_s;
-    const std::optional<QString> modules = fixedPoint(out.nm);
-    const std::optional<QString> modulePower = fixedPoint(out.pm);
-    if (modules && modulePower) {
-        lines << u"       选取"_s + *modules + u"块功率为 "_s + *modulePower
-                     + u" Wp的太阳能电池组件:"_s;
-    }
-
-    // β is set only inside a latitude band; its absence leaves S16 out.
-    if (const std::optional<QString> tilt =
-            out.beta ? FormatFixed(*out.beta, 2, userLocale) : std::nullopt) {
-        lines << u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s + *tilt
-                     + u"度："_s;
+    lines << formulaIndent + c.countName + u"："_s
+            + bandText(c.totalSymbol, k > 1 ? bandTop(k - 1) : 0, bandTop(k), c.unit, k == 1)
+            + u"，"_s + c.countSymbol + u" = "_s + QString::number(k);
+    const QString division = c.sizeName + u"："_s + c.totalSymbol + u" ÷ "_s + c.countSymbol;
+    const double perUnit = total / k;
+    if (size) {
+        lines << formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k),
+                             perUnit, c.unit)
+                + u"，取整 "_s + c.sizeSymbol + u" = "_s + QString::number(*size) + u" "_s + c.unit;
+    } else {
+        lines << formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k),
+                             perUnit, c.unit)
+                + u"，超出取整范围，"_s + c.sizeSymbol + u" 按 0 计"_s;
     }
     return lines;
+}
+
+// The mean latitude and the band of the tilt table that gives the tilt.
+QStringList tiltLines(const SizingOutcome &out)
+{
+    const SizingInputs &in = out.inputs;
+    QStringList lines;
+    const QString formula = u"φ = ("_s + latitudeText(in.latFromDeg, in.latFromMin) + u" + "_s
+        + latitudeText(in.latToDeg, in.latToMin) + u") ÷ 2"_s;
+    const double phi = out.phi.value_or(0);
+    if (out.phi && !anyOutOfRange({{u"φ"_s, in.latFromDeg}, {u"φ"_s, in.latFromMin},
+                                   {u"φ"_s, in.latToDeg}, {u"φ"_s, in.latToMin}})) {
+        lines << formulaLine(formulaIndent, formula,
+                             u"("_s + term(in.latFromDeg) + u" + "_s + term(in.latToDeg) + u" + ("_s
+                                 + term(in.latToMin) + u" + "_s + term(in.latFromMin)
+                                 + u") ÷ 60) ÷ 2"_s,
+                             phi, u"°"_s);
+    } else {
+        lines << failedLine(formulaIndent, formula, u"纬度"_s + outOfRangeText());
+    }
+    if (!out.beta) {
+        lines << formulaIndent + u"φ = "_s + figure(phi)
+                + u"°，不在倾角表的 0°～25°、26°～40°、41°～55°、55°以上 任一范围内"_s;
+        return lines;
+    }
+    const double added = *out.beta - phi;
+    QString band;
+    if (phi >= 55)
+        band = u"φ ≥ 55°"_s;
+    else if (phi >= 41)
+        band = u"41° ≤ φ ≤ 55°"_s;
+    else if (phi >= 26)
+        band = u"26° ≤ φ ≤ 40°"_s;
+    else
+        band = u"0° ≤ φ ≤ 25°"_s;
+    if (added == 0) {
+        lines << formulaIndent + band + u"，β = φ = "_s + figure(*out.beta) + u"°"_s;
+    } else {
+        const QString step = u" + "_s + figure(added);
+        lines << formulaLine(formulaIndent + band + u"，"_s, u"β = φ"_s + step,
+                             term(phi) + step, *out.beta, u"°"_s);
+    }
+    return lines;
+}
+
+// Lines S1 to S16, grouped by step, with the formula and derivation lines a
+// reviewer recomputes: every quantity from the printed values before it, a
+// failed step as 0 in every line after it.
+QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingOutcome &out,
+                                       const QLocale &userLocale)
+{
+    const SizingInputs &in = out.inputs;
+    // A divisor whose field was left empty reads as 0; the reason says so.
+    const auto divisor = [](const QString &symbol, double value, const QString &text) {
+        return Operand{symbol, value, text.trimmed().isEmpty()};
+    };
+    const double Q = out.Q.value_or(0);
+    const double I1 = out.I1.value_or(0);
+    const double C = out.C.value_or(0);
+    const double I2 = out.I2.value_or(0);
+    const double P = out.P.value_or(0);
+    const double Vm = out.Vm.value_or(0);
+
+    QList<ParagraphGroup> groups;
+    groups << ParagraphGroup{precisionNote()};
+
+    groups << ParagraphGroup{
+        u"    1、负载日耗电量:"_s,
+        stepLine(u"Q = W × H ÷ V"_s,
+                 term(in.W) + u" × "_s + term(in.H) + u" ÷ "_s + term(in.V), out.Q, u"Ah"_s,
+                 {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}}, {divisor(u"V"_s, in.V, fields.V)}),
+    };
+
+    groups << ParagraphGroup{
+        u"    2、太阳能电池组件的充电电流:"_s,
+        stepLine(u"I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9"_s,
+                 term(Q) + u" × 1.05 ÷ "_s + term(in.h) + u" ÷ 0.85 ÷ 0.9"_s, out.I1, u"A"_s,
+                 {{u"h"_s, in.h}}, {divisor(u"h"_s, in.h, fields.h)}),
+        u"       式中: 1.05为太阳能充电综合损失系数"_s,
+        u"             0.85为蓄电池充电效率"_s,
+        u"             0.9为控制器效率"_s,
+    };
+
+    ParagraphGroup battery{
+        u"    3、蓄电池容量确定:"_s,
+        u"       满足连续"_s + typedValue(in.d) + u"个阴雨天正常工作的电池容量C:"_s,
+        stepLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s,
+                 term(Q) + u" × ("_s + term(in.d) + u" + 1) ÷ 0.75 × 1.1"_s, out.C, u"Ah"_s,
+                 {{u"d"_s, in.d}}, {}),
+        u"       式中：0.75为蓄电池放电深度"_s,
+        u"             1.1为蓄电池安全系数"_s,
+    };
+    battery << choiceLines({u"电池组数"_s, u"nb"_s, u"每组容量"_s, u"cb"_s, u"C"_s, u"Ah"_s}, C,
+                           out.nb, out.cb, batteryBandTop(batteryBandCount()), batteryBandTop);
+    const std::optional<QString> groupCount = fixedPoint(out.nb);
+    const std::optional<QString> groupAh = fixedPoint(out.cb);
+    if (groupCount && groupAh) {
+        battery << u"       选取"_s + *groupCount + u"组"_s + typedValue(in.V) + u"V/"_s + *groupAh
+                + u"Ah电池组成电池组件: \r\n       电池为全密封免维护胶体蓄电池:"_s;
+    }
+    groups << battery;
+
+    groups << ParagraphGroup{
+        u"    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:"_s,
+        stepLine(u"I2 = C × 0.75 ÷ h ÷ T"_s,
+                 term(C) + u" × 0.75 ÷ "_s + term(in.h) + u" ÷ "_s + term(in.T), out.I2, u"A"_s,
+                 {{u"h"_s, in.h}, {u"T"_s, in.T}},
+                 {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
+        u"       式中： 0.75为蓄电池放电深度"_s,
+    };
+
+    ParagraphGroup modules{u"    5、太阳能电池组件功率:"_s};
+    if (in.V == 12)
+        modules << formulaLine(formulaIndent, u"Vm = V + 5.5"_s, u"12 + 5.5"_s, Vm, u"V"_s);
+    else if (in.V == 24)
+        modules << formulaLine(formulaIndent, u"Vm = V + 11"_s, u"24 + 11"_s, Vm, u"V"_s);
+    else
+        modules << formulaIndent + u"Vm：光源工作电压 V = "_s + typedValue(in.V)
+                + u" V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s;
+    modules << stepLine(u"P = Vm × (I1 + I2)"_s,
+                        term(Vm) + u" × ("_s + term(I1) + u" + "_s + term(I2) + u")"_s, out.P,
+                        u"Wp"_s, {}, {});
+    if (const std::optional<QString> shownVm = fixedPoint(out.Vm))
+        modules << u"       式中： "_s + *shownVm + u"为太阳能电池电池组件工作电压"_s;
+    modules << choiceLines({u"组件块数"_s, u"nm"_s, u"每块功率"_s, u"pm"_s, u"P"_s, u"Wp"_s}, P,
+                           out.nm, out.pm, moduleBandTop(moduleBandCount()), moduleBandTop);
+    const std::optional<QString> moduleCountText = fixedPoint(out.nm);
+    const std::optional<QString> modulePower = fixedPoint(out.pm);
+    if (moduleCountText && modulePower) {
+        modules << u"       选取"_s + *moduleCountText + u"块功率为 "_s + *modulePower
+                + u" Wp的太阳能电池组件:"_s;
+    }
+    groups << modules;
+
+    // β is set only inside a latitude band; its absence leaves S16 out, and
+    // the line after says why.
+    ParagraphGroup tilt;
+    if (const std::optional<QString> beta =
+            out.beta ? FormatFixed(*out.beta, 2, userLocale) : std::nullopt) {
+        tilt << u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s + *beta
+                + u"度："_s;
+    } else {
+        tilt << u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s;
+    }
+    tilt << tiltLines(out);
+    groups << tilt;
+    return groups;
 }
 
 } // namespace
@@ -187,7 +281,8 @@ DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateTe
     writeBlock(w, {u"【输入参数】："_s}, headingFormat(22));
     writeBlock(w, inputLines(out, siteLines), textFormat(21));
     writeBlock(w, {u"【计算过程】："_s}, headingFormat(22));
-    writeBlock(w, calculationLines(out, locale), textFormat(22, reportFont()));
+    writeBlock(w, calculationLines(fields, out, locale), textFormat(22, reportFont()));
+    writeSignOff(w);
     return w;
 }
 

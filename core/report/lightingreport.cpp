@@ -2,114 +2,210 @@
 
 #include "core/app/conversions.h"
 #include "core/lighting/roadlists.h"
+#include "core/report/formulatext.h"
 #include "core/report/reportblocks.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 namespace {
 
-// The number a field reads as, in its general text form; a negative value in
-// brackets so that it reads well inside a formula.
-QString term(const QString &field)
-{
-    const double value = ParseNumber(field);
-    const QString text = NumberToText(value);
-    return value < 0 ? u"("_s + text + u")"_s : text;
-}
+const QString resultIndent = u"         "_s; // under "计算结果:"
 
-// The paragraphs under "【已知条件】". A field written with fixed decimals
-// must read as a number in the user's format; if it does not, its paragraph,
-// and the empty paragraph that belongs to it, are left out.
-QStringList knownConditions(const LightingReportFields &f, const QLocale &locale)
+// The paragraphs under "【已知条件】", one group per heading. A field written
+// with fixed decimals must read as a number in the user's format; if it does
+// not, its paragraph, and the empty paragraph that belongs to it, are left
+// out. The pole-to-kerb distance and the total flux, which the calculation
+// reads too, are given as the calculation reads them.
+QList<ParagraphGroup> knownConditions(const LightingReportFields &f, const QLocale &locale)
 {
     const LightingFields &c = f.calculation;
-    QStringList paragraphs;
+    ParagraphGroup group;
+    QList<ParagraphGroup> groups;
     const auto fixed = [&](const QString &label, const QString &field, int decimals,
                            const QString &after) {
         if (const std::optional<QString> value = FormatFixed(field, decimals, locale))
-            paragraphs << label + *value + after;
+            group << label + *value + after;
     };
     const auto number = [](const QString &field) { return NumberToText(ParseNumber(field)); };
+    const auto read = [](const QString &field) { return typedValue(ParseNumber(field)); };
+    const auto next = [&] {
+        groups << group;
+        group.clear();
+    };
 
-    paragraphs << u"  　一、道路参数:"_s;
-    paragraphs << u"      　道路类型: "_s + f.roadType;
-    paragraphs << u"      　路面材料: "_s + f.surface;
+    group << u"  　一、道路参数:"_s;
+    group << u"      　道路类型: "_s + f.roadType;
+    group << u"      　路面材料: "_s + f.surface;
     fixed(u"      　道路宽度: "_s, c.W, 2, u" (m)\r"_s);
-    paragraphs << u"  　二、其他参数:"_s;
-    paragraphs << u"      　布置方式: "_s + c.layout;
+    next();
+    group << u"  　二、其他参数:"_s;
+    group << u"      　布置方式: "_s + c.layout;
     fixed(u"      　安装高度: "_s, f.poleHeight, 2, u" (m)"_s);
     fixed(u"      　安装间距: "_s, c.S, 2, u" (m)"_s);
     fixed(u"      　灯臂长度: "_s, c.b, 2, u" (m)"_s);
+    group << u"      　灯杆至缘石距离: "_s + read(c.a) + u" (m)"_s;
     fixed(u"      　灯具仰角: "_s, f.tilt, 2, u" (°)\r"_s);
-    paragraphs << u"    三、灯具参数:"_s;
-    paragraphs << u"        灯具类型: "_s + f.lampModel;
-    paragraphs << u"        光源功率: "_s + number(c.P) + u" (w)"_s;
-    paragraphs << u"        光源光效: "_s + number(f.efficacy) + u" (lm\\W)"_s;
+    next();
+    group << u"    三、灯具参数:"_s;
+    group << u"        灯具类型: "_s + f.lampModel;
+    group << u"        光源功率: "_s + number(c.P) + u" (w)"_s;
+    group << u"        光源光效: "_s + number(f.efficacy) + u" (lm\\W)"_s;
+    group << u"        总光通量: "_s + read(c.flux) + u" (lm)"_s;
     fixed(u"        利用系数: "_s, c.U, 4, QString());
     fixed(u"        维护系数: "_s, c.K, 4, u"\r"_s);
-    paragraphs << u"    四、照明标准:"_s;
-    paragraphs << u"        平均照度值: "_s + f.standardIlluminance;
-    paragraphs << u"        功率密度值: "_s + f.standardPowerDensity + u"\r"_s;
-    return paragraphs;
+    next();
+    group << u"    四、照明标准:"_s;
+    group << u"        平均照度值: "_s + f.standardIlluminance;
+    group << u"        功率密度值: "_s + f.standardPowerDensity + u"\r"_s;
+    next();
+    return groups;
 }
 
-// The comparison with a picked standard, on a line of its own; nothing while
-// no standard has been picked.
-QString standardLine(const QString &remark, const QString &standard, const QString &unit)
+// The comparison with a picked standard; nothing while no standard has been
+// picked.
+QStringList standardLine(const QString &remark, const QString &standard, const QString &unit)
 {
     if (remark.isEmpty())
         return {};
-    return u"\r\n         标准值 "_s + standard.trimmed() + u" "_s + unit + u"，"_s + remark;
+    return {resultIndent + u"标准值 "_s + standard.trimmed() + u" "_s + unit + u"，"_s + remark};
 }
 
-// The formulas with their legends and the two results put in.
-QStringList calculationLines(const LightingReportFields &fields)
+// The numbers the calculation reads, as it reads them.
+struct LightingValues {
+    double W, b, a, S, flux, U, K, P, efficacy;
+    int N;
+};
+
+// Φ = P × η from the lamp; the calculation itself takes the total flux as
+// given, which the line says when the two differ.
+QString fluxLine(const LightingValues &v)
+{
+    const QString formula = u"Φ = P × η"_s;
+    const double product = v.P * v.efficacy;
+    const QString used = u"；计算采用已知条件中的总光通量 Φ = "_s + typedValue(v.flux) + u" lm"_s;
+    if (!std::isfinite(product)) {
+        return resultIndent + formula + u"，"_s
+            + whyNotComputed({{u"P"_s, v.P}, {u"η"_s, v.efficacy}}, {}) + used;
+    }
+    const QString line = formulaLine(resultIndent, formula, term(v.P) + u" × "_s + term(v.efficacy),
+                                     product, u"lm"_s);
+    return product == v.flux ? line : line + used;
+}
+
+QString arrangementLine(const QString &layout, int N)
+{
+    const QString why = findArrangement(layout) ? layout
+        : layout.isEmpty()                       ? u"未选择布置方式"_s
+                                                 : u"布置方式不在排列方式表中"_s;
+    return resultIndent + u"N = "_s + QString::number(N) + u"（"_s + why + u"）"_s;
+}
+
+// The average illuminance: N, We and Eav, each recomputable from the lines
+// before it, then the comparison with the standard.
+ParagraphGroup illuminanceLines(const LightingReportFields &fields, const LightingValues &v,
+                                const LightingOutcome &outcome, const QString &remark)
+{
+    const QString N = QString::number(v.N);
+    ParagraphGroup lines{u"    计算结果:  "_s, fluxLine(v), arrangementLine(fields.calculation.layout, v.N)};
+
+    const QString widthFormula = u"We = W − N × (b − a)"_s;
+    const std::initializer_list<Operand> widthInputs = {{u"W"_s, v.W}, {u"b"_s, v.b}, {u"a"_s, v.a}};
+    if (outcome.We && !anyOutOfRange(widthInputs)) {
+        lines << formulaLine(resultIndent, widthFormula,
+                             term(v.W) + u" − "_s + N + u" × ("_s + term(v.b) + u" − "_s
+                                 + term(v.a) + u")"_s,
+                             *outcome.We, u"m"_s);
+    } else {
+        lines << failedLine(resultIndent, widthFormula, whyNotComputed(widthInputs, {}));
+    }
+    const double We = anyOutOfRange(widthInputs) ? 0 : outcome.We.value_or(0);
+
+    const QString formula = u"Eav = Φ × U × K × N ÷ (S × We)"_s;
+    const std::initializer_list<Operand> inputs = {
+        {u"Φ"_s, v.flux}, {u"U"_s, v.U}, {u"K"_s, v.K}, {u"S"_s, v.S}};
+    if (!outcome.eavFailed && !anyOutOfRange(inputs)) {
+        lines << formulaLine(resultIndent, formula,
+                             term(v.flux) + u" × "_s + term(v.U) + u" × "_s + term(v.K) + u" × "_s
+                                 + N + u" ÷ ("_s + term(v.S) + u" × "_s + term(We) + u")"_s,
+                             outcome.eavRounded->toDouble(), u"lx"_s);
+        lines << standardLine(remark, fields.standardIlluminance, u"lx"_s);
+    } else {
+        lines << failedLine(resultIndent, formula,
+                            whyNotComputed(inputs, {{u"S × We"_s, v.S * We}}));
+    }
+    lines.last() += u"\r"_s; // a blank line before the next quantity
+    return lines;
+}
+
+// The power density, with the halved spacing of a staggered layout.
+ParagraphGroup powerDensityLines(const LightingReportFields &fields, const LightingValues &v,
+                                 const LightingOutcome &outcome, const QString &remark)
+{
+    const Arrangement *arrangement = findArrangement(fields.calculation.layout);
+    const bool halved = arrangement && arrangement->halvesSpacing;
+    const double spacing = halved ? v.S * 0.5 : v.S;
+    const QString formula = u"LPD = P × N ÷ (W × S)"_s;
+    const std::initializer_list<Operand> inputs = {{u"P"_s, v.P}, {u"W"_s, v.W}, {u"S"_s, v.S}};
+    ParagraphGroup lines{u"    计算结果:  "_s};
+    if (!outcome.lpdFailed && !anyOutOfRange(inputs)) {
+        lines << formulaLine(resultIndent, formula,
+                             term(v.P) + u" × "_s + QString::number(v.N) + u" ÷ ("_s + term(v.W)
+                                 + u" × "_s + term(v.S) + (halved ? u" ÷ 2"_s : QString())
+                                 + u")"_s,
+                             outcome.lpd->toDouble(), u"W/m²"_s);
+        lines << standardLine(remark, fields.standardPowerDensity, u"W/m²"_s);
+    } else {
+        lines << failedLine(resultIndent, formula,
+                            whyNotComputed(inputs, {{u"W × S"_s, v.W * spacing}}));
+    }
+    return lines;
+}
+
+// The formulas with their legends and the two results worked out.
+QList<ParagraphGroup> calculationLines(const LightingReportFields &fields)
 {
     const LightingFields &c = fields.calculation;
     const LightingOutcome outcome = computeLighting(c, LightingMode::Report);
-    const Currency eav = outcome.eavRounded.value_or(Currency{});
-    const Currency lpd = outcome.lpd.value_or(Currency{});
-    const LightingRemarks remarks = lightingRemarks(eav.toDouble(), lpd,
+    const LightingValues v{ParseNumber(c.W),    ParseNumber(c.b), ParseNumber(c.a),
+                           ParseNumber(c.S),    ParseNumber(c.flux), ParseNumber(c.U),
+                           ParseNumber(c.K),    ParseNumber(c.P), ParseNumber(fields.efficacy),
+                           ArrangementCoefficient(c.layout)};
+    const LightingRemarks remarks = lightingRemarks(outcome.eavRounded->toDouble(), *outcome.lpd,
                                                     fields.standardIlluminance,
                                                     fields.standardPowerDensity);
-    const QString N = QString::number(ArrangementCoefficient(c.layout));
-    const Arrangement *arrangement = findArrangement(c.layout);
-    const QString spacing = arrangement && arrangement->halvesSpacing ? term(c.S) + u"÷2"_s : term(c.S);
-
     return {
-        u"    平均照度…"_s,
-        u"    计算公式: "_s,
-        u"         Eav = Φ×U×K×N ÷ (S×We)\r\n"
-        u"         We = W − N×(b − a)，b--灯臂长度，a--灯杆至缘石距离，m；"_s,
-        u"         式中， Φ--光源的总光通量，lm； Φ=灯功率(W)×灯光通量(lm/W) "_s,
-        u"                U--利用系数(由灯具利用系数曲线查出)；"_s,
-        u"                K--维护系数；"_s,
-        u"                W--道路宽度，m；"_s,
-        u"                S--路灯安装间距，m；"_s,
-        u"                N--与排列方式有关的数值，当路灯一侧排列或交错排列时N = 1"_s,
-        u"                相对双侧排列时N = 2"_s,
-        u"                Eav --平均照度计算值；\r"_s,
-        u"    计算结果:  "_s,
-        u"         Eav = "_s + term(c.flux) + u"×"_s + term(c.U) + u"×"_s + term(c.K) + u"×"_s + N
-            + u" ÷ ["_s + term(c.S) + u"×("_s + term(c.W) + u" − "_s + N + u"×("_s + term(c.b)
-            + u" − "_s + term(c.a) + u"))]\r\n"_s + u"             = "_s + eav.text() + u" lx"_s
-            + standardLine(remarks.illuminance, fields.standardIlluminance, u"lx"_s)
-            + u"\r"_s, // a blank line before the next quantity
-        u"    功率密度…"_s,
-        u"    计算公式: "_s,
-        u"         LPD = P×N ÷ (W×S)"_s,
-        u"         式中，P--为每台灯具中的光源功率(W);"_s,
-        u"               N --为系数, 双侧对称布置时N = 2, 一侧排列或交错排列时, N = 1"_s,
-        u"               S--为相邻路灯安装间距，m；"_s,
-        u"               （双侧交错布置时S=1/2相邻两个路灯间距）"_s,
-        u"               W--为道路的宽度，m； "_s,
-        u"    计算结果:  "_s,
-        u"         LPD = "_s + term(c.P) + u"×"_s + N + u" ÷ ("_s + term(c.W) + u"×"_s + spacing
-            + u") = "_s + lpd.text() + u" W/m²"_s
-            + standardLine(remarks.powerDensity, fields.standardPowerDensity, u"W/m²"_s),
+        {precisionNote()},
+        {
+            u"    平均照度…"_s,
+            u"    计算公式: "_s,
+            u"         Eav = Φ × U × K × N ÷ (S × We)"_s,
+            u"         We = W − N × (b − a)，b--灯臂长度，a--灯杆至缘石距离，m；"_s,
+            u"         式中， Φ--光源的总光通量，lm； Φ=灯功率(W)×灯光通量(lm/W) "_s,
+            u"                U--利用系数(由灯具利用系数曲线查出)；"_s,
+            u"                K--维护系数；"_s,
+            u"                W--道路宽度，m；"_s,
+            u"                S--路灯安装间距，m；"_s,
+            u"                N--与排列方式有关的数值，当路灯一侧排列或交错排列时N = 1"_s,
+            u"                相对双侧排列时N = 2"_s,
+            u"                Eav --平均照度计算值；\r"_s,
+        },
+        illuminanceLines(fields, v, outcome, remarks.illuminance),
+        {
+            u"    功率密度…"_s,
+            u"    计算公式: "_s,
+            u"         LPD = P × N ÷ (W × S)"_s,
+            u"         式中，P--为每台灯具中的光源功率(W);"_s,
+            u"               N --为系数, 双侧对称布置时N = 2, 一侧排列或交错排列时, N = 1"_s,
+            u"               S--为相邻路灯安装间距，m；"_s,
+            u"               （双侧交错布置时S=1/2相邻两个路灯间距）"_s,
+            u"               W--为道路的宽度，m； "_s,
+        },
+        powerDensityLines(fields, v, outcome, remarks.powerDensity),
     };
 }
 
@@ -129,6 +225,7 @@ DocumentWriter lightingReport(const LightingReportFields &fields, const QString 
     writeBlock(w, knownConditions(fields, locale), textFormat(18));
     writeBlock(w, {u"【计算过程】："_s}, headingFormat(20));
     writeBlock(w, calculationLines(fields), textFormat(20));
+    writeSignOff(w);
     return w;
 }
 

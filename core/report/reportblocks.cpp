@@ -16,7 +16,7 @@ QString reportFont()
 
 BlockFormat headingFormat(float lineSpacing)
 {
-    return {reportFont(), 13, true, Alignment::Left, lineSpacing, std::nullopt};
+    return {reportFont(), 13, true, Alignment::Left, lineSpacing, std::nullopt, true};
 }
 
 BlockFormat textFormat(float points, std::optional<QString> font)
@@ -24,16 +24,52 @@ BlockFormat textFormat(float points, std::optional<QString> font)
     return {std::move(font), 11, true, Alignment::Left, points, LineRule::Exact};
 }
 
-void writeBlock(DocumentWriter &writer, const QStringList &paragraphs, const BlockFormat &format)
+namespace {
+
+void formatBlock(DocumentWriter &writer, const BlockFormat &format)
 {
-    for (const QString &paragraph : paragraphs)
-        writer.appendParagraph(paragraph);
+    if (format.keepWithNext)
+        writer.keepWithNext(writer.range().start);
     writer.setFont(format.font, format.size, format.bold, black);
     if (format.alignment)
         writer.setAlignment(*format.alignment);
     if (format.lineSpacing)
         writer.setLineSpacing(*format.lineSpacing, format.rule);
     writer.advance();
+}
+
+} // namespace
+
+void writeBlock(DocumentWriter &writer, const QStringList &paragraphs, const BlockFormat &format)
+{
+    for (const QString &paragraph : paragraphs)
+        writer.appendParagraph(paragraph);
+    formatBlock(writer, format);
+}
+
+void writeBlock(DocumentWriter &writer, const QList<ParagraphGroup> &groups,
+                const BlockFormat &format)
+{
+    for (const ParagraphGroup &group : groups) {
+        for (qsizetype i = 0; i < group.size(); ++i) {
+            const qsizetype from = writer.range().end;
+            writer.appendParagraph(group[i]);
+            if (i + 1 < group.size())
+                writer.keepWithNext(from);
+        }
+    }
+    formatBlock(writer, format);
+}
+
+void writeSignOff(DocumentWriter &writer)
+{
+    const QString line(12, u'_');
+    const QString gap(4, u' ');
+    writeBlock(writer,
+               QList<ParagraphGroup>{{QString(),
+                                      u"计算："_s + line + gap + u"校对："_s + line + gap + u"审核："_s + line,
+                                      u"日期："_s + line}},
+               textFormat(30, reportFont()));
 }
 
 void writeReportOpening(DocumentWriter &writer, const QString &title, const QString &dateText,
@@ -48,7 +84,8 @@ void writeReportOpening(DocumentWriter &writer, const QString &title, const QStr
 
     writeBlock(writer, {title, QString()}, {reportFont(), 18, true, std::nullopt, std::nullopt, std::nullopt});
     writeBlock(writer,
-               {u"工程名:"_s, u"计算者:"_s, u"计算时间:  "_s + dateText, QString(), u"【计算依据】："_s},
+               QStringList{u"工程名:"_s, u"计算者:"_s, u"计算时间:  "_s + dateText, QString(),
+                           u"【计算依据】："_s},
                headingFormat(18));
     writeBlock(writer,
                {u"  〖1〗 《城市道路照明设计标准》CJJ 45-2006"_s,

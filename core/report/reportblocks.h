@@ -21,6 +21,7 @@ struct BlockFormat {
     std::optional<Alignment> alignment;  // none: as the paragraphs have it
     std::optional<float> lineSpacing;    // points; none: as the paragraphs have it
     std::optional<LineRule> rule;        // of lineSpacing; none: a bare spacing
+    bool keepWithNext = false;           // every paragraph on the page of the next (headings)
 };
 
 // The report font, "宋体".
@@ -37,6 +38,19 @@ BlockFormat textFormat(float points, std::optional<QString> font = std::nullopt)
 // Appends `paragraphs`, formats them as one block, and starts the next block
 // after them.
 void writeBlock(DocumentWriter &writer, const QStringList &paragraphs, const BlockFormat &format);
+
+// Lines that belong together, such as a step's heading and its formula
+// lines: none of them ends a page, except the group's last.
+using ParagraphGroup = QStringList;
+
+// Appends the groups one after the other, formats them as one block, and
+// starts the next block after them.
+void writeBlock(DocumentWriter &writer, const QList<ParagraphGroup> &groups,
+                const BlockFormat &format);
+
+// The lines to sign at the end of a calculation book: 计算, 校对, 审核 and
+// 日期, each with a line to sign on, kept together on one page.
+void writeSignOff(DocumentWriter &writer);
 
 // Opens the document and writes the opening both reports share: a centred
 // empty line, the title in 18 pt 宋体 and an empty line, the project, author

@@ -167,6 +167,26 @@ std::optional<int> batteryGroupCount(double C)
     return bandOf(batteryBandTops, C);
 }
 
+double moduleBandTop(int count)
+{
+    return moduleBandTops.at(std::size_t(count - 1));
+}
+
+double batteryBandTop(int count)
+{
+    return batteryBandTops.at(std::size_t(count - 1));
+}
+
+int moduleBandCount()
+{
+    return int(moduleBandTops.size());
+}
+
+int batteryBandCount()
+{
+    return int(batteryBandTops.size());
+}
+
 QString noParametersMessage()
 {
     return QStringLiteral("       没有设计参数\r\n");

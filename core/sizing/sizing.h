@@ -81,6 +81,13 @@ std::optional<int> moduleCount(double P);
 // nb: the k in 1..10 with 250·(k − 1) < C ≤ 250·k [Ah]; none above 2500 Ah.
 std::optional<int> batteryGroupCount(double C);
 
+// The upper bound of the band for `count` modules (1 to 9) [Wp] and for
+// `count` battery groups (1 to 10) [Ah]; the last one is the range limit.
+double moduleBandTop(int count);
+double batteryBandTop(int count);
+int moduleBandCount();
+int batteryBandCount();
+
 // The message that ends a press whose step failed.
 QString noParametersMessage();
 

@@ -9,11 +9,11 @@ usage: check_docx.py <report_samples executable>
 import os
 import re
 import shutil
-import stat
 import subprocess
 import sys
 import tempfile
 import unittest
+import zipfile
 
 import docx
 from docx.oxml.ns import qn
@@ -107,6 +107,11 @@ REFERENCES = ["  〖1〗 《城市道路照明设计标准》CJJ 45-2006",
               "  〖3〗 《太阳能光伏照明装置总技术规范》GB 24460-2009 ",
               ""]
 
+SIGN_OFF = block(look("宋体", 11, ("exact", 30)),
+                 "",
+                 "计算：____________    校对：____________    审核：____________",
+                 "日期：____________")
+
 EQUIPMENT_EXAMPLE = (
     opening("太阳能路灯系统设备计算书")
     + block(look(None, 11, ("exact", 21)), *REFERENCES)
@@ -122,29 +127,40 @@ EQUIPMENT_EXAMPLE = (
             "")
     + block(look("宋体", 13, ("lines", 1.8333)), "【计算过程】：")
     + block(look("宋体", 11, ("exact", 22)),
+            "    注：中间结果按全精度参与计算，式中数值保留至多四位小数。",
             "    1、负载日耗电量:",
-            "       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.33 Ah",
+            "       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah",
             "    2、太阳能电池组件的充电电流:",
             "       I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9\n"
-            "          = 33.33 × 1.05 ÷ 4 ÷ 0.85 ÷ 0.9 = 11.44 A",
+            "          = 33.3333 × 1.05 ÷ 4 ÷ 0.85 ÷ 0.9 = 11.4379 A",
             "       式中: 1.05为太阳能充电综合损失系数",
             "             0.85为蓄电池充电效率",
             "             0.9为控制器效率",
             "    3、蓄电池容量确定:",
             "       满足连续3个阴雨天正常工作的电池容量C:",
             "       C = Q × (d + 1) ÷ 0.75 × 1.1\n"
-            "         = 33.33 × (3 + 1) ÷ 0.75 × 1.1 = 195.56 Ah",
+            "         = 33.3333 × (3 + 1) ÷ 0.75 × 1.1 = 195.5556 Ah",
             "       式中：0.75为蓄电池放电深度",
             "             1.1为蓄电池安全系数",
+            "       电池组数：C ≤ 250 Ah，nb = 1",
+            "       每组容量：C ÷ nb = 195.5556 ÷ 1 = 195.5556 Ah，取整 cb = 196 Ah",
             "       选取1组12V/196Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
             "    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:",
-            "       I2 = C × 0.75 ÷ h ÷ T = 195.56 × 0.75 ÷ 4 ÷ 15 = 2.44 A",
+            "       I2 = C × 0.75 ÷ h ÷ T = 195.5556 × 0.75 ÷ 4 ÷ 15 = 2.4444 A",
             "       式中： 0.75为蓄电池放电深度",
             "    5、太阳能电池组件功率:",
-            "       P = Vm × (I1 + I2) = 17.5 × (11.44 + 2.44) = 242.94 Wp",
+            "       Vm = V + 5.5 = 12 + 5.5 = 17.5 V",
+            "       P = Vm × (I1 + I2)\n"
+            "         = 17.5 × (11.4379 + 2.4444) = 242.9412 Wp",
             "       式中： 17.5为太阳能电池电池组件工作电压",
+            "       组件块数：P ≤ 270 Wp，nm = 1",
+            "       每块功率：P ÷ nm = 242.9412 ÷ 1 = 242.9412 Wp，取整 pm = 243 Wp",
             "       选取1块功率为 243 Wp的太阳能电池组件:",
-            "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度：")
+            "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度：",
+            "       φ = (30°30′ + 31°30′) ÷ 2\n"
+            "         = (30 + 31 + (30 + 30) ÷ 60) ÷ 2 = 31°",
+            "       26° ≤ φ ≤ 40°，β = φ + 7.5 = 31 + 7.5 = 38.5°")
+    + SIGN_OFF
     + block(UNSET, "")
 )
 
@@ -163,12 +179,14 @@ LIGHTING_EXAMPLE = (
             "      　安装高度: 8.00 (m)",
             "      　安装间距: 25.00 (m)",
             "      　灯臂长度: 1.20 (m)",
+            "      　灯杆至缘石距离: 0.5 (m)",
             "      　灯具仰角: 15.00 (°)",
             "",
             "    三、灯具参数:",
             "        灯具类型: 12V 40W LED灯",
             "        光源功率: 40 (w)",
             "        光源光效: 110 (lm\\W)",
+            "        总光通量: 4400 (lm)",
             "        利用系数: 0.4500",
             "        维护系数: 0.8000",
             "",
@@ -178,10 +196,11 @@ LIGHTING_EXAMPLE = (
             "")
     + block(look("宋体", 13, ("lines", 1.6667)), "【计算过程】：")
     + block(look(None, 11, ("exact", 20)),
+            "    注：中间结果按全精度参与计算，式中数值保留至多四位小数。",
             "    平均照度…",
             "    计算公式: ",
-            "         Eav = Φ×U×K×N ÷ (S×We)\n"
-            "         We = W − N×(b − a)，b--灯臂长度，a--灯杆至缘石距离，m；",
+            "         Eav = Φ × U × K × N ÷ (S × We)",
+            "         We = W − N × (b − a)，b--灯臂长度，a--灯杆至缘石距离，m；",
             "         式中， Φ--光源的总光通量，lm； Φ=灯功率(W)×灯光通量(lm/W) ",
             "                U--利用系数(由灯具利用系数曲线查出)；",
             "                K--维护系数；",
@@ -192,30 +211,42 @@ LIGHTING_EXAMPLE = (
             "                Eav --平均照度计算值；",
             "",
             "    计算结果:  ",
-            "         Eav = 4400×0.45×0.8×2 ÷ [25×(7 − 2×(1.2 − 0.5))]\n"
-            "             = 22.6286 lx",
+            "         Φ = P × η = 40 × 110 = 4400 lm",
+            "         N = 2（双侧对称布置）",
+            "         We = W − N × (b − a) = 7 − 2 × (1.2 − 0.5) = 5.6 m",
+            "         Eav = Φ × U × K × N ÷ (S × We)\n"
+            "             = 4400 × 0.45 × 0.8 × 2 ÷ (25 × 5.6) = 22.6286 lx",
             "",
             "    功率密度…",
             "    计算公式: ",
-            "         LPD = P×N ÷ (W×S)",
+            "         LPD = P × N ÷ (W × S)",
             "         式中，P--为每台灯具中的光源功率(W);",
             "               N --为系数, 双侧对称布置时N = 2, 一侧排列或交错排列时, N = 1",
             "               S--为相邻路灯安装间距，m；",
             "               （双侧交错布置时S=1/2相邻两个路灯间距）",
             "               W--为道路的宽度，m； ",
             "    计算结果:  ",
-            "         LPD = 40×2 ÷ (7×25) = 0.4571 W/m²")
+            "         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²")
+    + SIGN_OFF
     # The last paragraph keeps what open gave it: centred.
     + block(UNSET, "")
 )
 
 
 def results(name):
-    """The report's (Eav, LPD) texts, read from its result paragraphs."""
-    whole = "\n".join(texts(name))
-    eav = re.search(r"\n {13}= (\S+) lx", whole)
-    lpd = re.search(r"LPD = [^\n]* = (\S+) W/m²", whole)
-    return (eav.group(1) if eav else None, lpd.group(1) if lpd else None)
+    """The report's (Eav, LPD) texts from its result paragraphs; "0" for a
+    result that could not be computed and counts as 0."""
+    found = {}
+    for text in texts(name):
+        for key, lead, unit in (("eav", "         Eav = Φ", "lx"), ("lpd", "         LPD = P", "W/m²")):
+            done = "按 0 计" in text or text.endswith(" " + unit)
+            if text.startswith(lead) and key not in found and done:
+                if "按 0 计" in text:
+                    found[key] = "0"
+                else:
+                    match = re.search(r"= (\S+) " + unit + "$", text)
+                    found[key] = match.group(1) if match else None
+    return (found.get("eav"), found.get("lpd"))
 
 
 class EquipmentReport(unittest.TestCase):
@@ -240,9 +271,11 @@ class EquipmentReport(unittest.TestCase):
                      "       式中： 0为太阳能电池电池组件工作电压",
                      "       选取1块功率为 0 Wp的太阳能电池组件:",
                      "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 0.00度：",
-                     # A quantity that could not be computed says so.
-                     "       Q = W × H ÷ V，缺少设计参数，无法计算",
-                     "       P = Vm × (I1 + I2)，光源工作电压须为12V或24V，无法计算"]:
+                     # A quantity that could not be computed says why, and
+                     # the lines after it use its 0.
+                     "       Q = W × H ÷ V，除数 V 未填写（按 0 读入），无法计算，按 0 计",
+                     "       Vm：光源工作电压 V = 0 V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计",
+                     "       P = Vm × (I1 + I2) = 0 × (0 + 0) = 0 Wp"]:
             self.assertIn(line, paragraphs)
         # The same paragraphs as a full report, only other values.
         self.assertEqual(len(paragraphs), len(EQUIPMENT_EXAMPLE))
@@ -255,10 +288,13 @@ class EquipmentReport(unittest.TestCase):
 
     def test_latitude_in_no_band_leaves_out_the_tilt_line(self):
         paragraphs = read("equipment-latitude-25.5")
-        expected = [p for p in EQUIPMENT_EXAMPLE if not p[0].startswith("    6、")]
-        expected = [p for p in expected if not p[0].startswith("  地区纬度")]
-        actual = [p for p in paragraphs if not p[0].startswith("  地区纬度")]
+        tilt = ("    6、", "  地区纬度", "       φ", "       26°")
+        expected = [p for p in EQUIPMENT_EXAMPLE if not p[0].startswith(tilt)]
+        actual = [p for p in paragraphs if not p[0].startswith(tilt)]
         self.assertEqual(actual, expected)
+        self.assertIn("    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度",
+                      [p[0] for p in paragraphs])
+        self.assertFalse(any(p[0].startswith("    6、太阳能电池板倾角确定: 根据") for p in paragraphs))
 
 
 class LightingReport(unittest.TestCase):
@@ -275,7 +311,8 @@ class LightingReport(unittest.TestCase):
                                  ("other", ("0", "0"))]:
             with self.subTest(layout=layout):
                 self.assertEqual(results("lighting-" + layout), expected)
-        self.assertIn("         LPD = 40×1 ÷ (7×25÷2) = 0.4571 W/m²", texts("lighting-staggered"))
+        self.assertIn("         LPD = P × N ÷ (W × S)\n             = 40 × 1 ÷ (7 × 25 ÷ 2) = 0.4571 W/m²",
+                      texts("lighting-staggered"))
 
     def test_empty_road_width_leaves_out_its_paragraph_and_blank(self):
         paragraphs = texts("lighting-empty-width")
@@ -301,11 +338,11 @@ class LightingReport(unittest.TestCase):
         paragraphs = texts("lighting-standards")
         self.assertIn("        平均照度值: 20", paragraphs)
         self.assertIn("        功率密度值: 0.40", paragraphs)
-        self.assertIn("         Eav = 4400×0.45×0.8×2 ÷ [25×(7 − 2×(1.2 − 0.5))]\n"
-                      "             = 22.6286 lx\n"
-                      "         标准值 20 lx，满足照度标准要求", paragraphs)
-        self.assertIn("         LPD = 40×2 ÷ (7×25) = 0.4571 W/m²\n"
-                      "         标准值 0.40 W/m²，超出功率密度标准值", paragraphs)
+        eav = paragraphs.index("         Eav = Φ × U × K × N ÷ (S × We)\n"
+                               "             = 4400 × 0.45 × 0.8 × 2 ÷ (25 × 5.6) = 22.6286 lx")
+        self.assertEqual(paragraphs[eav + 1], "         标准值 20 lx，满足照度标准要求")
+        lpd = paragraphs.index("         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²")
+        self.assertEqual(paragraphs[lpd + 1], "         标准值 0.40 W/m²，超出功率密度标准值")
 
     def test_typed_list_text_comes_out_intact(self):
         paragraphs = texts("lighting-typed")
@@ -316,14 +353,63 @@ class LightingReport(unittest.TestCase):
 
 
 class WrittenFiles(unittest.TestCase):
-    def test_each_report_in_its_own_private_folder(self):
-        folders = {os.path.dirname(path) for path in SAMPLES.values()}
-        self.assertEqual(len(folders), len(SAMPLES))
-        for path in SAMPLES.values():
+    def test_each_report_named_for_its_title_and_time(self):
+        for name, path in SAMPLES.items():
+            self.assertEqual(os.path.basename(os.path.dirname(path)), name)
             self.assertIn(os.path.basename(path),
-                          ("太阳能路灯系统设备计算书.docx", "太阳能路灯照明计算书.docx"))
-            mode = stat.S_IMODE(os.stat(os.path.dirname(path)).st_mode)
-            self.assertEqual(mode, 0o700, path)
+                          ("太阳能路灯系统设备计算书 2024-05-08 093000.docx",
+                           "太阳能路灯照明计算书 2024-05-08 093000.docx"))
+
+    def test_entries_unpack_as_ordinary_files(self):
+        with zipfile.ZipFile(SAMPLES["equipment-example-12V"]) as package:
+            for entry in package.infolist():
+                self.assertEqual(entry.create_system, 3, entry.filename)  # Unix
+                self.assertEqual(entry.external_attr >> 16, 0o100644, entry.filename)
+
+
+class CalculationBook(unittest.TestCase):
+    """What makes the report a calculation book: page header and footer,
+    headings kept with what follows, settings and properties."""
+
+    def test_title_in_header_and_page_fields_in_footer(self):
+        for name, title in (("equipment-example-12V", "太阳能路灯系统设备计算书"),
+                            ("lighting-opposite", "太阳能路灯照明计算书")):
+            with self.subTest(report=name):
+                section = docx.Document(SAMPLES[name]).sections[0]
+                self.assertEqual([p.text for p in section.header.paragraphs], [title])
+                footer = section.footer.paragraphs[0]._p
+                fields = [t.text.strip() for t in footer.iter(qn("w:instrText"))]
+                self.assertEqual(fields, ["PAGE", "NUMPAGES"])
+                text = "".join(t.text for t in footer.iter(qn("w:t")))
+                self.assertEqual(text, "第 1 页 共 1 页")
+
+    def test_headings_and_step_lines_keep_with_next(self):
+        document = docx.Document(SAMPLES["equipment-example-12V"])
+        kept = {p.text: bool(p.paragraph_format.keep_with_next) for p in document.paragraphs}
+        for heading in ("【计算依据】：", "【输入参数】：", "【计算过程】：", "    1、负载日耗电量:",
+                        "    5、太阳能电池组件功率:", "       Vm = V + 5.5 = 12 + 5.5 = 17.5 V"):
+            self.assertTrue(kept[heading], heading)
+        # A group's last line may end a page.
+        self.assertFalse(kept["       选取1块功率为 243 Wp的太阳能电池组件:"])
+
+    def test_settings_and_properties(self):
+        document = docx.Document(SAMPLES["lighting-opposite"])
+        settings = document.settings.element
+        self.assertEqual(settings.find(qn("w:defaultTabStop")).get(qn("w:val")), "420")
+        self.assertEqual(settings.find(qn("w:characterSpacingControl")).get(qn("w:val")),
+                         "compressPunctuation")
+        compat = settings.find(qn("w:compat")).find(qn("w:compatSetting"))
+        self.assertEqual((compat.get(qn("w:name")), compat.get(qn("w:val"))), ("compatibilityMode", "15"))
+        self.assertEqual(settings.find(qn("w:themeFontLang")).get(qn("w:eastAsia")), "zh-CN")
+        properties = document.core_properties
+        self.assertEqual(properties.title, "太阳能路灯照明计算书")
+        self.assertEqual(properties.author, "Vantorel")
+        self.assertIsNotNone(properties.created)
+        self.assertEqual(properties.created, properties.modified)
+        with zipfile.ZipFile(SAMPLES["lighting-opposite"]) as package:
+            app = package.read("docProps/app.xml").decode("utf-8")
+        self.assertIn("<Application>Vantorel</Application>", app)
+        self.assertRegex(app, r"<AppVersion>\d+\.\d{4}</AppVersion>")
 
 
 if __name__ == "__main__":

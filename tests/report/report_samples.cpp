@@ -1,5 +1,5 @@
-// Writes both reports for a fixed set of cases, each as the program writes
-// it: a new private folder under the given root. Prints one line per case,
+// Writes both reports for a fixed set of cases, each as the program keeps
+// it, into a folder of its own under the given root. Prints one line per case,
 // "<case>\t<path>", for the read-back checks beside this file.
 
 #include "core/report/docx/docxfile.h"
@@ -8,6 +8,8 @@
 #include "tests/samplefields.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QLocale>
 #include <QTextStream>
 
@@ -37,13 +39,15 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: report_samples <folder>\n");
         return 2;
     }
-    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QString root = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QDateTime written(QDate(2024, 5, 8), QTime(9, 30, 0));
     QTextStream out(stdout);
     int failures = 0;
     const auto write = [&](const QString &name, const DocumentWriter &report, const QString &title) {
-        const std::optional<QString> path = writeReportFile(report.document(), title, root);
-        if (path)
-            out << name << '\t' << *path << '\n';
+        // Each case in a folder of its own, as the program keeps it.
+        const KeptReport kept = keepReport(report.document(), title, root + u'/' + name, written);
+        if (kept.path)
+            out << name << '\t' << *kept.path << '\n';
         else
             ++failures;
     };

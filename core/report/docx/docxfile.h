@@ -4,6 +4,7 @@
 
 #include "core/report/documentmodel.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -11,11 +12,25 @@
 namespace vantorel {
 
 // Writes a new file at filePath; fails, changing nothing, if it exists.
-bool writeDocx(const Document &document, const QString &title, const QString &filePath);
+bool writeDocx(const Document &document, const QString &title, const QString &filePath,
+               const QDateTime &written = QDateTime::currentDateTimeUtc());
 
 // Writes "<title>.docx" into a new private folder (created exclusively,
 // owner-only access) under outputRoot and returns its path.
 std::optional<QString> writeReportFile(const Document &document, const QString &title,
                                        const QString &outputRoot);
+
+// A report kept in the user's folder, or why it could not be.
+struct KeptReport {
+    std::optional<QString> path; // the file written
+    QString error;               // otherwise: what went wrong, for the user
+};
+
+// Writes the report into `folder` (an absolute path, created if missing) as
+// "<title> <yyyy-MM-dd HHmmss>.docx", the time being `written` in local
+// time; when that name is taken, " (2)", " (3)" … before ".docx". Never
+// overwrites a file and never writes relative to the working directory.
+KeptReport keepReport(const Document &document, const QString &title, const QString &folder,
+                      const QDateTime &written);
 
 } // namespace vantorel

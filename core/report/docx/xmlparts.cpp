@@ -1,5 +1,7 @@
 #include "core/report/docx/xmlparts.h"
 
+#include <QDateTime>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -10,6 +12,16 @@ namespace {
 
 const QString wordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString relationshipNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+const QString officeRelationshipNs =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+// The body's references to its page header and footer.
+const QString headerId = QStringLiteral("rId4");
+const QString footerId = QStringLiteral("rId5");
+
+QString programName()
+{
+    return QStringLiteral("Vantorel");
+}
 
 // The body font of a Chinese document, 10.5 pt (五号) 宋体, for Latin text
 // too, so that a report that names no font looks like one that does.
@@ -138,6 +150,8 @@ void writeParagraph(QXmlStreamWriter &xml, const Paragraph &paragraph)
     xml.writeStartElement(wordNs, QStringLiteral("p"));
     xml.writeStartElement(wordNs, QStringLiteral("pPr"));
     const ParagraphFormat &format = paragraph.format;
+    if (format.keepWithNext)
+        xml.writeEmptyElement(wordNs, QStringLiteral("keepNext"));
     if (format.lineRule != LineRule::Single) {
         // Both rules count twentieths of a point: exactly, or in 240ths of a
         // line, and one line is 12 points.
@@ -168,6 +182,7 @@ QByteArray documentXml(const Document &document)
     PartWriter part;
     QXmlStreamWriter &xml = part.xml;
     xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeNamespace(officeRelationshipNs, QStringLiteral("r"));
     xml.writeStartElement(wordNs, QStringLiteral("document"));
     xml.writeStartElement(wordNs, QStringLiteral("body"));
     for (const Paragraph &paragraph : document.paragraphs())
@@ -176,6 +191,13 @@ QByteArray documentXml(const Document &document)
     // A4 with the margins of a Chinese word processor's blank document:
     // 2.54 cm top and bottom, 3.17 cm left and right (in twentieths of a point).
     xml.writeStartElement(wordNs, QStringLiteral("sectPr"));
+    const auto reference = [&](const char *element, const QString &id) {
+        xml.writeEmptyElement(wordNs, QString::fromLatin1(element));
+        xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("default"));
+        xml.writeAttribute(officeRelationshipNs, QStringLiteral("id"), id);
+    };
+    reference("headerReference", headerId);
+    reference("footerReference", footerId);
     xml.writeEmptyElement(wordNs, QStringLiteral("pgSz"));
     xml.writeAttribute(wordNs, QStringLiteral("w"), QStringLiteral("11906"));
     xml.writeAttribute(wordNs, QStringLiteral("h"), QStringLiteral("16838"));
@@ -255,18 +277,23 @@ QByteArray fontTableXml()
     return part.finish();
 }
 
-QByteArray relationshipsXml(const QList<std::pair<QString, QString>> &typeAndTarget)
+struct Relationship {
+    QString id;
+    QString type;
+    QString target;
+};
+
+QByteArray relationshipsXml(const QList<Relationship> &relationships)
 {
     PartWriter part;
     QXmlStreamWriter &xml = part.xml;
     xml.writeDefaultNamespace(relationshipNs);
     xml.writeStartElement(relationshipNs, QStringLiteral("Relationships"));
-    int id = 0;
-    for (const auto &[type, target] : typeAndTarget) {
+    for (const Relationship &relationship : relationships) {
         xml.writeEmptyElement(relationshipNs, QStringLiteral("Relationship"));
-        xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(++id));
-        xml.writeAttribute(QStringLiteral("Type"), type);
-        xml.writeAttribute(QStringLiteral("Target"), target);
+        xml.writeAttribute(QStringLiteral("Id"), relationship.id);
+        xml.writeAttribute(QStringLiteral("Type"), relationship.type);
+        xml.writeAttribute(QStringLiteral("Target"), relationship.target);
     }
     xml.writeEndElement();
     return part.finish();
@@ -295,7 +322,15 @@ QByteArray contentTypesXml()
          "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
         {"/word/fontTable.xml",
          "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
+        {"/word/settings.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
+        {"/word/header1.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"},
+        {"/word/footer1.xml",
+         "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"},
         {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"},
+        {"/docProps/app.xml",
+         "application/vnd.openxmlformats-officedocument.extended-properties+xml"},
     };
     for (const auto &[name, type] : overrides) {
         xml.writeEmptyElement(ns, QStringLiteral("Override"));
@@ -306,43 +341,195 @@ QByteArray contentTypesXml()
     return part.finish();
 }
 
-QByteArray corePropertiesXml(const QString &title)
+QByteArray corePropertiesXml(const QString &title, const QDateTime &written)
 {
     const QString cp = QStringLiteral(
         "http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
     const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
+    const QString dcterms = QStringLiteral("http://purl.org/dc/terms/");
+    const QString xsi = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
     PartWriter part;
     QXmlStreamWriter &xml = part.xml;
     xml.writeNamespace(cp, QStringLiteral("cp"));
     xml.writeNamespace(dc, QStringLiteral("dc"));
+    xml.writeNamespace(dcterms, QStringLiteral("dcterms"));
+    xml.writeNamespace(xsi, QStringLiteral("xsi"));
     xml.writeStartElement(cp, QStringLiteral("coreProperties"));
     xml.writeTextElement(dc, QStringLiteral("title"), xmlSafe(title));
+    xml.writeTextElement(dc, QStringLiteral("creator"), programName());
+    xml.writeTextElement(cp, QStringLiteral("lastModifiedBy"), programName());
+    const QString stamp = written.toUTC().toString(Qt::ISODate);
+    for (const char *element : {"created", "modified"}) {
+        xml.writeStartElement(dcterms, QString::fromLatin1(element));
+        xml.writeAttribute(xsi, QStringLiteral("type"), QStringLiteral("dcterms:W3CDTF"));
+        xml.writeCharacters(stamp);
+        xml.writeEndElement();
+    }
     xml.writeEndElement();
+    return part.finish();
+}
+
+// The program that wrote the document and its version (AppVersion reads
+// "major.minor", the minor with four digits).
+QByteArray appPropertiesXml()
+{
+    const QString ns = QStringLiteral(
+        "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties");
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeDefaultNamespace(ns);
+    xml.writeStartElement(ns, QStringLiteral("Properties"));
+    xml.writeTextElement(ns, QStringLiteral("Application"), programName());
+    const QStringList version = QStringLiteral(VANTOREL_VERSION).split(u'.');
+    xml.writeTextElement(ns, QStringLiteral("AppVersion"),
+                         version.value(0, QStringLiteral("0")) + u'.'
+                             + version.value(1, QStringLiteral("0")).rightJustified(4, u'0'));
+    xml.writeEndElement();
+    return part.finish();
+}
+
+// How a word processor treats the document as a whole: as a current
+// document, not in compatibility mode; tab stops every two Chinese characters
+// at 10.5 pt (420 twentieths); full-width punctuation compressed; Chinese
+// text in the theme's Simplified Chinese fonts.
+QByteArray settingsXml()
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeStartElement(wordNs, QStringLiteral("settings"));
+    writeValue(xml, QStringLiteral("defaultTabStop"), QStringLiteral("420"));
+    writeValue(xml, QStringLiteral("characterSpacingControl"), QStringLiteral("compressPunctuation"));
+    xml.writeStartElement(wordNs, QStringLiteral("compat"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("compatSetting"));
+    xml.writeAttribute(wordNs, QStringLiteral("name"), QStringLiteral("compatibilityMode"));
+    xml.writeAttribute(wordNs, QStringLiteral("uri"), QStringLiteral("http://schemas.microsoft.com/office/word"));
+    xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("15"));
+    xml.writeEndElement(); // compat
+    xml.writeEmptyElement(wordNs, QStringLiteral("themeFontLang"));
+    xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("en-US"));
+    xml.writeAttribute(wordNs, QStringLiteral("eastAsia"), QStringLiteral("zh-CN"));
+    xml.writeEndElement(); // settings
+    return part.finish();
+}
+
+// A centred 9 pt (小五) paragraph in the report font.
+void startMarginParagraph(QXmlStreamWriter &xml, bool ruleBelow)
+{
+    xml.writeStartElement(wordNs, QStringLiteral("p"));
+    xml.writeStartElement(wordNs, QStringLiteral("pPr"));
+    if (ruleBelow) {
+        xml.writeStartElement(wordNs, QStringLiteral("pBdr"));
+        xml.writeEmptyElement(wordNs, QStringLiteral("bottom"));
+        xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("single"));
+        xml.writeAttribute(wordNs, QStringLiteral("sz"), QStringLiteral("6"));
+        xml.writeAttribute(wordNs, QStringLiteral("space"), QStringLiteral("1"));
+        xml.writeAttribute(wordNs, QStringLiteral("color"), QStringLiteral("auto"));
+        xml.writeEndElement(); // pBdr
+    }
+    writeValue(xml, QStringLiteral("jc"), QStringLiteral("center"));
+    xml.writeEndElement(); // pPr
+}
+
+void writeMarginRun(QXmlStreamWriter &xml, const QString &text)
+{
+    xml.writeStartElement(wordNs, QStringLiteral("r"));
+    CharFormat format;
+    format.fontName = defaultFont;
+    format.size = 9;
+    writeCharFormat(xml, format);
+    writeRunText(xml, text);
+    xml.writeEndElement();
+}
+
+// A field such as PAGE, which the word processor keeps up to date; `shown`
+// stands until it does.
+void writeField(QXmlStreamWriter &xml, const QString &instruction, const QString &shown)
+{
+    const auto fieldChar = [&](const char *type) {
+        xml.writeStartElement(wordNs, QStringLiteral("r"));
+        xml.writeEmptyElement(wordNs, QStringLiteral("fldChar"));
+        xml.writeAttribute(wordNs, QStringLiteral("fldCharType"), QString::fromLatin1(type));
+        xml.writeEndElement();
+    };
+    fieldChar("begin");
+    xml.writeStartElement(wordNs, QStringLiteral("r"));
+    xml.writeStartElement(wordNs, QStringLiteral("instrText"));
+    xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    xml.writeCharacters(u' ' + instruction + u' ');
+    xml.writeEndElement();
+    xml.writeEndElement();
+    fieldChar("separate");
+    writeMarginRun(xml, shown);
+    fieldChar("end");
+}
+
+// The page header: the report's title over a rule.
+QByteArray headerXml(const QString &title)
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeStartElement(wordNs, QStringLiteral("hdr"));
+    startMarginParagraph(xml, true);
+    writeMarginRun(xml, xmlSafe(title));
+    xml.writeEndElement(); // p
+    xml.writeEndElement(); // hdr
+    return part.finish();
+}
+
+// The page footer: "第 X 页 共 Y 页" from the page number and page count fields.
+QByteArray footerXml()
+{
+    PartWriter part;
+    QXmlStreamWriter &xml = part.xml;
+    xml.writeNamespace(wordNs, QStringLiteral("w"));
+    xml.writeStartElement(wordNs, QStringLiteral("ftr"));
+    startMarginParagraph(xml, false);
+    writeMarginRun(xml, QStringLiteral("第 "));
+    writeField(xml, QStringLiteral("PAGE"), QStringLiteral("1"));
+    writeMarginRun(xml, QStringLiteral(" 页 共 "));
+    writeField(xml, QStringLiteral("NUMPAGES"), QStringLiteral("1"));
+    writeMarginRun(xml, QStringLiteral(" 页"));
+    xml.writeEndElement(); // p
+    xml.writeEndElement(); // ftr
     return part.finish();
 }
 
 } // namespace
 
-QList<DocxPart> docxParts(const Document &document, const QString &title)
+QList<DocxPart> docxParts(const Document &document, const QString &title, const QDateTime &written)
 {
     const QString officeRelationships = QStringLiteral(
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+    const QString packageRelationships = QStringLiteral(
+        "http://schemas.openxmlformats.org/package/2006/relationships/metadata/");
     return {
         {QStringLiteral("[Content_Types].xml"), contentTypesXml()},
         {QStringLiteral("_rels/.rels"),
          relationshipsXml({
-             {officeRelationships + QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")},
-             {QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties"),
+             {QStringLiteral("rId1"), officeRelationships + QStringLiteral("officeDocument"),
+              QStringLiteral("word/document.xml")},
+             {QStringLiteral("rId2"), packageRelationships + QStringLiteral("core-properties"),
               QStringLiteral("docProps/core.xml")},
+             {QStringLiteral("rId3"), officeRelationships + QStringLiteral("extended-properties"),
+              QStringLiteral("docProps/app.xml")},
          })},
-        {QStringLiteral("docProps/core.xml"), corePropertiesXml(title)},
+        {QStringLiteral("docProps/core.xml"), corePropertiesXml(title, written)},
+        {QStringLiteral("docProps/app.xml"), appPropertiesXml()},
         {QStringLiteral("word/_rels/document.xml.rels"),
          relationshipsXml({
-             {officeRelationships + QStringLiteral("styles"), QStringLiteral("styles.xml")},
-             {officeRelationships + QStringLiteral("fontTable"), QStringLiteral("fontTable.xml")},
+             {QStringLiteral("rId1"), officeRelationships + QStringLiteral("styles"), QStringLiteral("styles.xml")},
+             {QStringLiteral("rId2"), officeRelationships + QStringLiteral("fontTable"), QStringLiteral("fontTable.xml")},
+             {QStringLiteral("rId3"), officeRelationships + QStringLiteral("settings"), QStringLiteral("settings.xml")},
+             {headerId, officeRelationships + QStringLiteral("header"), QStringLiteral("header1.xml")},
+             {footerId, officeRelationships + QStringLiteral("footer"), QStringLiteral("footer1.xml")},
          })},
         {QStringLiteral("word/styles.xml"), stylesXml()},
         {QStringLiteral("word/fontTable.xml"), fontTableXml()},
+        {QStringLiteral("word/settings.xml"), settingsXml()},
+        {QStringLiteral("word/header1.xml"), headerXml(title)},
+        {QStringLiteral("word/footer1.xml"), footerXml()},
         {QStringLiteral("word/document.xml"), documentXml(document)},
     };
 }

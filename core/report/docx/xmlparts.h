@@ -6,6 +6,7 @@
 #include "core/report/documentmodel.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -17,7 +18,9 @@ struct DocxPart {
 };
 
 // The package parts in the order they are stored. title goes into the
-// document properties.
-QList<DocxPart> docxParts(const Document &document, const QString &title);
+// document properties and the page header; written is when the document was
+// made (its created and modified dates).
+QList<DocxPart> docxParts(const Document &document, const QString &title,
+                          const QDateTime &written = QDateTime::currentDateTimeUtc());
 
 } // namespace vantorel

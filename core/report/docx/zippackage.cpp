@@ -42,11 +42,18 @@ std::optional<QByteArray> zipParts(const QList<DocxPart> &parts)
                               zip_uint64_t(part.content.size()), 0);
         if (!source)
             return std::nullopt;
-        if (zip_file_add(archive.get(), part.name.toUtf8().constData(), source,
-                         ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            zip_file_add(archive.get(), part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return std::nullopt;
         }
+        // An ordinary file, readable by all and writable by its owner, when
+        // the package is unpacked.
+        constexpr zip_uint32_t regularFile0644 = 0100644;
+        if (zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                             regularFile0644 << 16) < 0)
+            return std::nullopt;
     }
     if (zip_close(archive.get()) < 0)
         return std::nullopt;
@@ -69,9 +76,10 @@ std::optional<QByteArray> zipParts(const QList<DocxPart> &parts)
     return bytes;
 }
 
-std::optional<QByteArray> docxBytes(const Document &document, const QString &title)
+std::optional<QByteArray> docxBytes(const Document &document, const QString &title,
+                                    const QDateTime &written)
 {
-    return zipParts(docxParts(document, title));
+    return zipParts(docxParts(document, title, written));
 }
 
 } // namespace vantorel

@@ -15,6 +15,7 @@ namespace vantorel {
 std::optional<QByteArray> zipParts(const QList<DocxPart> &parts);
 
 // The whole .docx file of a document.
-std::optional<QByteArray> docxBytes(const Document &document, const QString &title);
+std::optional<QByteArray> docxBytes(const Document &document, const QString &title,
+                                    const QDateTime &written = QDateTime::currentDateTimeUtc());
 
 } // namespace vantorel

@@ -1,0 +1,65 @@
+#pragma once
+// How both reports write a calculation a reviewer can check by hand: every
+// formula line gives the formula, the numbers put into it and its result,
+//   "       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah",
+// each number with at most four decimals (as the result fields show them),
+// so that the line recomputed from its own printed numbers agrees with its
+// result within 0.01 % (the calculation itself carries full precision). A
+// step that cannot be computed says why and that it counts as 0 further on.
+// Numbers are written in one form throughout: decimal point, no grouping.
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <optional>
+
+namespace vantorel {
+
+// What a report writes for a value no double can hold.
+QString outOfRangeText();
+
+// A value as a line gives it: at most four decimals, no trailing zeros; the
+// general form (15 significant digits, scientific when large) beyond the
+// four-decimal range; outOfRangeText() when not finite.
+QString figure(double value);
+
+// The same inside an expression, a negative value in brackets: "(-1.4)".
+QString term(double value);
+
+// A typed value as the report repeats it (up to 15 significant digits);
+// outOfRangeText() when not finite.
+QString typedValue(double value);
+
+// Width in half-width columns: a Chinese character takes two.
+qsizetype columns(const QString &text);
+
+// "<indent><formula> = <withValues> = <result> <unit>"; a line wider than
+// the page continues on a new line under the formula's first "=".
+QString formulaLine(const QString &indent, const QString &formula, const QString &withValues,
+                    double result, const QString &unit);
+
+// "<indent><formula>，<reason>，无法计算，按 0 计".
+QString failedLine(const QString &indent, const QString &formula, const QString &reason);
+
+// A quantity a formula reads, by its symbol.
+struct Operand {
+    QString symbol;
+    double value;
+    bool leftEmpty = false; // its field was empty (and reads as 0)
+};
+
+// Why a step could not be computed: the first operand no double holds
+// ("H 超出范围"), else the first divisor that is zero ("除数 V = 0"), else
+// the result was too large ("结果超出范围").
+QString whyNotComputed(std::initializer_list<Operand> operands,
+                       std::initializer_list<Operand> divisors);
+
+// Whether any operand is not finite.
+bool anyOutOfRange(std::initializer_list<Operand> operands);
+
+// The note, once under the calculation heading, that the lines round only
+// what they print.
+QString precisionNote();
+
+} // namespace vantorel
