@@ -239,7 +239,7 @@ void TestCli::reportWritesTheDocument_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("equipment") << u"equipment"_s << u"equipment-example.vantorel"_s
                                << QStringList{u"太阳能路灯系统设备计算书"_s, u"  光源额定功率  W = 60 W"_s,
-                                              u"       Q = W × H ÷ V = 60 × 12 ÷ 24 = 30.00 Ah"_s};
+                                              u"       Q = W × H ÷ V = 60 × 12 ÷ 24 = 30 Ah"_s};
     QTest::newRow("lighting") << u"lighting"_s << u"lighting-example.vantorel"_s
                               << QStringList{u"太阳能路灯照明计算书"_s, u"        光源功率: 40 (w)"_s,
                                              u"        利用系数: 0.4500"_s, u"        维护系数: 0.8000"_s};
