@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -27,7 +28,7 @@ private slots:
     void initTestCase() { failOnUnansweredModals(); }
     void messageBox_data();
     void messageBox();
-    void reportsGoToTheTemporaryFolder();
+    void reportsGoToTheDocumentsFolder();
 };
 
 void TestServices::messageBox_data()
@@ -88,10 +89,15 @@ void TestServices::messageBox()
     QCOMPARE(shownIcon, icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
 }
 
-void TestServices::reportsGoToTheTemporaryFolder()
+void TestServices::reportsGoToTheDocumentsFolder()
 {
     DesktopServices services;
-    QCOMPARE(services.reportFolder(), QDir::tempPath());
+    // The user's documents folder, never one relative to the working directory.
+    QCOMPARE(services.documentsFolder(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(QDir::isAbsolutePath(services.documentsFolder()));
+    const QDateTime beforeNow = QDateTime::currentDateTime();
+    const QDateTime now = services.now();
+    QVERIFY(now >= beforeNow && now <= QDateTime::currentDateTime());
     const QDate before = QDate::currentDate();
     const QDate today = services.today();
     QVERIFY(today >= before && today <= QDate::currentDate());

@@ -1,6 +1,6 @@
 #pragma once
-// The services a window test passes to the main window: a fixed date, a
-// private report folder, an opener that records, and message boxes that are
+// The services a window test passes to the main window: a fixed date and
+// time, a documents folder inside a private temporary folder, an opener that records, and message boxes that are
 // answered and recorded instead of shown.
 //
 // A message the test never looked at (through messages() or texts()) fails
@@ -29,7 +29,8 @@ public:
     RecordingServices &operator=(const RecordingServices &) = delete;
 
     QDate today() const override { return date; }
-    QString reportFolder() const override { return folder.path(); }
+    QDateTime now() const override { return QDateTime(date, time); }
+    QString documentsFolder() const override { return documents; }
     bool openDocument(const QString &filePath) override;
 
     // Each box is answered with the next queued answer, OK when none is queued.
@@ -41,9 +42,11 @@ public:
 
     // Not midnight-dependent, and not today.
     QDate date{2021, 11, 5};
+    QTime time{9, 30, 0}; // every press in the same second
     bool acceptDocuments = true; // false: as without a word processor
     QStringList opened;
     QTemporaryDir folder;
+    QString documents = folder.filePath(QStringLiteral("Documents")); // missing until a report
 
 protected:
     vantorel::MessageAnswer message(QWidget *parent, const QString &text, vantorel::MessageButtons buttons,

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace vantorel {
@@ -12,9 +13,15 @@ QDate DesktopServices::today() const
     return QDate::currentDate();
 }
 
-QString DesktopServices::reportFolder() const
+QDateTime DesktopServices::now() const
 {
-    return QDir::tempPath();
+    return QDateTime::currentDateTime();
+}
+
+QString DesktopServices::documentsFolder() const
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::isAbsolutePath(folder) ? folder : QString();
 }
 
 bool DesktopServices::openDocument(const QString &filePath)

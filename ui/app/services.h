@@ -1,10 +1,11 @@
 #pragma once
-// What the windows need from the world outside the program: today's date,
-// the folder reports are written to, the desktop's opener and the message
+// What the windows need from the world outside the program: today's date
+// and the time, the user's documents folder (reports are kept under it), the desktop's opener and the message
 // box. main() passes the desktop's; tests pass recording ones, so no window
 // reads the clock, the environment or the desktop by itself.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class QWidget;
@@ -21,12 +22,15 @@ public:
     virtual ~Services() = default;
 
     virtual QDate today() const = 0;
+    // Local date and time; a kept report is named by it.
+    virtual QDateTime now() const = 0;
 
-    // Each report goes into a new private folder under this one.
-    virtual QString reportFolder() const = 0;
+    // The user's documents folder (absolute; it may not exist yet). Reports
+    // are kept in its subfolder "Vantorel"; empty when there is none.
+    virtual QString documentsFolder() const = 0;
 
     // Every written report is opened through here. Returns whether the
-    // desktop accepted the file; a refusal is not reported to the user.
+    // desktop accepted the file.
     virtual bool openDocument(const QString &filePath) = 0;
 
     // Every message box goes through here: a modal box titled "Vantorel".
@@ -43,13 +47,14 @@ protected:
                                   MessageIcon icon) = 0;
 };
 
-// The running program's: the system clock, the temporary folder, the
+// The running program's: the system clock, the documents folder, the
 // desktop's default application and a real box.
 class DesktopServices : public Services
 {
 public:
     QDate today() const override;
-    QString reportFolder() const override;
+    QDateTime now() const override;
+    QString documentsFolder() const override;
     bool openDocument(const QString &filePath) override;
 
 protected:

@@ -385,7 +385,7 @@ void LightingTab::writeLightingReport()
     fields.efficacy = Combo8->currentText();
     fields.standardIlluminance = Text27->text();
     fields.standardPowerDensity = Text32->text();
-    deliverReport(lightingReport(fields, reportDate(services, locale), locale), lightingReportTitle(), services);
+    deliverReport(lightingReport(fields, reportDate(services, locale), locale), lightingReportTitle(), services, this);
 }
 
 } // namespace vantorel

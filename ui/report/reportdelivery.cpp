@@ -3,7 +3,10 @@
 #include "core/report/docx/docxfile.h"
 #include "ui/app/services.h"
 
+#include <QDir>
 #include <QLocale>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 
@@ -12,15 +15,35 @@ QString reportDate(const Services &services, const QLocale &locale)
     return locale.toString(services.today(), QLocale::ShortFormat);
 }
 
+QString reportFolder(const Services &services)
+{
+    const QString documents = services.documentsFolder();
+    return documents.isEmpty() ? QString() : QDir(documents).filePath(u"Vantorel"_s);
+}
+
+QString reportNotKeptMessage(const QString &reason)
+{
+    return u"计算书未能保存：\n"_s + reason;
+}
+
+QString reportNotOpenedMessage(const QString &filePath)
+{
+    return u"计算书已保存，但未能打开。请在文件夹中打开它：\n"_s + QDir::toNativeSeparators(filePath);
+}
+
 std::optional<QString> deliverReport(const DocumentWriter &report, const QString &title,
-                                     Services &services)
+                                     Services &services, QWidget *parent)
 {
     if (!report.isOpen())
         return std::nullopt;
-    const std::optional<QString> path = writeReportFile(report.document(), title, services.reportFolder());
-    if (path && report.isShown())
-        services.openDocument(*path);
-    return path;
+    const KeptReport kept = keepReport(report.document(), title, reportFolder(services), services.now());
+    if (!kept.path) {
+        services.showMessage(parent, reportNotKeptMessage(kept.error));
+        return std::nullopt;
+    }
+    if (report.isShown() && !services.openDocument(*kept.path))
+        services.showMessage(parent, reportNotOpenedMessage(*kept.path));
+    return kept.path;
 }
 
 } // namespace vantorel

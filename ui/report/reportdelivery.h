@@ -1,6 +1,7 @@
 #pragma once
-// The last step of a report button: the built document is written into a new
-// private folder where the services put reports, and opened through them.
+// The last step of a report button: the built document is kept in the user's
+// documents folder, in its subfolder "Vantorel", and opened through the
+// services; a report that cannot be kept or opened is said in a box.
 
 #include "core/report/documentwriter.h"
 
@@ -9,6 +10,7 @@
 #include <optional>
 
 class QLocale;
+class QWidget;
 
 namespace vantorel {
 
@@ -17,10 +19,19 @@ class Services;
 // Today's date as the reports print it.
 QString reportDate(const Services &services, const QLocale &locale);
 
-// Writes "<title>.docx" under the services' report folder and, if the report
-// was shown, opens it. Returns the file written. With no word processor, or
-// when nothing can be written, nothing visible happens.
+// The folder reports are kept in: "Vantorel" in the documents folder; empty
+// when there is no documents folder.
+QString reportFolder(const Services &services);
+
+// Keeps the report as "<title> <yyyy-MM-dd HHmmss>.docx" in reportFolder()
+// (created if missing, never overwriting) and, if the report was shown, opens
+// it. If it cannot be kept, a box says so and why; if it cannot be opened, a
+// box gives its full path. Returns the file kept.
 std::optional<QString> deliverReport(const DocumentWriter &report, const QString &title,
-                                     Services &services);
+                                     Services &services, QWidget *parent);
+
+// The boxes' texts.
+QString reportNotKeptMessage(const QString &reason);
+QString reportNotOpenedMessage(const QString &filePath);
 
 } // namespace vantorel

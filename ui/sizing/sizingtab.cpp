@@ -243,7 +243,7 @@ void SizingTab::clearSizing()
 void SizingTab::writeEquipmentReport()
 {
     deliverReport(equipmentReport(sizingFields(), reportDate(services, locale), locale, siteReportLines()),
-                  equipmentReportTitle(), services);
+                  equipmentReportTitle(), services, this);
 }
 
 } // namespace vantorel

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <system_error>
@@ -60,19 +59,6 @@ bool writeDocx(const Document &document, const QString &title, const QString &fi
     const std::optional<QByteArray> bytes = docxBytes(document, title, written);
     QString error;
     return bytes && writeNewFile(*bytes, filePath, error) == Outcome::Written;
-}
-
-std::optional<QString> writeReportFile(const Document &document, const QString &title,
-                                       const QString &outputRoot)
-{
-    QTemporaryDir folder(QDir(outputRoot).filePath(QStringLiteral("vantorel-XXXXXX")));
-    if (!folder.isValid())
-        return std::nullopt;
-    const QString path = folder.filePath(title + QStringLiteral(".docx"));
-    if (!writeDocx(document, title, path))
-        return std::nullopt; // the folder goes with `folder`
-    folder.setAutoRemove(false);
-    return path;
 }
 
 KeptReport keepReport(const Document &document, const QString &title, const QString &folder,

@@ -15,11 +15,6 @@ namespace vantorel {
 bool writeDocx(const Document &document, const QString &title, const QString &filePath,
                const QDateTime &written = QDateTime::currentDateTimeUtc());
 
-// Writes "<title>.docx" into a new private folder (created exclusively,
-// owner-only access) under outputRoot and returns its path.
-std::optional<QString> writeReportFile(const Document &document, const QString &title,
-                                       const QString &outputRoot);
-
 // A report kept in the user's folder, or why it could not be.
 struct KeptReport {
     std::optional<QString> path; // the file written
