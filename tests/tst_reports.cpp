@@ -108,6 +108,14 @@ private:
     qsizetype m_at = 0;
 };
 
+// Text without its blanks and line breaks: a line reads the same wherever
+// the page made it wrap.
+QString compact(QString text)
+{
+    static const QRegularExpression blanks(u"\\s"_s);
+    return text.remove(blanks);
+}
+
 struct HandCheck {
     int evaluated = 0;   // "= expression = value" parts recomputed
     QStringList misses;  // those that disagree, or do not read as arithmetic
@@ -266,7 +274,7 @@ void TestReports::equipmentChecksByHand()
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         const QString whole = texts.join(u'\n');
         for (const QString &line : lines)
-            QVERIFY2(whole.contains(line), qPrintable(line + u"\n in \n"_s + whole));
+            QVERIFY2(compact(whole).contains(compact(line)), qPrintable(line + u"\n in \n"_s + whole));
     }
 }
 
@@ -331,7 +339,7 @@ void TestReports::lightingChecksByHand()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     const QString whole = texts.join(u'\n');
     for (const QString &line : lines)
-        QVERIFY2(whole.contains(line), qPrintable(line + u"\n in \n"_s + whole));
+        QVERIFY2(compact(whole).contains(compact(line)), qPrintable(line + u"\n in \n"_s + whole));
     // A result that could not be computed gets no comparison with a standard.
     if (whole.contains(u"Eav = Φ × U × K × N ÷ (S × We)，"_s))
         QVERIFY(!whole.contains(u"照度标准"_s));

@@ -44,8 +44,9 @@ public:
     // Line spacing of every paragraph the block touches: with the rule given
     // (LineRule::Exact), exactly that many points.
     void setLineSpacing(float points, std::optional<LineRule> rule = std::nullopt);
-    // Every paragraph from position `from` to the end of the block stays on
-    // the page of the paragraph after it.
+    // Every paragraph from position `from` (which may lie before the block, to
+    // keep the last paragraph written with what follows) to the end of the
+    // block stays on the page of the paragraph after it.
     void keepWithNext(qsizetype from);
     // The block start moves to its end; later text goes after all so far.
     void advance();

@@ -95,9 +95,10 @@ QStringList choiceLines(const Choice &c, double total, std::optional<int> count,
 {
     const QString countAndSize = c.countSymbol + u"、"_s + c.sizeSymbol;
     if (!count) {
-        return {formulaIndent + c.countName + u"："_s + c.totalSymbol + u" = "_s + figure(total)
-                + u" "_s + c.unit + u" > "_s + figure(limit) + u" "_s + c.unit
-                + u"，超出计算范围，无法选取，"_s + countAndSize + u" 按 0 计"_s};
+        return {fitLine(formulaIndent + c.countName + u"："_s + c.totalSymbol + u" = "_s
+                            + figure(total) + u" "_s + c.unit + u" > "_s + figure(limit) + u" "_s
+                            + c.unit,
+                        u"，"_s, u"超出计算范围，无法选取，"_s + countAndSize + u" 按 0 计"_s)};
     }
     const int k = *count;
     QStringList lines;
@@ -107,13 +108,14 @@ QStringList choiceLines(const Choice &c, double total, std::optional<int> count,
     const QString division = c.sizeName + u"："_s + c.totalSymbol + u" ÷ "_s + c.countSymbol;
     const double perUnit = total / k;
     if (size) {
-        lines << formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k),
-                             perUnit, c.unit)
-                + u"，取整 "_s + c.sizeSymbol + u" = "_s + QString::number(*size) + u" "_s + c.unit;
+        lines << fitLine(formulaLine(formulaIndent, division,
+                                     term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
+                         u"，"_s,
+                         u"取整 "_s + c.sizeSymbol + u" = "_s + QString::number(*size) + u" "_s + c.unit);
     } else {
-        lines << formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k),
-                             perUnit, c.unit)
-                + u"，超出取整范围，"_s + c.sizeSymbol + u" 按 0 计"_s;
+        lines << fitLine(formulaLine(formulaIndent, division,
+                                     term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
+                         u"，"_s, u"超出取整范围，"_s + c.sizeSymbol + u" 按 0 计"_s);
     }
     return lines;
 }
@@ -233,8 +235,8 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     else if (in.V == 24)
         modules << formulaLine(formulaIndent, u"Vm = V + 11"_s, u"24 + 11"_s, Vm, u"V"_s);
     else
-        modules << formulaIndent + u"Vm：光源工作电压 V = "_s + typedValue(in.V)
-                + u" V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s;
+        modules << fitLine(formulaIndent + u"Vm：光源工作电压 V = "_s + typedValue(in.V) + u" V"_s,
+                           u"，"_s, u"不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s);
     modules << stepLine(u"P = Vm × (I1 + I2)"_s,
                         term(Vm) + u" × ("_s + term(I1) + u" + "_s + term(I2) + u")"_s, out.P,
                         u"Wp"_s, {}, {});

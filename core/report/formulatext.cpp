@@ -41,10 +41,23 @@ qsizetype columns(const QString &text)
     return width;
 }
 
+namespace {
+
+constexpr qsizetype pageColumns = 66; // 11 pt on A4 between 3.17 cm margins
+
+} // namespace
+
+QString fitLine(const QString &lead, const QString &separator, const QString &rest)
+{
+    if (columns(lead) + columns(separator) + columns(rest) <= pageColumns)
+        return lead + separator + rest;
+    const qsizetype indent = lead.size() - QStringView(lead).trimmed().size() + 2;
+    return lead + separator.trimmed() + u"\r\n"_s + QString(indent, u' ') + rest;
+}
+
 QString formulaLine(const QString &indent, const QString &formula, const QString &withValues,
                     double result, const QString &unit)
 {
-    constexpr qsizetype pageColumns = 66; // 11 pt on A4 between 3.17 cm margins
     const QString lead = indent + formula;
     // Units follow with a space, degrees without: 33.3333 Ah, 38.5°.
     const bool spaced = !unit.isEmpty() && !unit.startsWith(u'°');
@@ -57,7 +70,7 @@ QString formulaLine(const QString &indent, const QString &formula, const QString
 
 QString failedLine(const QString &indent, const QString &formula, const QString &reason)
 {
-    return indent + formula + u"，"_s + reason + u"，无法计算，按 0 计"_s;
+    return fitLine(indent + formula, u"，"_s, reason + u"，无法计算，按 0 计"_s);
 }
 
 bool anyOutOfRange(std::initializer_list<Operand> operands)

@@ -39,7 +39,13 @@ qsizetype columns(const QString &text);
 QString formulaLine(const QString &indent, const QString &formula, const QString &withValues,
                     double result, const QString &unit);
 
-// "<indent><formula>，<reason>，无法计算，按 0 计".
+// lead, separator and rest on one line, or, wider than the page, rest on a
+// new line indented two columns more than lead (the separator's blanks
+// dropped at the break).
+QString fitLine(const QString &lead, const QString &separator, const QString &rest);
+
+// "<indent><formula>，<reason>，无法计算，按 0 计", the reason on a line of its
+// own when the page is too narrow for both.
 QString failedLine(const QString &indent, const QString &formula, const QString &reason);
 
 // A quantity a formula reads, by its symbol.

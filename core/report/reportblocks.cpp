@@ -63,6 +63,8 @@ void writeBlock(DocumentWriter &writer, const QList<ParagraphGroup> &groups,
 
 void writeSignOff(DocumentWriter &writer)
 {
+    // The last line of the calculation stays on the page of the signatures.
+    writer.keepWithNext(writer.range().end - 1);
     const QString line(12, u'_');
     const QString gap(4, u' ');
     writeBlock(writer,

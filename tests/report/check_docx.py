@@ -143,7 +143,8 @@ EQUIPMENT_EXAMPLE = (
             "       式中：0.75为蓄电池放电深度",
             "             1.1为蓄电池安全系数",
             "       电池组数：C ≤ 250 Ah，nb = 1",
-            "       每组容量：C ÷ nb = 195.5556 ÷ 1 = 195.5556 Ah，取整 cb = 196 Ah",
+            "       每组容量：C ÷ nb = 195.5556 ÷ 1 = 195.5556 Ah，\n"
+            "         取整 cb = 196 Ah",
             "       选取1组12V/196Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
             "    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:",
             "       I2 = C × 0.75 ÷ h ÷ T = 195.5556 × 0.75 ÷ 4 ÷ 15 = 2.4444 A",
@@ -154,7 +155,8 @@ EQUIPMENT_EXAMPLE = (
             "         = 17.5 × (11.4379 + 2.4444) = 242.9412 Wp",
             "       式中： 17.5为太阳能电池电池组件工作电压",
             "       组件块数：P ≤ 270 Wp，nm = 1",
-            "       每块功率：P ÷ nm = 242.9412 ÷ 1 = 242.9412 Wp，取整 pm = 243 Wp",
+            "       每块功率：P ÷ nm = 242.9412 ÷ 1 = 242.9412 Wp，\n"
+            "         取整 pm = 243 Wp",
             "       选取1块功率为 243 Wp的太阳能电池组件:",
             "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度：",
             "       φ = (30°30′ + 31°30′) ÷ 2\n"
@@ -265,7 +267,8 @@ class EquipmentReport(unittest.TestCase):
             self.assertIn(line, paragraphs)
 
     def test_all_fields_empty(self):
-        paragraphs = texts("equipment-empty")
+        # A reason too long for the page continues on the next line.
+        paragraphs = [re.sub(r"，\n +", "，", p) for p in texts("equipment-empty")]
         for line in ["       满足连续0个阴雨天正常工作的电池容量C:",
                      "       选取1组0V/0Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
                      "       式中： 0为太阳能电池电池组件工作电压",
