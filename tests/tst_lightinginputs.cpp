@@ -276,11 +276,12 @@ void TestLightingInputs::remarksCompareWithStandards()
     QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
     QCOMPARE(f.text("Text33")->text(), u"超出功率密度标准值"_s);
 
-    // A road class copied as LPD standard is no number: no LPD remark.
+    // A road class is no power density: it is not copied, 0.45 stays.
     clickCell(f.form11()->grid(), 1, 0);
     f.button("Command7")->click();
+    QCOMPARE(f.text("Text32")->text(), u"0.45"_s);
     QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
-    QCOMPARE(f.text("Text33")->text(), QString());
+    QCOMPARE(f.text("Text33")->text(), u"超出功率密度标准值"_s);
     QVERIFY(f.services.messages().isEmpty());
 }
 

@@ -61,6 +61,7 @@ void TestServices::messageBox()
     QString title, shownText, objectName;
     QMessageBox::StandardButtons shownButtons;
     QMessageBox::Icon shownIcon = QMessageBox::Critical;
+    QStringList buttonTexts;
     bool answered = false;
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -71,6 +72,8 @@ void TestServices::messageBox()
         objectName = box->objectName();
         shownButtons = box->standardButtons();
         shownIcon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            buttonTexts << button->text();
         answered = true;
         if (press)
             box->button(QMessageBox::StandardButton(press))->click();
@@ -87,6 +90,13 @@ void TestServices::messageBox()
     QCOMPARE(shownButtons, buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
                                                          : QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(shownIcon, icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon);
+    // Chinese buttons whether or not Qt's translations are installed.
+    buttonTexts.sort();
+    QStringList chinese{u"确定"_s};
+    if (buttons == MessageButtons::OkCancel)
+        chinese << u"取消"_s;
+    chinese.sort();
+    QCOMPARE(buttonTexts, chinese);
 }
 
 void TestServices::reportsGoToTheDocumentsFolder()

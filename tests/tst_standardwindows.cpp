@@ -134,7 +134,7 @@ void TestStandardWindows::windowLayout_data()
     QTest::addColumn<int>("columns");
 
     QTest::newRow("Form12") << u"Form12"_s << u"照度标准"_s << QSize(343, 113)
-                            << u"请选择路面平均照度标准值      "_s << u"单位: lm"_s << 3 << 7;
+                            << u"请选择路面平均照度标准值      "_s << u"单位: lx"_s << 3 << 7;
     QTest::newRow("Form11") << u"Form11"_s << u"功率密度值"_s << QSize(479, 287)
                             << u"机动车交通道路照明功率密度值(LPD)"_s << u"单位: W/m2"_s << 13 << 4;
 }
@@ -163,6 +163,10 @@ void TestStandardWindows::windowLayout()
     QCOMPARE(grid, window->grid());
     QCOMPARE(grid->rowCount(), rows);
     QCOMPARE(grid->columnCount(), columns);
+    // The labels above the grid stand clear of it and of each other.
+    const QRect unit = window->findChild<QLabel *>(u"Label5"_s)->geometry();
+    QVERIFY2(!unit.intersects(grid->geometry()), "the unit line overlaps the grid");
+    QVERIFY(!unit.intersects(window->findChild<QLabel *>(u"Label1"_s)->geometry()));
     // Every row and column fits: nothing is scrolled out of sight.
     QVERIFY(grid->rowViewportPosition(rows - 1) + grid->rowHeight(rows - 1)
             <= grid->viewport()->height());
@@ -209,9 +213,12 @@ void TestStandardWindows::clickCopiesCurrentCell_data()
     QTest::newRow("1.05") << u"Form11"_s << 1 << 2 << u"1.05"_s;
     QTest::newRow("row 8 keeps its blank") << u"Form11"_s << 8 << 2 << u" 0.55"_s;
     QTest::newRow("row 9 without a blank") << u"Form11"_s << 9 << 2 << u"0.55"_s;
-    QTest::newRow("lower part of a merged road class") << u"Form11"_s << 7 << 0 << u"次干路"_s;
-    QTest::newRow("a lane count") << u"Form11"_s << 2 << 1 << u"＜ 6"_s;
-    QTest::newRow("an illuminance value") << u"Form11"_s << 12 << 3 << u"8"_s;
+    // Only a power density is handed on to the LPD fields: a click on any
+    // other cell of 功率密度值 takes the highlight and copies nothing.
+    QTest::newRow("lower part of a merged road class: nothing") << u"Form11"_s << 7 << 0 << QString();
+    QTest::newRow("a lane count: nothing") << u"Form11"_s << 2 << 1 << QString();
+    QTest::newRow("an illuminance value: nothing") << u"Form11"_s << 12 << 3 << QString();
+    QTest::newRow("an illuminance value of 30: nothing") << u"Form11"_s << 1 << 3 << QString();
 }
 
 void TestStandardWindows::clickCopiesCurrentCell()
@@ -225,6 +232,13 @@ void TestStandardWindows::clickCopiesCurrentCell()
     auto *window = showWindow(which, main);
     QTableWidget *grid = window->grid();
     clickCell(grid, row, column);
+    QCOMPARE(grid->currentItem()->background().color(), QColor(255, 0, 0));
+    if (copied.isEmpty()) {
+        QCOMPARE(main.shown("Text34"), startText34);
+        QCOMPARE(main.shown("Text32"), startText34);
+        QCOMPARE(main.shown("Text28"), startText28);
+        return;
+    }
 
     if (which == u"Form12") {
         QCOMPARE(main.shown("Text28"), copied);

@@ -116,12 +116,14 @@ LightingRemarks lightingRemarks(double eav, const Currency &lpd,
                                 QStringView eavStandard, QStringView lpdStandard)
 {
     LightingRemarks remarks;
-    if (const auto standard = StrictNumber(eavStandard); standard && *standard > 0)
-        remarks.illuminance = meetsIlluminanceStandard(eav, *standard) ? u"满足照度标准要求"_s
-                                                                       : u"低于照度标准值"_s;
-    if (const auto standard = StrictNumber(lpdStandard); standard && *standard > 0)
-        remarks.powerDensity = meetsPowerDensityStandard(lpd, *standard) ? u"满足功率密度标准要求"_s
-                                                                         : u"超出功率密度标准值"_s;
+    if (const auto standard = StrictNumber(eavStandard); standard && *standard > 0) {
+        remarks.illuminanceMet = meetsIlluminanceStandard(eav, *standard);
+        remarks.illuminance = remarks.illuminanceMet ? u"满足照度标准要求"_s : u"低于照度标准值"_s;
+    }
+    if (const auto standard = StrictNumber(lpdStandard); standard && *standard > 0) {
+        remarks.powerDensityMet = meetsPowerDensityStandard(lpd, *standard);
+        remarks.powerDensity = remarks.powerDensityMet ? u"满足功率密度标准要求"_s : u"超出功率密度标准值"_s;
+    }
     return remarks;
 }
 

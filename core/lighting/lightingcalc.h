@@ -67,6 +67,8 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
 struct LightingRemarks {
     QString illuminance;   // Text29
     QString powerDensity;  // Text33
+    bool illuminanceMet = false;  // the illuminance remark says the standard is met
+    bool powerDensityMet = false; // the power-density remark says so
 };
 
 // The two comparisons behind the remarks: Eav at or above its standard,

@@ -39,6 +39,7 @@ const StandardGridTable &illuminanceStandardTable()
         .mergeColumns = {0, 1, 2},
         .headingRows = 1,
         .headingColumns = 1,
+        .pickedColumns = {}, // every value
     };
     return table;
 }
@@ -65,9 +66,11 @@ const StandardGridTable &powerDensityStandardTable()
         .columnWidths = {1800, 1800, 1800, 1800},
         .mergeRows = {0, 1, 2},
         .mergeColumns = {0, 1, 2},
-        // The road classes of column 0 are values a user may pick too.
+        // The road classes of column 0 take the highlight like any cell,
+        // but only a power density is handed on to the LPD fields.
         .headingRows = 1,
         .headingColumns = 0,
+        .pickedColumns = {2},
     };
     return table;
 }

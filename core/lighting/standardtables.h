@@ -19,12 +19,19 @@ struct StandardGridTable {
     QList<int> mergeColumns;   // columns down which equal neighbours merge
     int headingRows = 0;       // leading rows that label the values
     int headingColumns = 0;    // leading columns that label the values
+    // The columns whose values a click hands on; empty: every value column.
+    // The others only take the highlight.
+    QList<int> pickedColumns;
 
     int rowCount() const { return int(cells.size()); }
     int columnCount() const { return cells.isEmpty() ? 0 : int(cells.first().size()); }
     bool isHeading(int row, int column) const
     {
         return row < headingRows || column < headingColumns;
+    }
+    bool handsOn(int row, int column) const
+    {
+        return !isHeading(row, column) && (pickedColumns.isEmpty() || pickedColumns.contains(column));
     }
 };
 

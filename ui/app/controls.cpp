@@ -1,5 +1,7 @@
 #include "ui/app/controls.h"
 
+#include "ui/app/palette.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -168,9 +170,9 @@ QWidget *makeField(const FieldDesign &design, QWidget *parent)
             edit->setFixedHeight(18);
             QPalette palette = edit->palette();
             palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-            palette.setColor(QPalette::Text, Qt::red);
             edit->setPalette(palette);
-            edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: rgb(255, 0, 0); }"));
+            edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+            showRemark(edit, QString(), false);
         }
         field = edit;
     }

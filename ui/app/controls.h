@@ -81,7 +81,7 @@ enum FieldFlag : unsigned {
     Hidden = 1u << 1,      // never shown; carries a value between handlers
     ReadOnly = 1u << 2,
     LeftAligned = 1u << 3, // text fields are centred unless this is set
-    Remark = 1u << 4,      // red text on the window colour, skipped by Tab
+    Remark = 1u << 4,      // coloured text (showRemark) on the window colour, skipped by Tab
 };
 
 enum class FieldKind { Text, List };

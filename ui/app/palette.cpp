@@ -1,5 +1,7 @@
 #include "ui/app/palette.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +35,14 @@ QPalette withReadableDisabledText(QPalette palette)
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, text);
     return palette;
+}
+
+void showRemark(QLineEdit *field, const QString &text, bool met)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Text, met ? remarkMetColour : remarkFailedColour);
+    field->setPalette(palette);
+    field->setText(text);
 }
 
 } // namespace vantorel

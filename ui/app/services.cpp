@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -38,6 +39,10 @@ MessageAnswer DesktopServices::message(QWidget *parent, const QString &text, Mes
                                                         : QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("MessageBox"));
+    // Chinese even where Qt's own translations are not installed.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("取消"));
     return box.exec() == QMessageBox::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

@@ -7,6 +7,7 @@
 #include "core/report/lightingreport.h"
 #include "ui/app/assetpaths.h"
 #include "ui/app/controls.h"
+#include "ui/app/palette.h"
 #include "ui/app/services.h"
 #include "ui/lighting/designassistant.h"
 #include "ui/lighting/form11.h"
@@ -52,18 +53,18 @@ constexpr std::array poleFields{
 constexpr std::array lampFields{
     FieldDesign{"Combo7", FieldKind::List, u"型 号", nullptr, nullptr, nullptr, 0, 0},
     FieldDesign{"Text23", FieldKind::Text, u"额定功率", u"W", nullptr, nullptr, 0, Greyed},
-    FieldDesign{"Text22", FieldKind::Text, u"工作电压", u"v", nullptr, nullptr, 0, Greyed},
+    FieldDesign{"Text22", FieldKind::Text, u"工作电压", u"V", nullptr, nullptr, 0, Greyed},
     FieldDesign{"Text24", FieldKind::Text, u"总光通量", u"lm", nullptr, nullptr, 0, Greyed},
 };
 constexpr FieldDesign utilizationField{"Text25", FieldKind::Text, u"利用系数", nullptr, u"0.40", nullptr, 0, 0};
 constexpr std::array lampListFields{
-    FieldDesign{"Combo8", FieldKind::List, u"光 效", u"lm\\W", nullptr, nullptr, 0, 0},
+    FieldDesign{"Combo8", FieldKind::List, u"光 效", u"lm/W", nullptr, nullptr, 0, 0},
     FieldDesign{"Combo9", FieldKind::List, u"维护系数", nullptr, nullptr, nullptr, 0, 0},
 };
 
 constexpr std::array illuminanceFields{
-    FieldDesign{"Text26", FieldKind::Text, u"计算值", u"lm", nullptr, nullptr, 0, 0},
-    FieldDesign{"Text27", FieldKind::Text, u"标准值", u"lm", u"0.00", nullptr, 0, Greyed},
+    FieldDesign{"Text26", FieldKind::Text, u"计算值", u"lx", nullptr, nullptr, 0, 0},
+    FieldDesign{"Text27", FieldKind::Text, u"标准值", u"lx", u"0.00", nullptr, 0, Greyed},
     FieldDesign{"Text29", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
 };
 constexpr std::array powerDensityFields{
@@ -335,8 +336,8 @@ void LightingTab::calculateLighting()
     Text31->setText(outcome.lpd->text());
 
     const LightingRemarks remarks = lightingRemarks(*outcome.eav, *outcome.lpd, Text27->text(), Text32->text());
-    Text29->setText(remarks.illuminance);
-    Text33->setText(remarks.powerDensity);
+    showRemark(Text29, remarks.illuminance, remarks.illuminanceMet);
+    showRemark(Text33, remarks.powerDensity, remarks.powerDensityMet);
 }
 
 // "设计助手": one window, reading these fields; what it hands back is

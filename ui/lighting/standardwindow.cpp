@@ -182,7 +182,7 @@ bool StandardWindow::eventFilter(QObject *watched, QEvent *event)
 void StandardWindow::cellClicked(int row, int column)
 {
     const QTableWidgetItem *clicked = MSHFlexGrid1->item(row, column);
-    if (!clicked || !(clicked->flags() & Qt::ItemIsEnabled))
+    if (!clicked || !(clicked->flags() & Qt::ItemIsEnabled) || !table.handsOn(row, column))
         return;
     if (const QTableWidgetItem *current = MSHFlexGrid1->currentItem())
         emit valuePicked(current->text());

@@ -34,11 +34,18 @@ QWidget *newWindow(const WindowDesign &design)
     return widget;
 }
 
+// The face shows the plain colour: the style's own shading would wash the
+// peach of the last-pressed button out towards the white of the others.
 void setButtonColour(QPushButton *button, const QColor &colour)
 {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour);
     button->setPalette(palette);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #8c8c8c;"
+                                         " border-radius: 2px; }"
+                                         "QPushButton:hover { border-color: #4a78b0; }"
+                                         "QPushButton:pressed { background-color: %2; }")
+                              .arg(colour.name(), colour.darker(110).name()));
 }
 
 QLabel *buildVerticalLabel(const VerticalLabel &design, QWidget *page)
