@@ -200,8 +200,8 @@ void TestKeyboard::spinByKeys()
 void TestKeyboard::standardValueByKeys()
 {
     // The power-density grid: Tab from "确定" to the grid, the arrow keys
-    // move the red current cell over the values, Enter hands its value on
-    // as a click does.
+    // move the red current cell over the values, Enter hands a power
+    // density on as a click does.
     main->click("Command10");
     QWidget *form11 = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -215,9 +215,12 @@ void TestKeyboard::standardValueByKeys()
     QCOMPARE(QApplication::focusWidget(), grid);
     const QTableWidgetItem *first = grid->currentItem();
     QVERIFY(first);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Right);
     QTest::keyClick(grid, Qt::Key_Down);
     QTableWidgetItem *current = grid->currentItem();
     QVERIFY(current != first);
+    QCOMPARE(current->column(), 2);
     QCOMPARE(first->background().color(), QColor(255, 255, 255));
     QVERIFY(current->flags() & Qt::ItemIsEnabled);
     QCOMPARE(current->background().color(), QColor(255, 0, 0));
