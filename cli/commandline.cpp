@@ -7,12 +7,10 @@
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <optional>
@@ -168,27 +166,6 @@ int CommandLine::calculate(const Arguments &arguments)
     return CliCalculationFailed;
 }
 
-// Why a write came up short: a short write sets no error of its own.
-QString writeFailure(const QFileDevice &file)
-{
-    return file.error() == QFileDevice::NoError ? QStringLiteral("写入不完整（磁盘已满？）") : file.errorString();
-}
-
-// Replaces path atomically with bytes. Unbuffered, so a short write (disk
-// full, size limit) is seen. Returns the reason of a failure.
-QString replaceFile(const QByteArray &bytes, const QString &path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = writeFailure(file);
-        file.cancelWriting();
-        return reason;
-    }
-    return file.commit() ? QString() : file.errorString();
-}
-
 // A message box's text on one line: its closing line break dropped.
 QString messageLine(QString text)
 {
@@ -295,7 +272,7 @@ int CommandLine::report(const Arguments &arguments)
     const std::optional<QByteArray> bytes = docxBytes(writer.document(), title);
     if (!bytes)
         return refuse(QStringLiteral("无法生成计算书"));
-    if (const QString problem = replaceFile(*bytes, target); !problem.isEmpty())
+    if (const QString problem = replaceFileAtomically(*bytes, target); !problem.isEmpty())
         return refuse(QStringLiteral("无法写出 %1：%2").arg(target, problem));
     return CliSuccess;
 }

@@ -134,12 +134,16 @@ QByteArray designJson(const Design &design)
 
 QString writeDesignFile(const Design &design, const QString &path)
 {
+    return replaceFileAtomically(designJson(design), path);
+}
+
+QString replaceFileAtomically(const QByteArray &bytes, const QString &path)
+{
     QSaveFile file(path);
     // Unbuffered, so a short write (disk full, size limit) shows here instead
     // of being committed as a cut-off file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    const QByteArray bytes = designJson(design);
     if (file.write(bytes) != bytes.size()) {
         // A short write sets no error of its own.
         const QString reason = file.error() == QFileDevice::NoError ? QStringLiteral("写入不完整（磁盘已满？）")

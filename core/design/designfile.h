@@ -44,5 +44,6 @@ QByteArray designJson(const Design &design);
 // Replaces path atomically; a failed write leaves the old file whole.
 // Returns an empty string on success, the reason otherwise.
 QString writeDesignFile(const Design &design, const QString &path);
+QString replaceFileAtomically(const QByteArray &bytes, const QString &path);
 
 } // namespace vantorel

@@ -4,6 +4,7 @@
 #include "ui/app/palette.h"
 #include "ui/app/services.h"
 #include "ui/app/twips.h"
+#include "ui/design/designsession.h"
 #include "ui/lighting/lightingtab.h"
 #include "ui/reference/referencelibrary.h"
 #include "ui/sizing/sizingtab.h"
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace vantorel {
 namespace {
@@ -48,6 +50,11 @@ Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services
 
     // Loading steps 1 to 5: lists and start-up choices.
     lightingTab->loadLists();
+    // Designs kept in files; the state just loaded is the unmodified one.
+    // The menu button stands in the heading strip after the title.
+    design = new DesignSession(this, lightingTab, sizingTab);
+    design->menuButton()->move(heading->x() + heading->fontMetrics().horizontalAdvance(heading->text()) + 24,
+                               (tabTop - design->menuButton()->height()) / 2);
     // Steps 6 and 7: the about text.
     loadAboutText(aboutFile);
 }

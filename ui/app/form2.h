@@ -19,6 +19,7 @@ class QTextEdit;
 
 namespace vantorel {
 
+class DesignSession;
 class LightingTab;
 class ReferenceLibrary;
 class Services;
@@ -32,6 +33,9 @@ public:
     // `locale` is the user's regional format (tests pass one explicitly);
     // `aboutFile` the about text to read; `services` must outlive the window.
     Form2(const QLocale &locale, const QString &aboutFile, Services &services, QWidget *parent = nullptr);
+
+    // The design shown, its file and its recovery.
+    DesignSession &designSession() const { return *design; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -51,6 +55,7 @@ private:
     LightingTab *lightingTab;
     SizingTab *sizingTab;
     QTextEdit *RichTextBox1;
+    DesignSession *design;
     QString aboutText; // the box's text, line breaks as CR LF
     bool ending = false;
 };

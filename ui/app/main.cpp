@@ -4,10 +4,13 @@
 #include "ui/app/form2.h"
 #include "ui/app/services.h"
 #include "ui/app/translations.h"
+#include "ui/design/designsession.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -22,10 +25,23 @@ int main(int argc, char **argv)
     vantorel::installChineseQtTranslations(app);
 
     vantorel::DesktopServices services;
-    auto *splash = new vantorel::Form1([&services] {
+    // `vantorel DESIGN.vantorel` opens that design once the main window shows.
+    QString designFile;
+    for (const QString &argument : QCoreApplication::arguments().mid(1))
+        if (!argument.startsWith(u'-') && designFile.isEmpty())
+            designFile = argument;
+
+    auto *splash = new vantorel::Form1([&services, designFile] {
         auto *main = new vantorel::Form2(QLocale::system(), vantorel::aboutFilePath(), services);
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
+        QTimer::singleShot(0, main, [main, designFile] {
+            // Unsaved changes of a run that did not end cleanly come first.
+            vantorel::DesignSession &design = main->designSession();
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            if (!design.startRecovery(folder) && !designFile.isEmpty())
+                design.open(designFile);
+        });
     });
     splash->show();
     return app.exec();

@@ -291,6 +291,11 @@ void LightingTab::spinChanged(int position)
 
 void LightingTab::arrangementChosen()
 {
+    showArrangementPicture();
+}
+
+void LightingTab::showArrangementPicture()
+{
     // The picture built from the chosen text's own row is the one shown.
     const Arrangement *chosen = findArrangement(Combo6->currentText());
     if (!chosen)

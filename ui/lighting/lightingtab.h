@@ -45,6 +45,7 @@ class Form11;
 class Form12;
 class Services;
 class UpDown;
+struct LightingDesign;
 struct LightingFields;
 
 class LightingTab : public QWidget
@@ -61,6 +62,11 @@ public:
 
     QPushButton *exitButton() const { return Command9; }
 
+    // The tab's fields as a design, and a design shown in them without any
+    // choice handler running (lightingdesign.cpp).
+    LightingDesign design() const;
+    void showDesign(const LightingDesign &design);
+
 signals:
     // The lamp model choice writes power and voltage on the sizing tab too.
     void lampChosen(const QString &power, const QString &voltage);
@@ -76,6 +82,7 @@ private:
 
     // Road and layout frames.
     void arrangementChosen();
+    void showArrangementPicture();
     void roadTypeChosen();
     void surfaceChosen();
 

@@ -32,6 +32,7 @@ namespace vantorel {
 
 class CityPicker;
 class Services;
+struct SizingDesign;
 struct SizingFields;
 
 class SizingTab : public QWidget
@@ -46,6 +47,10 @@ public:
     void setLamp(const QString &power, const QString &voltage);
 
     QPushButton *exitButton() const { return Command5; }
+
+    // The tab's fields as a design, and a design shown in them (sizingdesign.cpp).
+    SizingDesign design() const;
+    void showDesign(const SizingDesign &design);
 
 signals:
     // "资料查询": the reference library's catalogue is wanted.

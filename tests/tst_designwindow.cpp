@@ -1,0 +1,513 @@
+// Designs in the real main window: both worked examples opened and saved
+// again with every field identical and no choice handler run, the caption,
+// each unreadable file refused with the window untouched, the recovery
+// prompt after a simulated crash (restore and discard), and the window's
+// buttons giving the same texts and documents as vantorel-cli.
+
+#include "cli/commandline.h"
+#include "core/design/designcalc.h"
+#include "core/design/designfile.h"
+#include "core/design/recoveryfile.h"
+#include "testsupport.h"
+#include "ui/app/controls.h"
+#include "ui/app/form2.h"
+#include "ui/design/designsession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <deque>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace vantorel;
+
+namespace {
+
+const QLocale chinese(QLocale::Chinese, QLocale::China);
+const QString recoveryQuestion = u"上次未正常退出，是否恢复未保存的设计？"_s;
+
+QString example(const QString &name)
+{
+    return QDir(QStringLiteral(VANTOREL_EXAMPLES_DIR)).filePath(name);
+}
+
+Design readDesign(const QString &path)
+{
+    const DesignRead read = readDesignFile(path);
+    Q_ASSERT(std::holds_alternative<Design>(read));
+    return std::get<Design>(read);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+class Window
+{
+public:
+    Window() : form(std::make_unique<Form2>(chinese, u"no-about.txt"_s))
+    {
+        form->show();
+        // Shortcuts reach the active window only.
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("main window not active");
+        session().setFileChooser([this](QWidget *, bool forSaving, const QString &) {
+            chosen.push_back(forSaving);
+            if (names.empty())
+                return QString();
+            const QString name = names.front();
+            names.pop_front();
+            return name;
+        });
+    }
+
+    DesignSession &session() const { return form->designSession(); }
+
+    template <typename T = QWidget>
+    T *child(const QString &name) const
+    {
+        T *widget = form->findChild<T *>(name);
+        Q_ASSERT(widget);
+        return widget;
+    }
+
+    // The text a field shows, whatever kind of field it is.
+    QString shown(const char *name) const
+    {
+        const QString objectName = QLatin1StringView(name);
+        if (auto *list = form->findChild<QComboBox *>(objectName))
+            return list->currentText();
+        if (auto *hint = form->findChild<QPlainTextEdit *>(objectName))
+            return hint->toPlainText();
+        return child<QLineEdit>(objectName)->text();
+    }
+
+    void press(const QKeySequence &keys) const
+    {
+        QTest::keySequence(form.get(), keys);
+    }
+
+    void click(const QString &button) const
+    {
+        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
+    }
+
+    MessageRecorder messages;
+    std::deque<QString> names; // what the file dialogs answer
+    QList<bool> chosen;        // each dialog asked: for saving?
+    std::unique_ptr<Form2> form;
+};
+
+// Every field as the window shows it equals the design, key by key.
+void compareFields(const Window &window, const Design &design)
+{
+    for (const auto &key : lightingKeys())
+        QVERIFY2(window.shown(key.field) == design.lighting.*key.text,
+                 qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(QLatin1StringView(key.key),
+                            QLatin1StringView(key.field), window.shown(key.field), design.lighting.*key.text)));
+    for (const auto &key : sizingKeys())
+        QVERIFY2(window.shown(key.field) == design.sizing.*key.text,
+                 qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(QLatin1StringView(key.key),
+                            QLatin1StringView(key.field), window.shown(key.field), design.sizing.*key.text)));
+}
+
+QList<QWidget *> otherVisibleWindows(const QWidget *main)
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window != main && window->isVisible() && window->isWindow() && !qobject_cast<QMenu *>(window))
+            windows << window;
+    return windows;
+}
+
+} // namespace
+
+class TestDesignWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void examplesRoundTripThroughSaveAndOpen_data();
+    void examplesRoundTripThroughSaveAndOpen();
+    void captionFollowsFileAndChanges();
+    void unreadableFileLeavesWindowAsItWas_data();
+    void unreadableFileLeavesWindowAsItWas();
+    void failedSaveKeepsTheDesignUnsaved();
+    void menuButtonLeavesTheLayoutAlone();
+    void normalStartKeepsNoRecovery();
+    void crashThenRestoreOrDiscard_data();
+    void crashThenRestoreOrDiscard();
+    void secondInstanceKeepsNoRecovery();
+    void buttonsGiveTheCommandLineTexts_data();
+    void buttonsGiveTheCommandLineTexts();
+    void reportButtonsWriteTheCommandLineDocuments_data();
+    void reportButtonsWriteTheCommandLineDocuments();
+};
+
+void TestDesignWindow::examplesRoundTripThroughSaveAndOpen_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("spin");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("lighting") << u"lighting-example.vantorel"_s << 45 << u"Image2"_s;
+    QTest::newRow("equipment") << u"equipment-example.vantorel"_s << 40 << u"Image1"_s;
+}
+
+void TestDesignWindow::examplesRoundTripThroughSaveAndOpen()
+{
+    QFETCH(QString, file);
+    QFETCH(int, spin);
+    QFETCH(QString, picture);
+    const Design expected = readDesign(example(file));
+    QTemporaryDir folder;
+
+    Window window;
+    window.names = {example(file), folder.filePath(u"copy"_s)};
+    window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(window.chosen, QList<bool>{false});
+    QCOMPARE(window.messages.texts(), QStringList());
+    compareFields(window, expected);
+    // No handler ran: the lamp model kept the efficacy and the flux, the road
+    // type opened no standard window; the spin and the diagram follow.
+    QCOMPARE(otherVisibleWindows(window.form.get()), QList<QWidget *>());
+    QCOMPARE(window.child<UpDown>(u"UpDown1"_s)->value(), spin);
+    QVERIFY(window.child(picture)->isVisible());
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - "_s + file);
+
+    // Save as, without a suffix: the file gets one and is byte for byte the
+    // example, which is in the program's own form.
+    window.press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    const QString copy = folder.filePath(u"copy.vantorel"_s);
+    QCOMPARE(window.session().filePath(), copy);
+    QCOMPARE(readFile(copy), readFile(example(file)));
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - copy.vantorel"_s);
+
+    // Opened again in a new window: the same fields, the same spin.
+    Window again;
+    QVERIFY(again.session().open(copy));
+    compareFields(again, expected);
+    QCOMPARE(again.child<UpDown>(u"UpDown1"_s)->value(), spin);
+    QTest::mouseClick(again.child<QToolButton>(u"UpDownUp"_s), Qt::LeftButton);
+    QCOMPARE(again.shown("Text25"), chinese.toString((spin + 1) / 100.0, 'f', 2));
+    QCOMPARE(again.messages.texts(), QStringList());
+}
+
+void TestDesignWindow::captionFollowsFileAndChanges()
+{
+    QTemporaryDir folder;
+    Window window;
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
+    // Typing into a new design leaves the caption of the program.
+    typeText(window.child<QLineEdit>(u"Text18"_s), u"7"_s);
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
+    QVERIFY(window.session().isModified());
+
+    // Ctrl+S on a design never saved asks for the file.
+    window.names = {folder.filePath(u"路.vantorel"_s)};
+    window.press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(window.chosen, QList<bool>{true});
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
+
+    typeText(window.child<QLineEdit>(u"Text30"_s), u"25"_s);
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel*"_s);
+    // A handler's change counts like typing.
+    pickFromList(window.child<QComboBox>(u"Combo7"_s), u"24V 60W LED灯"_s);
+    QCOMPARE(window.shown("Text1"), u"60"_s);
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel*"_s);
+
+    // Ctrl+S now saves to the same file without asking.
+    window.press(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(window.chosen, QList<bool>{true});
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
+    const Design saved = readDesign(folder.filePath(u"路.vantorel"_s));
+    QCOMPARE(saved.lighting.poleSpacing, u"25"_s);
+    QCOMPARE(saved.lighting.lampModel, u"24V 60W LED灯"_s);
+    QCOMPARE(saved.sizing.lampVoltage, u"24"_s);
+
+    // Typing the saved text back is no change.
+    typeText(window.child<QLineEdit>(u"Text30"_s), u"26"_s);
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel*"_s);
+    typeText(window.child<QLineEdit>(u"Text30"_s), u"25"_s);
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
+
+    // A cancelled dialog changes nothing.
+    window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
+    QCOMPARE(window.messages.texts(), QStringList());
+}
+
+void TestDesignWindow::unreadableFileLeavesWindowAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "<missing>": no file at all
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << "<missing>"_ba << u"文件不存在"_s;
+    QTest::newRow("not JSON") << "lighting: 7"_ba << u"不是有效的 JSON"_s;
+    QTest::newRow("another format") << R"({"format": "other", "version": 1})"_ba << u"不是 Vantorel 设计文件"_s;
+    QTest::newRow("newer version") << R"({"format": "vantorel-design", "version": 2})"_ba << u"版本 2"_s;
+    QTest::newRow("value not a string")
+        << R"({"format": "vantorel-design", "version": 1, "sizing": {"sunHours": 4}})"_ba
+        << u"“sizing.sunHours”的值不是文本"_s;
+    QTest::newRow("over 1 MiB") << QByteArray(maxDesignFileSize + 1, ' ') << u"大于 1 MiB"_s;
+}
+
+void TestDesignWindow::unreadableFileLeavesWindowAsItWas()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, problem);
+    QTemporaryDir folder;
+    const QString bad = folder.filePath(u"bad.vantorel"_s);
+    if (content != "<missing>")
+        writeFile(bad, content);
+
+    Window window;
+    QVERIFY(window.session().open(example(u"equipment-example.vantorel"_s)));
+    typeText(window.child<QLineEdit>(u"Text4"_s), u"5"_s);
+    const Design before = window.session().design();
+    const QString caption = window.form->windowTitle();
+
+    window.names = {bad};
+    window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
+    QCOMPARE(window.messages.messages.size(), 1);
+    const RecordedMessage &box = window.messages.messages.constFirst();
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(bad)) && box.text.contains(problem), qPrintable(box.text));
+    QCOMPARE(box.buttons, MessageButtons::Ok);
+    QCOMPARE(window.session().design(), before);
+    QCOMPARE(window.form->windowTitle(), caption);
+    QCOMPARE(window.session().filePath(), example(u"equipment-example.vantorel"_s));
+}
+
+void TestDesignWindow::failedSaveKeepsTheDesignUnsaved()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"road.vantorel"_s);
+    Window window;
+    QVERIFY(window.session().open(example(u"lighting-example.vantorel"_s)));
+    QVERIFY(window.session().saveTo(path));
+    const QByteArray old = readFile(path);
+    typeText(window.child<QLineEdit>(u"Text18"_s), u"9"_s);
+
+    bool saved = true;
+    {
+        const FileSizeLimit limit(200); // as on a full disk
+        saved = window.session().save();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(window.messages.messages.size(), 1);
+    QVERIFY(window.messages.texts().constFirst().startsWith(u"无法保存设计文件“"_s + QDir::toNativeSeparators(path)));
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - road.vantorel*"_s);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"road.vantorel"_s});
+}
+
+void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
+{
+    Window window;
+    QCOMPARE(window.form->size(), QSize(830, 584));
+    auto *button = window.child<QToolButton>(u"DesignButton"_s);
+    QVERIFY(button->isVisible());
+    QCOMPARE(button->menu()->actions().size(), 3);
+    QCOMPARE(button->menu()->actions()[0]->text(), u"打开设计…"_s);
+    QCOMPARE(button->menu()->actions()[1]->text(), u"保存设计"_s);
+    QCOMPARE(button->menu()->actions()[2]->text(), u"另存为…"_s);
+    // Within the heading strip, clear of the two heading texts and the tabs.
+    const auto *heading = window.child<QLabel>(u"Label1(0)"_s);
+    const auto *subheading = window.child<QLabel>(u"Label1(1)"_s);
+    const int headingEnd = heading->x() + heading->fontMetrics().horizontalAdvance(heading->text());
+    const int subheadingStart = subheading->geometry().right() - subheading->fontMetrics().horizontalAdvance(subheading->text());
+    QVERIFY(button->x() > headingEnd);
+    QVERIFY(button->geometry().right() < subheadingStart);
+    QVERIFY(button->geometry().bottom() < window.child(u"SSTab1"_s)->y());
+}
+
+void TestDesignWindow::normalStartKeepsNoRecovery()
+{
+    QTemporaryDir folder;
+    Window window;
+    const Design startUp = window.session().design();
+    QVERIFY(!window.session().startRecovery(folder.path()));
+    QCOMPARE(window.messages.texts(), QStringList());
+    QCOMPARE(window.session().design(), startUp);
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
+    // Nothing unsaved, nothing kept.
+    QTest::qWait(DesignSession::recoveryDelay + 200);
+    QVERIFY(!QFile::exists(window.session().recoveryFile()));
+    // An edit is kept once the typing rests; a clean end removes it.
+    typeText(window.child<QLineEdit>(u"Text3"_s), u"10"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(window.session().recoveryFile()), 5000);
+    const QString kept = window.session().recoveryFile();
+    window.session().endRecovery();
+    QVERIFY(!QFile::exists(kept));
+}
+
+void TestDesignWindow::crashThenRestoreOrDiscard_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<bool>("fromFile"); // the crashed design had been opened from a file
+    QTest::newRow("确定, new design") << true << false;
+    QTest::newRow("确定, opened design") << true << true;
+    QTest::newRow("取消") << false << false;
+}
+
+void TestDesignWindow::crashThenRestoreOrDiscard()
+{
+    QFETCH(bool, restore);
+    QFETCH(bool, fromFile);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"road.vantorel"_s);
+    QVERIFY(QFile::copy(example(u"lighting-example.vantorel"_s), file));
+    Design edited;
+    QString recoveryFile;
+    Design startUp;
+    {
+        Window crashing;
+        startUp = crashing.session().design();
+        QVERIFY(!crashing.session().startRecovery(folder.path()));
+        if (fromFile)
+            QVERIFY(crashing.session().open(file));
+        typeText(crashing.child<QLineEdit>(u"Text4"_s), u"4.5"_s);
+        crashing.click(u"Command2"_s);
+        typeText(crashing.child<QLineEdit>(u"Text18"_s), u"12"_s);
+        edited = crashing.session().design();
+        recoveryFile = crashing.session().recoveryFile();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryFile), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(readRecoveryFile(recoveryFile)->design, edited, 5000);
+        // The window goes without a clean end, as in a crash; the lock of the
+        // dead process is left behind.
+    }
+    writeFile(QDir(folder.path()).filePath(u"recovery.lock"_s),
+              "999999\nvantorel\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+
+    Window next;
+    next.messages.queueAnswer(restore ? MessageAnswer::Ok : MessageAnswer::Cancel);
+    QCOMPARE(next.session().startRecovery(folder.path()), restore);
+    QCOMPARE(next.messages.messages.size(), 1);
+    QCOMPARE(next.messages.messages[0].text, recoveryQuestion);
+    QCOMPARE(next.messages.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(otherVisibleWindows(next.form.get()), QList<QWidget *>());
+    if (restore) {
+        compareFields(next, edited);
+        QCOMPARE(next.form->windowTitle(), fromFile ? u"Vantorel3.0 - road.vantorel*"_s : u"Vantorel3.0"_s);
+        QVERIFY(QFile::exists(recoveryFile)); // still unsaved
+        next.session().endRecovery();
+        QVERIFY(!QFile::exists(recoveryFile));
+    } else {
+        QCOMPARE(next.session().design(), startUp);
+        QCOMPARE(next.form->windowTitle(), u"Vantorel3.0"_s);
+        QVERIFY(!QFile::exists(recoveryFile));
+    }
+}
+
+void TestDesignWindow::secondInstanceKeepsNoRecovery()
+{
+    QTemporaryDir folder;
+    Window first;
+    QVERIFY(!first.session().startRecovery(folder.path()));
+    typeText(first.child<QLineEdit>(u"Text3"_s), u"10"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.session().recoveryFile()), 5000);
+
+    // The running first instance's unsaved design is not offered, not taken.
+    Window second;
+    QVERIFY(!second.session().startRecovery(folder.path()));
+    QCOMPARE(second.messages.texts(), QStringList());
+    QCOMPARE(second.session().recoveryFile(), QString());
+    QVERIFY(QFile::exists(first.session().recoveryFile()));
+}
+
+void TestDesignWindow::buttonsGiveTheCommandLineTexts_data()
+{
+    QTest::addColumn<Design>("design");
+    QTest::newRow("lighting example") << readDesign(example(u"lighting-example.vantorel"_s));
+    QTest::newRow("equipment example") << readDesign(example(u"equipment-example.vantorel"_s));
+    // The module range message and an empty road: both tabs' messages.
+    Design ranges = readDesign(example(u"equipment-example.vantorel"_s));
+    ranges.sizing.lampPower = u"300"_s;
+    ranges.sizing.sunHours = u"3"_s;
+    ranges.sizing.rainyDays = u"5"_s;
+    ranges.sizing.daysBetweenSpells = u"10"_s;
+    ranges.lighting.roadWidth.clear();
+    QTest::newRow("messages") << ranges;
+    QTest::newRow("empty design") << Design{};
+}
+
+void TestDesignWindow::buttonsGiveTheCommandLineTexts()
+{
+    QFETCH(Design, design);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"d.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, path), QString());
+    const CalculationRun run = pressCalculateButtons(design);
+
+    Window window;
+    QVERIFY(window.session().open(path));
+    window.click(u"Command7"_s);
+    window.click(u"Command2"_s);
+    QCOMPARE(window.messages.texts(), run.lightingMessages + run.sizingMessages);
+    compareFields(window, run.design);
+
+    // And the command line prints those texts.
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    runCommandLine({u"calc"_s, path}, outStream, errStream, {chinese, QDate::currentDate(), u"3.0"_s});
+    outStream.flush();
+    for (const QString &text : {run.design.lighting.averageIlluminance, run.design.lighting.powerDensity,
+                                run.design.sizing.modulePower, run.design.sizing.batteryCapacity})
+        QVERIFY2(out.contains(text), qPrintable(text));
+}
+
+void TestDesignWindow::reportButtonsWriteTheCommandLineDocuments_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("equipment") << u"Command3"_s << u"equipment"_s << u"equipment-example.vantorel"_s;
+    QTest::newRow("lighting") << u"Command8"_s << u"lighting"_s << u"lighting-example.vantorel"_s;
+}
+
+void TestDesignWindow::reportButtonsWriteTheCommandLineDocuments()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    Window window;
+    OpenerRecorder opener;
+    QVERIFY(window.session().open(example(file)));
+    window.click(button);
+    QCOMPARE(opener.opened.size(), 1);
+    const QStringList fromButton = docxParagraphs(opener.opened[0]);
+    QDir(QFileInfo(opener.opened[0]).absolutePath()).removeRecursively();
+
+    const QString out = folder.filePath(u"out.docx"_s);
+    QString text, err;
+    QTextStream outStream(&text), errStream(&err);
+    QCOMPARE(runCommandLine({u"report"_s, kind, example(file), u"-o"_s, out}, outStream, errStream,
+                            {chinese, QDate::currentDate(), u"3.0"_s}),
+             0);
+    QVERIFY(fromButton.size() > 10);
+    QCOMPARE(docxParagraphs(out), fromButton);
+}
+
+QTEST_MAIN(TestDesignWindow)
+#include "tst_designwindow.moc"
