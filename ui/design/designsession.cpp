@@ -69,6 +69,7 @@ DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setFocusPolicy(Qt::NoFocus); // the Tab key stays among the fields
     button->adjustSize();
+    button->resize(button->width() + 8, button->height()); // room for the menu mark after the text
 
     saved = design();
     watchFields(lighting);
