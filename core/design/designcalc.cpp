@@ -42,7 +42,7 @@ CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale
         l.averageIlluminance = NumberToText(*lighting.eav);
     if (lighting.failed) {
         run.lightingFailed = true;
-        run.lightingMessages << QStringLiteral("        没有设计参数\r\n");
+        run.lightingMessages << lightingNoParametersMessage();
         l.illuminanceRemark.clear();
     } else {
         l.powerDensity = lighting.lpd->text();

@@ -112,6 +112,11 @@ bool meetsPowerDensityStandard(const Currency &lpd, double standard)
     return lpd.toDouble() <= standard;
 }
 
+QString lightingNoParametersMessage()
+{
+    return QStringLiteral("        没有设计参数\r\n");
+}
+
 LightingRemarks lightingRemarks(double eav, const Currency &lpd,
                                 QStringView eavStandard, QStringView lpdStandard)
 {

@@ -61,6 +61,9 @@ struct LightingOutcome {
 
 LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode);
 
+// The message that ends a press whose step failed (eight leading blanks).
+QString lightingNoParametersMessage();
+
 // The remark lines under the computed values (Text29, Text33): each compares
 // with the standard value beside it, and stays empty while that standard does
 // not read as a number above 0.

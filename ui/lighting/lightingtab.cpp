@@ -334,7 +334,7 @@ void LightingTab::calculateLighting()
     if (outcome.eav)
         Text26->setText(NumberToText(*outcome.eav));
     if (outcome.failed) {
-        services.showMessage(this, QStringLiteral("        没有设计参数\r\n"));
+        services.showMessage(this, lightingNoParametersMessage());
         Text29->clear();
         return;
     }
