@@ -8,7 +8,7 @@
 #include "core/design/designcalc.h"
 #include "core/design/designfile.h"
 #include "core/design/recoveryfile.h"
-#include "testsupport.h"
+#include "mainwindowfixture.h"
 #include "ui/app/controls.h"
 #include "ui/app/form2.h"
 #include "ui/design/designsession.h"
@@ -63,61 +63,20 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-class Window
+// The shared main-window fixture, active so that shortcuts reach it.
+class Window : public MainWindowFixture
 {
 public:
-    Window() : form(std::make_unique<Form2>(chinese, u"no-about.txt"_s))
+    Window()
     {
-        form->show();
-        // Shortcuts reach the active window only.
         QApplication::setActiveWindow(form.get());
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("main window not active");
-        session().setFileChooser([this](QWidget *, bool forSaving, const QString &) {
-            chosen.push_back(forSaving);
-            if (names.empty())
-                return QString();
-            const QString name = names.front();
-            names.pop_front();
-            return name;
-        });
     }
 
     DesignSession &session() const { return form->designSession(); }
 
-    template <typename T = QWidget>
-    T *child(const QString &name) const
-    {
-        T *widget = form->findChild<T *>(name);
-        Q_ASSERT(widget);
-        return widget;
-    }
-
-    // The text a field shows, whatever kind of field it is.
-    QString shown(const char *name) const
-    {
-        const QString objectName = QLatin1StringView(name);
-        if (auto *list = form->findChild<QComboBox *>(objectName))
-            return list->currentText();
-        if (auto *hint = form->findChild<QPlainTextEdit *>(objectName))
-            return hint->toPlainText();
-        return child<QLineEdit>(objectName)->text();
-    }
-
-    void press(const QKeySequence &keys) const
-    {
-        QTest::keySequence(form.get(), keys);
-    }
-
-    void click(const QString &button) const
-    {
-        QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);
-    }
-
-    MessageRecorder messages;
-    std::deque<QString> names; // what the file dialogs answer
-    QList<bool> chosen;        // each dialog asked: for saving?
-    std::unique_ptr<Form2> form;
+    void press(const QKeySequence &keys) const { QTest::keySequence(form.get(), keys); }
 };
 
 // Every field as the window shows it equals the design, key by key.
@@ -184,16 +143,16 @@ void TestDesignWindow::examplesRoundTripThroughSaveAndOpen()
     QTemporaryDir folder;
 
     Window window;
-    window.names = {example(file), folder.filePath(u"copy"_s)};
+    window.services.designFiles = {example(file), folder.filePath(u"copy"_s)};
     window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(window.chosen, QList<bool>{false});
-    QCOMPARE(window.messages.texts(), QStringList());
+    QCOMPARE(window.services.designDialogs, QList<bool>{false});
+    QCOMPARE(window.services.texts(), QStringList());
     compareFields(window, expected);
     // No handler ran: the lamp model kept the efficacy and the flux, the road
     // type opened no standard window; the spin and the diagram follow.
     QCOMPARE(otherVisibleWindows(window.form.get()), QList<QWidget *>());
-    QCOMPARE(window.child<UpDown>(u"UpDown1"_s)->value(), spin);
-    QVERIFY(window.child(picture)->isVisible());
+    QCOMPARE(window.child<UpDown>("UpDown1")->value(), spin);
+    QVERIFY(window.form->findChild<QWidget *>(picture)->isVisible());
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - "_s + file);
 
     // Save as, without a suffix: the file gets one and is byte for byte the
@@ -208,10 +167,10 @@ void TestDesignWindow::examplesRoundTripThroughSaveAndOpen()
     Window again;
     QVERIFY(again.session().open(copy));
     compareFields(again, expected);
-    QCOMPARE(again.child<UpDown>(u"UpDown1"_s)->value(), spin);
-    QTest::mouseClick(again.child<QToolButton>(u"UpDownUp"_s), Qt::LeftButton);
+    QCOMPARE(again.child<UpDown>("UpDown1")->value(), spin);
+    QTest::mouseClick(again.child<QToolButton>("UpDownUp"), Qt::LeftButton);
     QCOMPARE(again.shown("Text25"), chinese.toString((spin + 1) / 100.0, 'f', 2));
-    QCOMPARE(again.messages.texts(), QStringList());
+    QCOMPARE(again.services.texts(), QStringList());
 }
 
 void TestDesignWindow::captionFollowsFileAndChanges()
@@ -220,26 +179,26 @@ void TestDesignWindow::captionFollowsFileAndChanges()
     Window window;
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
     // Typing into a new design leaves the caption of the program.
-    typeText(window.child<QLineEdit>(u"Text18"_s), u"7"_s);
+    window.type("Text18", u"7"_s);
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
     QVERIFY(window.session().isModified());
 
     // Ctrl+S on a design never saved asks for the file.
-    window.names = {folder.filePath(u"路.vantorel"_s)};
+    window.services.designFiles = {folder.filePath(u"路.vantorel"_s)};
     window.press(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QCOMPARE(window.chosen, QList<bool>{true});
+    QCOMPARE(window.services.designDialogs, QList<bool>{true});
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
 
-    typeText(window.child<QLineEdit>(u"Text30"_s), u"25"_s);
+    window.type("Text30", u"25"_s);
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel*"_s);
     // A handler's change counts like typing.
-    pickFromList(window.child<QComboBox>(u"Combo7"_s), u"24V 60W LED灯"_s);
+    window.pick("Combo7", u"24V 60W LED灯"_s);
     QCOMPARE(window.shown("Text1"), u"60"_s);
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel*"_s);
 
     // Ctrl+S now saves to the same file without asking.
     window.press(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QCOMPARE(window.chosen, QList<bool>{true});
+    QCOMPARE(window.services.designDialogs, QList<bool>{true});
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
     const Design saved = readDesign(folder.filePath(u"路.vantorel"_s));
     QCOMPARE(saved.lighting.poleSpacing, u"25"_s);
@@ -247,15 +206,15 @@ void TestDesignWindow::captionFollowsFileAndChanges()
     QCOMPARE(saved.sizing.lampVoltage, u"24"_s);
 
     // Typing the saved text back is no change.
-    typeText(window.child<QLineEdit>(u"Text30"_s), u"26"_s);
+    window.type("Text30", u"26"_s);
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel*"_s);
-    typeText(window.child<QLineEdit>(u"Text30"_s), u"25"_s);
+    window.type("Text30", u"25"_s);
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
 
     // A cancelled dialog changes nothing.
     window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - 路.vantorel"_s);
-    QCOMPARE(window.messages.texts(), QStringList());
+    QCOMPARE(window.services.texts(), QStringList());
 }
 
 void TestDesignWindow::unreadableFileLeavesWindowAsItWas_data()
@@ -283,14 +242,14 @@ void TestDesignWindow::unreadableFileLeavesWindowAsItWas()
 
     Window window;
     QVERIFY(window.session().open(example(u"equipment-example.vantorel"_s)));
-    typeText(window.child<QLineEdit>(u"Text4"_s), u"5"_s);
+    window.type("Text4", u"5"_s);
     const Design before = window.session().design();
     const QString caption = window.form->windowTitle();
 
-    window.names = {bad};
+    window.services.designFiles = {bad};
     window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(window.messages.messages.size(), 1);
-    const RecordedMessage &box = window.messages.messages.constFirst();
+    QCOMPARE(window.services.messages().size(), 1);
+    const RecordedMessage &box = window.services.messages().constFirst();
     QVERIFY2(box.text.contains(QDir::toNativeSeparators(bad)) && box.text.contains(problem), qPrintable(box.text));
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QCOMPARE(window.session().design(), before);
@@ -306,7 +265,7 @@ void TestDesignWindow::failedSaveKeepsTheDesignUnsaved()
     QVERIFY(window.session().open(example(u"lighting-example.vantorel"_s)));
     QVERIFY(window.session().saveTo(path));
     const QByteArray old = readFile(path);
-    typeText(window.child<QLineEdit>(u"Text18"_s), u"9"_s);
+    window.type("Text18", u"9"_s);
 
     bool saved = true;
     {
@@ -315,8 +274,8 @@ void TestDesignWindow::failedSaveKeepsTheDesignUnsaved()
     }
     QVERIFY(!saved);
     QCOMPARE(readFile(path), old);
-    QCOMPARE(window.messages.messages.size(), 1);
-    QVERIFY(window.messages.texts().constFirst().startsWith(u"无法保存设计文件“"_s + QDir::toNativeSeparators(path)));
+    QCOMPARE(window.services.messages().size(), 1);
+    QVERIFY(window.services.texts().constFirst().startsWith(u"无法保存设计文件“"_s + QDir::toNativeSeparators(path)));
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - road.vantorel*"_s);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"road.vantorel"_s});
 }
@@ -325,20 +284,20 @@ void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
 {
     Window window;
     QCOMPARE(window.form->size(), QSize(830, 584));
-    auto *button = window.child<QToolButton>(u"DesignButton"_s);
+    auto *button = window.child<QToolButton>("DesignButton");
     QVERIFY(button->isVisible());
     QCOMPARE(button->menu()->actions().size(), 3);
     QCOMPARE(button->menu()->actions()[0]->text(), u"打开设计…"_s);
     QCOMPARE(button->menu()->actions()[1]->text(), u"保存设计"_s);
     QCOMPARE(button->menu()->actions()[2]->text(), u"另存为…"_s);
     // Within the heading strip, clear of the two heading texts and the tabs.
-    const auto *heading = window.child<QLabel>(u"Label1(0)"_s);
-    const auto *subheading = window.child<QLabel>(u"Label1(1)"_s);
+    const auto *heading = window.child<QLabel>("Label1(0)");
+    const auto *subheading = window.child<QLabel>("Label1(1)");
     const int headingEnd = heading->x() + heading->fontMetrics().horizontalAdvance(heading->text());
     const int subheadingStart = subheading->geometry().right() - subheading->fontMetrics().horizontalAdvance(subheading->text());
     QVERIFY(button->x() > headingEnd);
     QVERIFY(button->geometry().right() < subheadingStart);
-    QVERIFY(button->geometry().bottom() < window.child(u"SSTab1"_s)->y());
+    QVERIFY(button->geometry().bottom() < window.child("SSTab1")->y());
 }
 
 void TestDesignWindow::normalStartKeepsNoRecovery()
@@ -347,14 +306,14 @@ void TestDesignWindow::normalStartKeepsNoRecovery()
     Window window;
     const Design startUp = window.session().design();
     QVERIFY(!window.session().startRecovery(folder.path()));
-    QCOMPARE(window.messages.texts(), QStringList());
+    QCOMPARE(window.services.texts(), QStringList());
     QCOMPARE(window.session().design(), startUp);
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
     // Nothing unsaved, nothing kept.
     QTest::qWait(DesignSession::recoveryDelay + 200);
     QVERIFY(!QFile::exists(window.session().recoveryFile()));
     // An edit is kept once the typing rests; a clean end removes it.
-    typeText(window.child<QLineEdit>(u"Text3"_s), u"10"_s);
+    window.type("Text3", u"10"_s);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(window.session().recoveryFile()), 5000);
     const QString kept = window.session().recoveryFile();
     window.session().endRecovery();
@@ -386,9 +345,12 @@ void TestDesignWindow::crashThenRestoreOrDiscard()
         QVERIFY(!crashing.session().startRecovery(folder.path()));
         if (fromFile)
             QVERIFY(crashing.session().open(file));
-        typeText(crashing.child<QLineEdit>(u"Text4"_s), u"4.5"_s);
-        crashing.click(u"Command2"_s);
-        typeText(crashing.child<QLineEdit>(u"Text18"_s), u"12"_s);
+        crashing.type("Text3", u"12"_s);
+        crashing.type("Text4", u"4.5"_s);
+        crashing.type("Text6", u"20"_s);
+        crashing.click("Command2");
+        QCOMPARE(crashing.services.texts(), QStringList());
+        crashing.type("Text18", u"12"_s);
         edited = crashing.session().design();
         recoveryFile = crashing.session().recoveryFile();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryFile), 5000);
@@ -400,11 +362,11 @@ void TestDesignWindow::crashThenRestoreOrDiscard()
               "999999\nvantorel\n" + QSysInfo::machineHostName().toUtf8() + '\n');
 
     Window next;
-    next.messages.queueAnswer(restore ? MessageAnswer::Ok : MessageAnswer::Cancel);
+    next.services.queueAnswer(restore ? MessageAnswer::Ok : MessageAnswer::Cancel);
     QCOMPARE(next.session().startRecovery(folder.path()), restore);
-    QCOMPARE(next.messages.messages.size(), 1);
-    QCOMPARE(next.messages.messages[0].text, recoveryQuestion);
-    QCOMPARE(next.messages.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(next.services.messages().size(), 1);
+    QCOMPARE(next.services.messages()[0].text, recoveryQuestion);
+    QCOMPARE(next.services.messages()[0].buttons, MessageButtons::OkCancel);
     QCOMPARE(otherVisibleWindows(next.form.get()), QList<QWidget *>());
     if (restore) {
         compareFields(next, edited);
@@ -424,13 +386,13 @@ void TestDesignWindow::secondInstanceKeepsNoRecovery()
     QTemporaryDir folder;
     Window first;
     QVERIFY(!first.session().startRecovery(folder.path()));
-    typeText(first.child<QLineEdit>(u"Text3"_s), u"10"_s);
+    first.type("Text3", u"10"_s);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(first.session().recoveryFile()), 5000);
 
     // The running first instance's unsaved design is not offered, not taken.
     Window second;
     QVERIFY(!second.session().startRecovery(folder.path()));
-    QCOMPARE(second.messages.texts(), QStringList());
+    QCOMPARE(second.services.texts(), QStringList());
     QCOMPARE(second.session().recoveryFile(), QString());
     QVERIFY(QFile::exists(first.session().recoveryFile()));
 }
@@ -461,9 +423,9 @@ void TestDesignWindow::buttonsGiveTheCommandLineTexts()
 
     Window window;
     QVERIFY(window.session().open(path));
-    window.click(u"Command7"_s);
-    window.click(u"Command2"_s);
-    QCOMPARE(window.messages.texts(), run.lightingMessages + run.sizingMessages);
+    window.click("Command7");
+    window.click("Command2");
+    QCOMPARE(window.services.texts(), run.lightingMessages + run.sizingMessages);
     compareFields(window, run.design);
 
     // And the command line prints those texts.
@@ -492,18 +454,16 @@ void TestDesignWindow::reportButtonsWriteTheCommandLineDocuments()
     QFETCH(QString, file);
     QTemporaryDir folder;
     Window window;
-    OpenerRecorder opener;
     QVERIFY(window.session().open(example(file)));
-    window.click(button);
-    QCOMPARE(opener.opened.size(), 1);
-    const QStringList fromButton = docxParagraphs(opener.opened[0]);
-    QDir(QFileInfo(opener.opened[0]).absolutePath()).removeRecursively();
+    window.click(qPrintable(button));
+    QCOMPARE(window.services.opened.size(), 1);
+    const QStringList fromButton = docxParagraphs(window.services.opened[0]);
 
     const QString out = folder.filePath(u"out.docx"_s);
     QString text, err;
     QTextStream outStream(&text), errStream(&err);
     QCOMPARE(runCommandLine({u"report"_s, kind, example(file), u"-o"_s, out}, outStream, errStream,
-                            {chinese, QDate::currentDate(), u"3.0"_s}),
+                            {chinese, window.services.date, u"3.0"_s}),
              0);
     QVERIFY(fromButton.size() > 10);
     QCOMPARE(docxParagraphs(out), fromButton);

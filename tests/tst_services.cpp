@@ -1,5 +1,5 @@
 // The program's own services: the one real message box every message goes
-// through, and where reports go. Each box is answered from a timer as a user
+// through, where reports go, and the design file dialog. Each box is answered from a timer as a user
 // would answer it.
 
 #include "testsupport.h"
@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +32,8 @@ private slots:
     void messageBox_data();
     void messageBox();
     void reportsGoToTheDocumentsFolder();
+    void designFileDialog_data();
+    void designFileDialog();
 };
 
 void TestServices::messageBox_data()
@@ -111,6 +116,47 @@ void TestServices::reportsGoToTheDocumentsFolder()
     const QDate before = QDate::currentDate();
     const QDate today = services.today();
     QVERIFY(today >= before && today <= QDate::currentDate());
+}
+
+void TestServices::designFileDialog_data()
+{
+    QTest::addColumn<bool>("forSaving");
+    QTest::addColumn<QString>("typed"); // empty: the dialog is cancelled
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("open") << false << u"road.vantorel"_s << u"road.vantorel"_s;
+    QTest::newRow("save as, suffix added") << true << u"新路"_s << u"新路.vantorel"_s;
+    QTest::newRow("save as, cancelled") << true << QString() << QString();
+}
+
+void TestServices::designFileDialog()
+{
+    QFETCH(bool, forSaving);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    QFile existing(folder.filePath(u"road.vantorel"_s));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    QWidget parent;
+    parent.show();
+    QStringList filters;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        filters = dialog->nameFilters();
+        if (typed.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(folder.filePath(typed));
+        static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
+    });
+    DesktopServices services;
+    const QString chosen = services.chooseDesignFile(&parent, forSaving, folder.path());
+    QCOMPARE(filters, QStringList{u"Vantorel 设计 (*.vantorel)"_s});
+    QCOMPARE(chosen, expected.isEmpty() ? QString() : folder.filePath(expected));
 }
 
 QTEST_MAIN(TestServices)

@@ -26,6 +26,16 @@ bool RecordingServices::openDocument(const QString &filePath)
     return acceptDocuments;
 }
 
+QString RecordingServices::chooseDesignFile(QWidget *, bool forSaving, const QString &)
+{
+    designDialogs << forSaving;
+    if (designFiles.empty())
+        return {};
+    const QString name = designFiles.front();
+    designFiles.pop_front();
+    return name;
+}
+
 const QList<RecordedMessage> &RecordingServices::messages()
 {
     expected = recorded.size();

@@ -32,6 +32,8 @@ public:
     QDateTime now() const override { return QDateTime(date, time); }
     QString documentsFolder() const override { return documents; }
     bool openDocument(const QString &filePath) override;
+    // Answers with the next queued name, empty (cancelled) when none is queued.
+    QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
 
     // Each box is answered with the next queued answer, OK when none is queued.
     void queueAnswer(vantorel::MessageAnswer answer) { answers.push_back(answer); }
@@ -45,6 +47,8 @@ public:
     QTime time{9, 30, 0}; // every press in the same second
     bool acceptDocuments = true; // false: as without a word processor
     QStringList opened;
+    std::deque<QString> designFiles; // the names the design file dialogs answer
+    QList<bool> designDialogs;       // each dialog asked: for saving?
     QTemporaryDir folder;
     QString documents = folder.filePath(QStringLiteral("Documents")); // missing until a report
 

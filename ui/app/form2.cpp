@@ -52,7 +52,7 @@ Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services
     lightingTab->loadLists();
     // Designs kept in files; the state just loaded is the unmodified one.
     // The menu button stands in the heading strip after the title.
-    design = new DesignSession(this, lightingTab, sizingTab);
+    design = new DesignSession(this, lightingTab, sizingTab, services);
     design->menuButton()->move(heading->x() + heading->fontMetrics().horizontalAdvance(heading->text()) + 24,
                                (tabTop - design->menuButton()->height()) / 2);
     // Steps 6 and 7: the about text.

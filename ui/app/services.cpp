@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QUrl>
@@ -28,6 +29,19 @@ QString DesktopServices::documentsFolder() const
 bool DesktopServices::openDocument(const QString &filePath)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+}
+
+QString DesktopServices::chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested)
+{
+    QFileDialog dialog(parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"), suggested,
+                       QStringLiteral("Vantorel 设计 (*.vantorel)"));
+    dialog.setObjectName(QStringLiteral("DesignFileDialog"));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("vantorel"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 MessageAnswer DesktopServices::message(QWidget *parent, const QString &text, MessageButtons buttons,

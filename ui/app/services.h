@@ -1,7 +1,8 @@
 #pragma once
 // What the windows need from the world outside the program: today's date
-// and the time, the user's documents folder (reports are kept under it), the desktop's opener and the message
-// box. main() passes the desktop's; tests pass recording ones, so no window
+// and the time, the user's documents folder (reports are kept under it), the
+// desktop's opener, the message box and the file dialog of a design. main()
+// passes the desktop's; tests pass recording ones, so no window
 // reads the clock, the environment or the desktop by itself.
 
 #include <QDate>
@@ -33,6 +34,12 @@ public:
     // desktop accepted the file.
     virtual bool openDocument(const QString &filePath) = 0;
 
+    // The design file the user picks in a file dialog showing *.vantorel
+    // files: one to open, or (forSaving) the name to save as, with the
+    // suffix added when none was typed. Empty when cancelled. `suggested`:
+    // where the dialog starts.
+    virtual QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) = 0;
+
     // Every message box goes through here: a modal box titled "Vantorel".
     // Closing the box counts as Cancel.
     MessageAnswer showMessage(QWidget *parent, const QString &text,
@@ -56,6 +63,7 @@ public:
     QDateTime now() const override;
     QString documentsFolder() const override;
     bool openDocument(const QString &filePath) override;
+    QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
 
 protected:
     MessageAnswer message(QWidget *parent, const QString &text, MessageButtons buttons,

@@ -2,14 +2,13 @@
 
 #include "core/design/designfile.h"
 #include "core/design/recoveryfile.h"
-#include "ui/app/messages.h"
+#include "ui/app/services.h"
 #include "ui/lighting/lightingtab.h"
 #include "ui/sizing/sizingtab.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
@@ -23,24 +22,11 @@ namespace {
 const QString caption = QStringLiteral("Vantorel3.0");
 const QString suffix = QStringLiteral("vantorel");
 
-QString askWithDialog(QWidget *parent, bool forSaving, const QString &suggested)
-{
-    QFileDialog dialog(parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"), suggested,
-                       QStringLiteral("Vantorel 设计 (*.vantorel)"));
-    dialog.setObjectName(QStringLiteral("DesignFileDialog"));
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
-DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *sizing)
-    : QObject(window), window(window), lighting(lighting), sizing(sizing), button(new QToolButton(window)),
-      chooseFile(askWithDialog)
+DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *sizing, Services &services)
+    : QObject(window), window(window), lighting(lighting), sizing(sizing), services(services),
+      button(new QToolButton(window))
 {
     const auto command = [this](const char *name, const QString &text, const QKeySequence &keys,
                                 bool (DesignSession::*run)()) {
@@ -141,7 +127,7 @@ bool DesignSession::open(const QString &filePath)
 {
     const DesignRead read = readDesignFile(filePath);
     if (const auto *error = std::get_if<DesignError>(&read)) {
-        showMessage(window, QStringLiteral("无法打开设计文件“%1”：\r\n%2")
+        services.showMessage(window, QStringLiteral("无法打开设计文件“%1”：\r\n%2")
                                 .arg(QDir::toNativeSeparators(filePath), describe(*error)));
         return false;
     }
@@ -155,7 +141,7 @@ bool DesignSession::saveTo(const QString &filePath)
 {
     const Design current = design();
     if (const QString reason = writeDesignFile(current, filePath); !reason.isEmpty()) {
-        showMessage(window, QStringLiteral("无法保存设计文件“%1”：\r\n%2")
+        services.showMessage(window, QStringLiteral("无法保存设计文件“%1”：\r\n%2")
                                 .arg(QDir::toNativeSeparators(filePath), reason));
         return false;
     }
@@ -170,7 +156,7 @@ bool DesignSession::save()
 
 bool DesignSession::saveAs()
 {
-    QString chosen = chooseFile(window, true, path);
+    QString chosen = services.chooseDesignFile(window, true, path);
     if (chosen.isEmpty())
         return false;
     if (QFileInfo(chosen).suffix().isEmpty())
@@ -180,7 +166,7 @@ bool DesignSession::saveAs()
 
 bool DesignSession::openChosen()
 {
-    const QString chosen = chooseFile(window, false, path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    const QString chosen = services.chooseDesignFile(window, false, path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
     return !chosen.isEmpty() && open(chosen);
 }
 
@@ -198,7 +184,7 @@ bool DesignSession::startRecovery(const QString &folder)
     bool restored = false;
     if (QFileInfo::exists(recoveryPath)) {
         const std::optional<Recovery> recovery = readRecoveryFile(recoveryPath);
-        if (recovery && showMessage(window, QStringLiteral("上次未正常退出，是否恢复未保存的设计？"),
+        if (recovery && services.showMessage(window, QStringLiteral("上次未正常退出，是否恢复未保存的设计？"),
                                     MessageButtons::OkCancel, MessageIcon::Information)
                             == MessageAnswer::Ok) {
             showDesign(recovery->design);

@@ -14,7 +14,6 @@
 #include <QString>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -24,6 +23,7 @@ class QWidget;
 namespace vantorel {
 
 class LightingTab;
+class Services;
 class SizingTab;
 
 class DesignSession : public QObject
@@ -31,8 +31,9 @@ class DesignSession : public QObject
     Q_OBJECT
 
 public:
-    // `window` gets the shortcuts and the caption; the tabs hold the fields.
-    DesignSession(QWidget *window, LightingTab *lighting, SizingTab *sizing);
+    // `window` gets the shortcuts and the caption; the tabs hold the fields;
+    // the file dialogs and message boxes go through `services`.
+    DesignSession(QWidget *window, LightingTab *lighting, SizingTab *sizing, Services &services);
     ~DesignSession() override;
 
     // "设计": the menu of the three commands, for the window to place.
@@ -48,11 +49,6 @@ public:
     bool save();   // to the open file, or as a new one
     bool saveAs(); // asks for the file
     bool openChosen(); // asks for the file
-
-    // Asks for a file to open (forSaving false) or save; empty when
-    // cancelled. Tests replace the file dialogs.
-    using FileChooser = std::function<QString(QWidget *parent, bool forSaving, const QString &suggested)>;
-    void setFileChooser(FileChooser chooser) { chooseFile = std::move(chooser); }
 
     // From now on unsaved changes are kept in `folder` (created if needed).
     // A recovery file left there by a run that did not end cleanly is offered
@@ -78,8 +74,8 @@ private:
     QWidget *window;
     LightingTab *lighting;
     SizingTab *sizing;
+    Services &services;
     QToolButton *button;
-    FileChooser chooseFile;
 
     QString path;
     Design saved;          // as last opened or saved, or as the window started
