@@ -419,7 +419,7 @@ void TestDesignWindow::buttonsGiveTheCommandLineTexts()
     QTemporaryDir folder;
     const QString path = folder.filePath(u"d.vantorel"_s);
     QCOMPARE(writeDesignFile(design, path), QString());
-    const CalculationRun run = pressCalculateButtons(design);
+    const CalculationRun run = pressCalculateButtons(design, chinese);
 
     Window window;
     QVERIFY(window.session().open(path));
