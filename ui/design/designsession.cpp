@@ -53,7 +53,6 @@ DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *
     button->setMenu(menu);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setFocusPolicy(Qt::NoFocus); // the Tab key stays among the fields
     button->adjustSize();
     button->resize(button->width() + 8, button->height()); // room for the menu mark after the text
 
