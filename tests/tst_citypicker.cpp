@@ -156,14 +156,27 @@ void TestCityPicker::sortedByProvince()
     QCOMPARE(list->itemText(harbin + 1), u"黑龙江 · 漠河"_s);
     QCOMPARE(list->itemText(list->count() - 1), u"新疆 · 吐鲁番"_s);
 
+    // A wheel turn over the list without the focus passes by: nothing picked.
+    const QPoint centre = list->rect().center();
+    QWheelEvent passing(centre, list->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const QString sunHours = f.text("Text4")->text();
+    f.text("Text3")->setFocus();
+    QVERIFY(!list->hasFocus());
+    QApplication::sendEvent(list, &passing);
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(f.text("Text4")->text(), sunHours);
+
     // The keyboard picks too: the first step lands on the first city.
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentText(), u"北京 · 北京"_s);
     QCOMPARE(f.text("Text4")->text(), u"3.50"_s);
 
-    // A wheel step over the list is a pick too: the fields follow the city shown.
-    const QPoint centre = list->rect().center();
+    // With the focus a wheel step is a pick too: the fields follow the city shown.
+    QVERIFY(list->hasFocus());
     QWheelEvent wheel(centre, list->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(list, &wheel);

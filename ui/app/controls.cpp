@@ -15,7 +15,7 @@
 
 namespace vantorel {
 
-ChoiceList::ChoiceList(QWidget *parent) : QComboBox(parent)
+ChoiceList::ChoiceList(QWidget *parent) : PickList(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -36,10 +36,8 @@ void ChoiceList::choose(int index)
     emit chosen();
 }
 
-void ChoiceList::wheelEvent(QWheelEvent *event)
+void PickList::wheelEvent(QWheelEvent *event)
 {
-    // A list the user never touched keeps its choice when the wheel passes
-    // over it on the way to somewhere else.
     if (!hasFocus()) {
         event->ignore();
         return;

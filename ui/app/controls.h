@@ -18,6 +18,20 @@ class QToolButton;
 
 namespace vantorel {
 
+// A drop-down list the wheel steps only while it has the focus: a list the
+// user never touched keeps its choice when the wheel passes over it on the
+// way to somewhere else (the turn is left to the window, which scrolls).
+class PickList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+};
+
 // An editable drop-down list where typing is never picking. `chosen` is
 // emitted on a pick: an item taken from the open list (mouse or keyboard,
 // also the item already chosen), an arrow key on the closed list, a wheel
@@ -25,7 +39,7 @@ namespace vantorel {
 // completion, Enter and leaving the field emit nothing, even when the text
 // typed is an item's; a wheel turn over a list without the focus is left to
 // the window.
-class ChoiceList : public QComboBox
+class ChoiceList : public PickList
 {
     Q_OBJECT
 
@@ -37,9 +51,6 @@ public:
 
 signals:
     void chosen();
-
-protected:
-    void wheelEvent(QWheelEvent *event) override;
 };
 
 // A spin control of two small arrow buttons with no number of its own:

@@ -1,5 +1,7 @@
 #include "ui/sizing/citypicker.h"
 
+#include "ui/app/controls.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,7 +20,7 @@ CityPicker::CityPicker(QWidget *parent) : QGroupBox(u"选择城市"_s, parent)
     grid->setVerticalSpacing(2);
     grid->setContentsMargins(8, 4, 8, 4);
 
-    CityList = new QComboBox(this);
+    CityList = new PickList(this);
     CityList->setObjectName(u"CityList"_s);
     CityList->setAccessibleName(u"选择城市"_s);
     CityList->setPlaceholderText(u"选择城市"_s);
