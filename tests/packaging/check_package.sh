@@ -48,15 +48,7 @@ mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 "$work/root/usr/bin/vantorel-cli" --version || fail "the installed vantorel-cli does not start"
 echo "starting $work/root/usr/bin/vantorel from $PWD"
-# A sanitized build's program needs its sanitizer runtime loaded first; what
-# it leaves allocated when the probe ends it is no concern of this check.
-preload=$probe
-asan=$(ldd "$work/root/usr/bin/vantorel" | awk '/libasan/ {print $3}')
-if [ -n "$asan" ]; then
-  preload="$asan $probe"
-  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-fi
 status=0
-LD_PRELOAD=$preload QT_QPA_PLATFORM=offscreen timeout 60 "$work/root/usr/bin/vantorel" || status=$?
+LD_PRELOAD=$probe QT_QPA_PLATFORM=offscreen timeout 60 "$work/root/usr/bin/vantorel" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program did not come up complete (status $status)"
 echo "the installed program came up complete"
