@@ -177,6 +177,21 @@ QStringList consistencyFaults(const QStringList &paragraphs)
     return faults;
 }
 
+// Every formula line recomputes from its printed numbers, at least `evaluated`
+// of them were found, the choices agree with the lines before them, and each
+// expected line stands in the report (blanks aside).
+void verifyByHand(const QStringList &texts, int evaluated, const QStringList &lines)
+{
+    const HandCheck check = handCheck(texts);
+    QVERIFY2(check.misses.isEmpty(), qPrintable(check.misses.join(u'\n')));
+    QVERIFY2(check.evaluated >= evaluated, qPrintable(QString::number(check.evaluated)));
+    const QStringList faults = consistencyFaults(texts);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    const QString whole = texts.join(u'\n');
+    for (const QString &line : lines)
+        QVERIFY2(compact(whole).contains(compact(line)), qPrintable(line + u"\n in \n"_s + whole));
+}
+
 } // namespace
 
 class TestReports : public QObject
@@ -266,15 +281,9 @@ void TestReports::equipmentChecksByHand()
     QFETCH(int, evaluated);
     QFETCH(QStringList, lines);
     for (const QLocale &locale : {chinese, german}) {
-        const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, locale));
-        const HandCheck check = handCheck(texts);
-        QVERIFY2(check.misses.isEmpty(), qPrintable(check.misses.join(u'\n')));
-        QVERIFY2(check.evaluated >= evaluated, qPrintable(QString::number(check.evaluated)));
-        const QStringList faults = consistencyFaults(texts);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-        const QString whole = texts.join(u'\n');
-        for (const QString &line : lines)
-            QVERIFY2(compact(whole).contains(compact(line)), qPrintable(line + u"\n in \n"_s + whole));
+        verifyByHand(paragraphs(equipmentReport(fields, u"2024/5/8"_s, locale)), evaluated, lines);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -332,14 +341,10 @@ void TestReports::lightingChecksByHand()
     QFETCH(int, evaluated);
     QFETCH(QStringList, lines);
     const QStringList texts = paragraphs(lightingReport(fields, u"2024/5/8"_s, chinese));
-    const HandCheck check = handCheck(texts);
-    QVERIFY2(check.misses.isEmpty(), qPrintable(check.misses.join(u'\n')));
-    QVERIFY2(check.evaluated >= evaluated, qPrintable(QString::number(check.evaluated)));
-    const QStringList faults = consistencyFaults(texts);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    verifyByHand(texts, evaluated, lines);
+    if (QTest::currentTestFailed())
+        return;
     const QString whole = texts.join(u'\n');
-    for (const QString &line : lines)
-        QVERIFY2(compact(whole).contains(compact(line)), qPrintable(line + u"\n in \n"_s + whole));
     // A result that could not be computed gets no comparison with a standard.
     if (whole.contains(u"Eav = Φ × U × K × N ÷ (S × We)，"_s))
         QVERIFY(!whole.contains(u"照度标准"_s));
