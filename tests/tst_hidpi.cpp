@@ -1,7 +1,8 @@
 // Every window on a high-density screen: run by CTest at the scale factors
 // 1, 1.5 and 2 (QT_SCALE_FACTOR). Windows keep their sizes in logical
 // pixels and are drawn at the device's resolution; pictures are vector
-// drawings, never bitmaps that would be scaled up; no text is cut off.
+// drawings shown one device pixel per screen pixel, never bitmaps that would
+// be scaled up; no text is cut off.
 #include "mainwindowfixture.h"
 #include "windowtour.h"
 
@@ -11,12 +12,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QStyle>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTest>
 
 #include "ui/app/fonts.h"
 #include "ui/app/form1.h"
+#include "ui/app/picture.h"
 
 #include <memory>
 
@@ -91,17 +91,34 @@ QStringList clippedTexts(QWidget *window)
     return clipped;
 }
 
-// Pictures shown from bitmaps (which a high-density screen scales up) and
-// vector pictures that did not load.
+// Pictures shown from bitmaps (which a high-density screen scales up),
+// pictures that did not load, and shown pictures not drawn one device pixel
+// per screen pixel, or rendered at run time where the build rendered them
+// for this scale (1x and 2x).
 QStringList bitmapOrMissingPictures(QWidget *window)
 {
     QStringList faults;
     for (QLabel *label : window->findChildren<QLabel *>())
         if (!label->pixmap().isNull())
             faults.append(u"label %1 shows a bitmap"_s.arg(label->objectName()));
-    for (QSvgWidget *picture : window->findChildren<QSvgWidget *>())
-        if (!picture->renderer()->isValid())
+    const double scale = expectedScale();
+    for (vantorel::Picture *picture : window->findChildren<vantorel::Picture *>()) {
+        if (!picture->isValid()) {
             faults.append(u"picture %1 did not load"_s.arg(picture->objectName()));
+            continue;
+        }
+        if (!picture->isVisibleTo(window))
+            continue;
+        const QSize device = (QSizeF(picture->size()) * scale).toSize();
+        if (picture->drawnPixels() != device)
+            faults.append(u"picture %1 drawn from %2x%3 device pixels for %4x%5"_s.arg(picture->objectName())
+                              .arg(picture->drawnPixels().width()).arg(picture->drawnPixels().height())
+                              .arg(device.width()).arg(device.height()));
+        const QString rendering = vantorel::Picture::renderingPath(picture->file(), scale);
+        const QString expected = rendering.isEmpty() ? picture->file() : rendering;
+        if (picture->drawnFrom() != expected)
+            faults.append(u"picture %1 drawn from %2, not %3"_s.arg(picture->objectName(), picture->drawnFrom(), expected));
+    }
     return faults;
 }
 

@@ -3,6 +3,7 @@
 #include "mainwindowfixture.h"
 #include "ui/app/assetpaths.h"
 #include "ui/app/controls.h"
+#include "ui/app/picture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,8 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -143,7 +142,7 @@ void TestMainWindow::startUpWindow()
     QCOMPARE(child<QComboBox>("Combo5")->currentIndex(), -1);
     for (int i = 1; i <= 4; ++i)
         QCOMPARE(!child(QStringLiteral("Image%1").arg(i))->isHidden(), i == 2);
-    QVERIFY(child<QSvgWidget>("Image2")->renderer()->isValid());
+    QVERIFY(child<vantorel::Picture>("Image2")->isValid());
 
     QVERIFY(!child<QPlainTextEdit>("Text17")->toPlainText().size());
     QVERIFY(child<QLineEdit>("Text28")->isHidden());

@@ -5,13 +5,13 @@
 // with the focus it is a pick.
 
 #include "ui/app/form2.h"
+#include "ui/app/picture.h"
 #include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QSvgWidget>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -54,7 +54,7 @@ public:
             if (!except || edit != except->lineEdit())
                 s.texts.insert(edit->objectName().isEmpty() ? edit->parent()->objectName() : edit->objectName(),
                                edit->text());
-        for (const QSvgWidget *picture : form->findChildren<QSvgWidget *>())
+        for (const vantorel::Picture *picture : form->findChildren<vantorel::Picture *>())
             if (picture->isVisibleTo(form.get()))
                 s.visiblePictures << picture->objectName();
         for (const QWidget *window : QApplication::topLevelWidgets())

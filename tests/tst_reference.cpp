@@ -2,6 +2,7 @@
 // between the two pages of the module table.
 #include "mainwindowfixture.h"
 #include "ui/app/assetpaths.h"
+#include "ui/app/picture.h"
 #include "ui/reference/referencelibrary.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTest>
 
 #include <memory>
@@ -226,11 +226,11 @@ void TestReference::pagePictures()
     QVERIFY(window);
 
     QVERIFY2(QFileInfo::exists(vantorel::picturePath(file)), qPrintable(vantorel::picturePath(file)));
-    auto *svg = window->findChild<QSvgWidget *>(file);
-    QVERIFY(svg);
-    QVERIFY(svg->renderer()->isValid());
-    QCOMPARE(svg->renderer()->defaultSize(), geometry.size());
-    QCOMPARE(svg->geometry(), geometry);
+    auto *picture = window->findChild<vantorel::Picture *>(file);
+    QVERIFY(picture);
+    QVERIFY(picture->isValid());
+    QCOMPARE(QSvgRenderer(picture->file()).defaultSize(), geometry.size());
+    QCOMPARE(picture->geometry(), geometry);
 }
 
 // Form9's vertical labels: "市电互补" at the top left, beside the mains-complementary
@@ -241,7 +241,7 @@ void TestReference::circuitLabelsBesideTheirDiagrams()
     click(visibleWindow(QStringLiteral("Form3")), "Command4");
     QWidget *window = visibleWindow(QStringLiteral("Form9"));
     QVERIFY(window);
-    auto picture = [window](const char *file) { return window->findChild<QSvgWidget *>(file)->geometry(); };
+    auto picture = [window](const char *file) { return window->findChild<vantorel::Picture *>(file)->geometry(); };
     auto label = [window](const char *name, const QString &text) {
         auto *found = window->findChild<QLabel *>(name);
         if (!found || found->accessibleName() != text || !found->isVisible())
@@ -397,7 +397,7 @@ void TestReference::closedPageComesBackFresh()
     QVERIFY(again);
     QCOMPARE(again->findChild<QLabel *>("Label1")->accessibleName(), u"市电互补"_qs);
     QCOMPARE(again->findChild<QLabel *>("Label2")->accessibleName(), u"太阳能路灯电路示意图"_qs);
-    QCOMPARE(again->findChildren<QSvgWidget *>().size(), 4);
+    QCOMPARE(again->findChildren<vantorel::Picture *>().size(), 4);
 }
 
 void TestReference::quittingDiscardsEveryWindow()

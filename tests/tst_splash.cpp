@@ -2,10 +2,9 @@
 // in its place, and never again.
 #include "testsupport.h"
 #include "ui/app/form1.h"
+#include "ui/app/picture.h"
 
 #include <QPointer>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -28,8 +27,8 @@ void TestSplash::showsPictureThenMainWindow()
 
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(splash->size(), QSize(700, 379));
-    auto *picture = splash->findChild<QSvgWidget *>();
-    QVERIFY(picture && picture->renderer()->isValid());
+    auto *picture = splash->findChild<vantorel::Picture *>();
+    QVERIFY(picture && picture->isValid());
     QCOMPARE(picture->geometry(), QRect(0, 0, 700, 376));
     auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer && timer->isActive() && timer->isSingleShot());

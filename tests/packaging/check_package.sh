@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6svgwidgets6 libqt6core6 libc6 fonts-noto-cjk; do
+for needed in libqt6widgets6 libqt6svg6 libqt6core6 libc6 fonts-noto-cjk; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed"
 done
 [ "$(field Section)" = science ] || fail "Section is '$(field Section)'"

@@ -3,8 +3,9 @@
 // main window is up it checks that the about text and every picture were
 // loaded, prints what it saw and ends the program with 0 (all loaded) or 1.
 #include <QApplication>
+#include <QFileInfo>
+#include <QImage>
 #include <QSvgRenderer>
-#include <QSvgWidget>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -21,13 +22,21 @@ QWidget *shownWindow(const QString &name)
     return nullptr;
 }
 
-// The pictures of `window`, each found valid or not; false when it has none.
+// The pictures of `window` (the program's own picture widgets, known here by
+// their class name), each with its drawing and its 1x and 2x renderings
+// found valid or not; false when it has none.
 bool picturesLoaded(const QWidget *window)
 {
-    const auto pictures = window->findChildren<QSvgWidget *>();
+    QList<const QWidget *> pictures;
+    for (const QWidget *child : window->findChildren<QWidget *>())
+        if (qstrcmp(child->metaObject()->className(), "vantorel::Picture") == 0)
+            pictures.append(child);
     int valid = 0;
-    for (const QSvgWidget *picture : pictures) {
-        if (picture->renderer()->isValid())
+    for (const QWidget *picture : pictures) {
+        const QString file = picture->property("file").toString();
+        const QString base = file.chopped(4);
+        if (QSvgRenderer(file).isValid() && !QImage(base + QStringLiteral(".png")).isNull()
+            && !QImage(base + QStringLiteral("@2x.png")).isNull())
             ++valid;
         else
             std::printf("picture not loaded: %s\n", qPrintable(picture->objectName()));

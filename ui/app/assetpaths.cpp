@@ -32,4 +32,16 @@ QString aboutFilePath()
     return QDir(dataFolder()).filePath(QStringLiteral("A page/Software.txt"));
 }
 
+QString iconFile(int size)
+{
+    const QString name = QStringLiteral("hicolor/%1x%1/apps/org.vantorel.Vantorel.png").arg(size);
+    const QDir data(dataFolder());
+    for (const QString &themes : {QStringLiteral("icons"), QStringLiteral("../icons")}) {
+        const QString file = QDir::cleanPath(data.filePath(themes + u'/' + name));
+        if (QFileInfo::exists(file))
+            return file;
+    }
+    return {};
+}
+
 } // namespace vantorel

@@ -19,4 +19,9 @@ QString picturePath(const QString &name);
 // <data folder>/A page/Software.txt
 QString aboutFilePath();
 
+// The program's icon rendered at `size` x `size` pixels, from the icon theme
+// folder of an installed program (<data folder>/../icons/hicolor) or of a
+// build folder (<data folder>/icons/hicolor); empty when there is none.
+QString iconFile(int size);
+
 } // namespace vantorel

@@ -3,7 +3,7 @@
 #include "ui/app/assetpaths.h"
 #include "ui/app/twips.h"
 
-#include <QSvgWidget>
+#include "ui/app/picture.h"
 #include <QTimer>
 
 namespace vantorel {
@@ -15,7 +15,7 @@ Form1::Form1(std::function<void()> showMain, QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(sizeFromTwips(10500, 5685));
-    auto *picture = new QSvgWidget(picturePath(QStringLiteral("splash.svg")), this);
+    auto *picture = new Picture(picturePath(QStringLiteral("splash.svg")), this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(0, 0, 700, 376);
     setStyleSheet(QStringLiteral("QWidget#Form1 { background: #101c2c; }"));

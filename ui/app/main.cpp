@@ -17,9 +17,14 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vantorel"));
     QApplication::setApplicationDisplayName(QString());
-    // The installed desktop entry and icon (a build-folder run has neither).
+    // The installed desktop entry, and the icon read straight from its files
+    // (a search of the icon themes costs more than the rest of the start).
     QApplication::setDesktopFileName(QStringLiteral("org.vantorel.Vantorel"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.vantorel.Vantorel")));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        if (const QString file = vantorel::iconFile(size); !file.isEmpty())
+            icon.addFile(file, QSize(size, size));
+    QApplication::setWindowIcon(icon);
     QApplication::setStyle(QStringLiteral("Fusion"));
     vantorel::setUpFonts();
     vantorel::installChineseQtTranslations(app);

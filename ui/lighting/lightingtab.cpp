@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSvgWidget>
+#include "ui/app/picture.h"
 #include <QVBoxLayout>
 
 #include <array>
@@ -144,11 +144,11 @@ void LightingTab::buildLayout()
     auto *pictures = new QWidget(frame5);
     pictures->setFixedSize(arrangementPictureSize);
     // Image1..Image4 show the arrangement table's pictures, row by row.
-    std::array<QSvgWidget *, 4> images{};
+    std::array<Picture *, 4> images{};
     Q_ASSERT(Arrangements().size() == images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
         const QString picture = QString::fromLatin1(Arrangements()[i].picture);
-        images[i] = new QSvgWidget(picturePath(picture), pictures);
+        images[i] = new Picture(picturePath(picture), pictures);
         images[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         images[i]->setProperty("picture", picture);
         images[i]->setGeometry(QRect(QPoint(0, 0), arrangementPictureSize));
@@ -300,7 +300,7 @@ void LightingTab::showArrangementPicture()
     const Arrangement *chosen = findArrangement(Combo6->currentText());
     if (!chosen)
         return;
-    const std::array<QSvgWidget *, 4> images{Image1, Image2, Image3, Image4};
+    const std::array<Picture *, 4> images{Image1, Image2, Image3, Image4};
     for (std::size_t i = 0; i < images.size(); ++i)
         images[i]->setVisible(&Arrangements()[i] == chosen);
 }

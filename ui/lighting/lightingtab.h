@@ -35,7 +35,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QSvgWidget;
 
 namespace vantorel {
 
@@ -43,6 +42,7 @@ class ChoiceList;
 class DesignAssistant;
 class Form11;
 class Form12;
+class Picture;
 class Services;
 class UpDown;
 struct LightingDesign;
@@ -100,7 +100,7 @@ private:
     ChoiceList *Combo4, *Combo5, *Combo6, *Combo7, *Combo8, *Combo9;
     QLineEdit *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27,
         *Text28, *Text29, *Text30, *Text31, *Text32, *Text33, *Text34, *Text35;
-    QSvgWidget *Image1, *Image2, *Image3, *Image4;
+    Picture *Image1, *Image2, *Image3, *Image4;
     UpDown *UpDown1;
     QPushButton *Command7, *Command8, *Command9, *Command10;
     QPushButton *AssistantButton;

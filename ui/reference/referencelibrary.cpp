@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QSvgWidget>
+#include "ui/app/picture.h"
 
 namespace vantorel {
 
@@ -152,7 +152,7 @@ QWidget *ReferenceLibrary::buildPage(const WindowDesign &design)
     page->setAutoFillBackground(true);
 
     for (const PagePicture &picture : design.pictures) {
-        auto *svg = new QSvgWidget(picturePath(QString::fromLatin1(picture.file)), page);
+        auto *svg = new Picture(picturePath(QString::fromLatin1(picture.file)), page);
         svg->setObjectName(QString::fromLatin1(picture.file));
         svg->setGeometry(picture.x, picture.y, picture.width, picture.height);
     }

@@ -1,0 +1,75 @@
+#include "ui/app/picture.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace vantorel {
+
+Picture::Picture(const QString &svgFile, QWidget *parent) : QWidget(parent), svgFile(svgFile) {}
+
+bool Picture::isValid() const
+{
+    return QSvgRenderer(svgFile).isValid();
+}
+
+QString Picture::renderingPath(const QString &svgFile, qreal ratio)
+{
+    if (!svgFile.endsWith(QStringLiteral(".svg")))
+        return {};
+    const QString base = svgFile.chopped(4);
+    if (ratio == 1.0)
+        return base + QStringLiteral(".png");
+    if (ratio == 2.0)
+        return base + QStringLiteral("@2x.png");
+    return {};
+}
+
+void Picture::prepare(qreal ratio, QSize devicePixels)
+{
+    drawing = QPixmap();
+    source.clear();
+    if (devicePixels.isEmpty())
+        return;
+    // The build's rendering, if it is exactly what the screen needs.
+    const QString rendering = renderingPath(svgFile, ratio);
+    if (!rendering.isEmpty()) {
+        QImageReader reader(rendering);
+        if (reader.size() == devicePixels) {
+            const QImage image = reader.read();
+            if (image.size() == devicePixels) {
+                drawing = QPixmap::fromImage(image);
+                source = rendering;
+            }
+        }
+    }
+    // Otherwise the drawing itself, rendered once at the device's resolution.
+    if (drawing.isNull()) {
+        QSvgRenderer renderer(svgFile);
+        if (!renderer.isValid())
+            return;
+        QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        drawing = QPixmap::fromImage(image);
+        source = svgFile;
+    }
+    drawing.setDevicePixelRatio(ratio);
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (drawing.size() != devicePixels || drawing.devicePixelRatio() != ratio)
+        prepare(ratio, devicePixels);
+    if (drawing.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(QPointF(0, 0), drawing);
+}
+
+} // namespace vantorel
