@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
-          libzip-dev libgl1-mesa-dev fonts-noto-cjk libc-bin xdg-utils
+          libzip-dev libgl1-mesa-dev fonts-noto-cjk python3-fonttools libc-bin xdg-utils
           qt6-translations-l10n)
 if [ "${1:-}" = "--test" ]; then
   packages+=(python3-docx libreoffice-writer-nogui poppler-utils

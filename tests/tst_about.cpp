@@ -76,6 +76,13 @@ void TestAbout::decodesGbk()
     // An invalid byte in the middle is marked and the text after it kept.
     QCOMPARE(decodeGb18030(QByteArray::fromHex("41ff42")).value_or(u"no decoder"_s),
              u"A"_s + QChar(QChar::ReplacementCharacter) + u"B"_s);
+    // A four-byte character cut off at the end is one mark; a lead byte
+    // whose next byte cannot follow it is marked, the next byte read anew.
+    QCOMPARE(decodeGb18030(QByteArray::fromHex("418130")).value_or(u"no decoder"_s),
+             u"A"_s + QChar(QChar::ReplacementCharacter));
+    QCOMPARE(decodeGb18030(QByteArray::fromHex("812041")).value_or(u"no decoder"_s),
+             QChar(QChar::ReplacementCharacter) + u" A"_s);
+    QCOMPARE(decodeGb18030(QByteArray()).value_or(u"no decoder"_s), QString());
     // A line that ends inside a character is marked, the next line intact.
     QCOMPARE(splitAboutLines(QByteArray::fromHex("41c20d0ad5d5c3f7")).value_or(QStringList{}),
              (QStringList{u"A"_s + QChar(QChar::ReplacementCharacter), u"照明"_s}));

@@ -1,7 +1,10 @@
 #include "core/app/abouttext.h"
 
 #include <QFile>
-#include <QStringDecoder>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <iconv.h>
 
 #include <algorithm>
 
@@ -43,16 +46,39 @@ bool isHeading(QStringView paragraph)
 
 std::optional<QString> decodeGb18030(QByteArrayView bytes)
 {
-    QStringDecoder decoder("GB18030", QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid()) {
+    // The C library's converter: small, and loaded only for this.
+    const iconv_t converter = iconv_open(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE",
+                                         "GB18030");
+    if (converter == iconv_t(-1)) {
         qWarning("The GB18030 decoder is not available: the about text cannot be read");
         return std::nullopt;
     }
-    // A carriage return ends the input: it is never part of a GB18030
-    // character, so a character cut off at the end is marked like any other
-    // invalid sequence rather than dropped.
-    QString text = decoder(bytes.toByteArray() + '\r');
-    text.chop(1);
+    // Each byte gives at most one UTF-16 unit: one- and two-byte characters
+    // one, four-byte ones two, a marked byte one.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char *in = const_cast<char *>(bytes.data());
+    std::size_t inLeft = std::size_t(bytes.size());
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    char *out = reinterpret_cast<char *>(begin);
+    std::size_t outLeft = std::size_t(text.size()) * sizeof(char16_t);
+    while (inLeft > 0) {
+        if (iconv(converter, &in, &inLeft, &out, &outLeft) != std::size_t(-1))
+            break;
+        // An invalid byte is marked and the text after it kept; a character
+        // cut off at the end is marked as a whole.
+        const bool cutOff = errno == EINVAL;
+        if (!cutOff && errno != EILSEQ)
+            break;
+        *reinterpret_cast<char16_t *>(out) = QChar::ReplacementCharacter;
+        out += sizeof(char16_t);
+        outLeft -= sizeof(char16_t);
+        if (cutOff)
+            break;
+        ++in;
+        --inLeft;
+    }
+    iconv_close(converter);
+    text.truncate(reinterpret_cast<char16_t *>(out) - begin);
     return text;
 }
 

@@ -23,7 +23,8 @@ std::optional<QStringList> splitAboutLines(const QByteArray &bytes);
 // The lines of the about file, or nothing when it cannot be read or decoded.
 std::optional<QStringList> readAboutFile(const QString &path);
 
-// Decodes GB18030 bytes; an invalid sequence becomes U+FFFD. Nothing, with a
+// Decodes GB18030 bytes; each byte that begins no valid character becomes
+// U+FFFD, as does a character cut off at the end. Nothing, with a
 // warning, when the system has no GB18030 decoder: the text is never read
 // in some other encoding instead.
 std::optional<QString> decodeGb18030(QByteArrayView bytes);

@@ -4,6 +4,7 @@
 // loaded, prints what it saw and ends the program with 0 (all loaded) or 1.
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTabWidget>
@@ -73,6 +74,10 @@ void check()
                     qPrintable(text.section(QLatin1Char('\n'), 0, 0)));
         ok = !text.trimmed().isEmpty() && ok;
         ok = picturesLoaded(main) && ok;
+        // The windows draw in the program's own faces, installed with it.
+        const QString face = QFontInfo(QApplication::font()).family();
+        std::printf("window face: %s\n", qPrintable(face));
+        ok = face == QStringLiteral("Vantorel Sans") && ok;
         std::printf("main window %s: %dx%d, %d tabs\n", ok ? "complete" : "INCOMPLETE", main->width(),
                     main->height(), main->findChild<QTabWidget *>(QStringLiteral("SSTab1"))->count());
         std::fflush(stdout);
