@@ -36,8 +36,12 @@ bool picturesLoaded(const QWidget *window)
     for (const QWidget *picture : pictures) {
         const QString file = picture->property("file").toString();
         const QString base = file.chopped(4);
-        if (QSvgRenderer(file).isValid() && !QImage(base + QStringLiteral(".png")).isNull()
-            && !QImage(base + QStringLiteral("@2x.png")).isNull())
+        // Each rendering as PNG, or as BMP for an opaque picture.
+        const auto rendered = [&base](const QString &suffix) {
+            return !QImage(base + suffix + QStringLiteral(".png")).isNull()
+                || !QImage(base + suffix + QStringLiteral(".bmp")).isNull();
+        };
+        if (QSvgRenderer(file).isValid() && rendered(QString()) && rendered(QStringLiteral("@2x")))
             ++valid;
         else
             std::printf("picture not loaded: %s\n", qPrintable(picture->objectName()));

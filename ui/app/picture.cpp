@@ -1,5 +1,6 @@
 #include "ui/app/picture.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -18,12 +19,14 @@ QString Picture::renderingPath(const QString &svgFile, qreal ratio)
 {
     if (!svgFile.endsWith(QStringLiteral(".svg")))
         return {};
-    const QString base = svgFile.chopped(4);
-    if (ratio == 1.0)
-        return base + QStringLiteral(".png");
+    QString base = svgFile.chopped(4);
     if (ratio == 2.0)
-        return base + QStringLiteral("@2x.png");
-    return {};
+        base += QStringLiteral("@2x");
+    else if (ratio != 1.0)
+        return {};
+    // Opaque pictures are kept uncompressed, the others as PNG.
+    const QString bitmap = base + QStringLiteral(".bmp");
+    return QFileInfo::exists(bitmap) ? bitmap : base + QStringLiteral(".png");
 }
 
 void Picture::prepare(qreal ratio, QSize devicePixels)
@@ -37,9 +40,9 @@ void Picture::prepare(qreal ratio, QSize devicePixels)
     if (!rendering.isEmpty()) {
         QImageReader reader(rendering);
         if (reader.size() == devicePixels) {
-            const QImage image = reader.read();
+            QImage image = reader.read();
             if (image.size() == devicePixels) {
-                drawing = QPixmap::fromImage(image);
+                drawing = QPixmap::fromImage(std::move(image));
                 source = rendering;
             }
         }

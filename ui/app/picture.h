@@ -10,7 +10,7 @@ namespace vantorel {
 // resolution, never a bitmap scaled up.
 //
 // The build renders every picture at 1x and 2x beside its SVG
-// (name.png, name@2x.png). Where the screen's pixel ratio and the widget's
+// (name.png, name@2x.png; an opaque one as .bmp). Where the screen's pixel ratio and the widget's
 // size match one of those renderings, it is shown as it is and nothing is
 // rendered at run time; at any other ratio or size the SVG is rendered once
 // for it. Nothing is read before the picture is first painted, so a hidden
