@@ -1,8 +1,9 @@
-// Development aid: renders an SVG with the same renderer the program uses,
-// so a picture can be checked exactly as the windows will show it.
+// Renders an SVG with the same renderer the program uses, so a picture can
+// be checked exactly as the windows will show it.
 //   svg2png in.svg out.png [scale] [--transparent]
-// The build also renders the application icon's PNG sizes with it
-// (transparent, scaled from the icon's 256 px).
+// The build renders with it each picture at 1x and 2x (the windows show
+// those renderings; the output's suffix picks the format) and the
+// application icon's PNG sizes (transparent, scaled from the icon's 256 px).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>

@@ -11,9 +11,10 @@ in the program's own texts (every text file under the given folders: windows,
 lists, messages, the about text, city names) and of the captions Qt's Chinese
 translation gives standard buttons and menus, with the faces' metrics,
 outlines, hinting and the layout features Qt applies (fontTools' default set:
-no alternates for other uses), so a text looks exactly as in the full face. The kept faces are renamed "Vantorel Sans" and "Vantorel
-Serif" so they never stand in for the installed ones; the windows fall back to
-the full faces for any other character (ui/app/fonts.cpp).
+no alternates for other uses), so a text looks exactly as in the full face.
+The kept faces are renamed "Vantorel Sans" and "Vantorel Serif" so they never
+stand in for the installed ones; the windows fall back to the full faces for
+any other character (ui/app/fonts.cpp).
 
 The Noto fonts are under the SIL Open Font License 1.1, which allows this;
 its text goes beside the faces.
@@ -23,7 +24,7 @@ import shutil
 import sys
 
 from fontTools import subset
-from fontTools.ttLib import TTCollection
+from fontTools.ttLib import TTCollection, TTFont
 
 FACES = [
     ("NotoSansCJK-Regular.ttc", "Vantorel Sans", "Regular"),
@@ -64,8 +65,7 @@ def face_index(path, family):
 
 
 def rename(path, family, style):
-    from fontTools.ttLib import TTFont
-    font = TTFont(path)
+    font = TTFont(path, recalcTimestamp=False)
     postscript = family.replace(" ", "") + "-" + style
     for record in font["name"].names:
         if record.nameID in (1, 16):
@@ -93,6 +93,7 @@ def main():
         options.name_languages = ["*"]
         options.notdef_outline = True
         options.hinting = True
+        options.recalc_timestamp = False
         font = subset.load_font(source, options)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
