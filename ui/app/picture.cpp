@@ -31,6 +31,9 @@ QString Picture::renderingPath(const QString &svgFile, qreal ratio)
 
 void Picture::prepare(qreal ratio, QSize devicePixels)
 {
+    // Once per ratio and size, whether or not anything loads.
+    preparedRatio = ratio;
+    preparedPixels = devicePixels;
     drawing = QPixmap();
     source.clear();
     if (devicePixels.isEmpty())
@@ -67,7 +70,7 @@ void Picture::paintEvent(QPaintEvent *)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
-    if (drawing.size() != devicePixels || drawing.devicePixelRatio() != ratio)
+    if (preparedPixels != devicePixels || preparedRatio != ratio)
         prepare(ratio, devicePixels);
     if (drawing.isNull())
         return;

@@ -46,6 +46,8 @@ private:
     QString svgFile;
     QPixmap drawing;
     QString source;
+    qreal preparedRatio = 0;
+    QSize preparedPixels;
 };
 
 } // namespace vantorel
