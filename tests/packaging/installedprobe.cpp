@@ -3,7 +3,6 @@
 // main window is up it checks that the about text and every picture were
 // loaded, prints what it saw and ends the program with 0 (all loaded) or 1.
 #include <QApplication>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QImage>
 #include <QSvgRenderer>
