@@ -14,7 +14,9 @@
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
 
+#include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -105,7 +107,10 @@ bool readPart(const DocxPart &part, QString *text, QByteArray &error)
 void checkPackage(const Document &document, const QString &title, const QString &expectedText,
                   const QByteArray &detail)
 {
-    const QList<DocxPart> parts = docxParts(document, title);
+    // One time for the parts and the package: the zip must hold exactly the
+    // parts read, and a clock read twice can tick a second between them.
+    static const QDateTime written(QDate(2026, 5, 20), QTime(9, 30), QTimeZone::UTC);
+    const QList<DocxPart> parts = docxParts(document, title, written);
     QString written;
     bool sawDocument = false;
     for (const DocxPart &part : parts) {
@@ -118,7 +123,7 @@ void checkPackage(const Document &document, const QString &title, const QString 
     FUZZ_CHECK(written == expectedText,
                detail + "\n  written  " + fuzz::shown(written) + "\n  expected " + fuzz::shown(expectedText));
 
-    const std::optional<QByteArray> bytes = docxBytes(document, title);
+    const std::optional<QByteArray> bytes = docxBytes(document, title, written);
     FUZZ_CHECK(bytes.has_value(), detail + " no package");
     zip_error_t zerror;
     zip_error_init(&zerror);
