@@ -1,4 +1,5 @@
 #include "cli/commandline.h"
+#include "core/app/product.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -12,6 +13,6 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const vantorel::CliContext context{QLocale::system(), QDate::currentDate(),
-                                       QStringLiteral(VANTOREL_VERSION)};
+                                       vantorel::programVersion()};
     return vantorel::runCommandLine(QCoreApplication::arguments().mid(1), out, err, context);
 }

@@ -3,6 +3,7 @@
 // read, and a save that fails part-way leaving the old file whole.
 
 #include "core/design/designfile.h"
+#include "core/report/lightingreport.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -35,9 +36,9 @@ bool writeAll(const QString &path, const QByteArray &bytes)
 Design everyFieldDistinct()
 {
     Design design;
-    for (const auto &key : lightingKeys())
+    for (const auto &key : lightingBindings())
         design.lighting.*key.text = QString::fromLatin1(key.key) + u" 灯\"\\\t\u3000 "_s;
-    for (const auto &key : sizingKeys())
+    for (const auto &key : sizingBindings())
         design.sizing.*key.text = QString::fromLatin1(key.key) + u"\n第二行\r\n"_s;
     return design;
 }
@@ -50,6 +51,7 @@ class TestDesignFile : public QObject
 
 private slots:
     void keyTableNamesEachFieldOnce();
+    void bindingsFeedEveryCalculationAndReportInput();
     void everyFieldSurvivesTheRoundTrip();
     void exampleFilesAreInTheFormTheProgramWrites_data();
     void exampleFilesAreInTheFormTheProgramWrites();
@@ -62,11 +64,11 @@ private slots:
 void TestDesignFile::keyTableNamesEachFieldOnce()
 {
     QSet<QString> keys, fields;
-    for (const auto &key : lightingKeys()) {
+    for (const auto &key : lightingBindings()) {
         keys << QString::fromLatin1(key.key);
         fields << QString::fromLatin1(key.field);
     }
-    for (const auto &key : sizingKeys()) {
+    for (const auto &key : sizingBindings()) {
         keys << QString::fromLatin1(key.key);
         fields << QString::fromLatin1(key.field);
     }
@@ -78,6 +80,41 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
         QVERIFY2(fields.contains(u"Text%1"_s.arg(n)), qPrintable(u"Text%1"_s.arg(n)));
     for (int n = 4; n <= 9; ++n)
         QVERIFY(fields.contains(u"Combo%1"_s.arg(n)));
+}
+
+// Each input of the two calculations and the lighting report comes from the
+// field a lighting or sizing engineer means by its symbol: a row missing from
+// the table, or two rows feeding one input, shows here.
+void TestDesignFile::bindingsFeedEveryCalculationAndReportInput()
+{
+    const Design design = everyFieldDistinct();
+    const auto from = [](const char *key) { return QString::fromLatin1(key); };
+
+    const LightingFields l = lightingFields(design.lighting);
+    const QList<std::pair<QString, const char *>> lighting{
+        {l.W, "roadWidth"}, {l.b, "armLength"},        {l.a, "kerbDistance"},      {l.S, "poleSpacing"},
+        {l.flux, "luminousFlux"}, {l.U, "utilizationFactor"}, {l.K, "maintenanceFactor"}, {l.P, "ratedPower"},
+        {l.layout, "arrangement"}};
+    for (const auto &[input, key] : lighting)
+        QVERIFY2(input.startsWith(from(key) + u' '), qPrintable(input + u" for "_s + from(key)));
+
+    const LightingReportFields r = lightingReportFields(design.lighting);
+    QCOMPARE(r.calculation.W, l.W);
+    QCOMPARE(r.calculation.layout, l.layout);
+    const QList<std::pair<QString, const char *>> report{
+        {r.roadType, "roadType"},   {r.surface, "roadSurface"},     {r.poleHeight, "poleHeight"},
+        {r.tilt, "lampTilt"},       {r.lampModel, "lampModel"},      {r.efficacy, "efficacy"},
+        {r.standardIlluminance, "standardIlluminance"}, {r.standardPowerDensity, "standardPowerDensity"}};
+    for (const auto &[input, key] : report)
+        QVERIFY2(input.startsWith(from(key) + u' '), qPrintable(input + u" for "_s + from(key)));
+
+    const SizingFields s = sizingFields(design.sizing);
+    const QList<std::pair<QString, const char *>> sizing{
+        {s.W, "lampPower"}, {s.V, "lampVoltage"}, {s.H, "lightingHours"}, {s.h, "sunHours"},
+        {s.d, "rainyDays"}, {s.T, "daysBetweenSpells"}, {s.latFromDeg, "latitudeFromDeg"},
+        {s.latFromMin, "latitudeFromMin"}, {s.latToDeg, "latitudeToDeg"}, {s.latToMin, "latitudeToMin"}};
+    for (const auto &[input, key] : sizing)
+        QVERIFY2(input.startsWith(from(key) + u'\n'), qPrintable(input + u" for "_s + from(key)));
 }
 
 void TestDesignFile::everyFieldSurvivesTheRoundTrip()

@@ -11,6 +11,7 @@
 #include "mainwindowfixture.h"
 #include "ui/app/controls.h"
 #include "ui/app/form2.h"
+#include "ui/app/palette.h"
 #include "ui/design/designsession.h"
 
 #include <QApplication>
@@ -82,11 +83,11 @@ public:
 // Every field as the window shows it equals the design, key by key.
 void compareFields(const Window &window, const Design &design)
 {
-    for (const auto &key : lightingKeys())
+    for (const auto &key : lightingBindings())
         QVERIFY2(window.shown(key.field) == design.lighting.*key.text,
                  qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(QLatin1StringView(key.key),
                             QLatin1StringView(key.field), window.shown(key.field), design.lighting.*key.text)));
-    for (const auto &key : sizingKeys())
+    for (const auto &key : sizingBindings())
         QVERIFY2(window.shown(key.field) == design.sizing.*key.text,
                  qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(QLatin1StringView(key.key),
                             QLatin1StringView(key.field), window.shown(key.field), design.sizing.*key.text)));
@@ -110,6 +111,8 @@ class TestDesignWindow : public QObject
 private slots:
     void examplesRoundTripThroughSaveAndOpen_data();
     void examplesRoundTripThroughSaveAndOpen();
+    void openedRemarksTakeTheirColour_data();
+    void openedRemarksTakeTheirColour();
     void captionFollowsFileAndChanges();
     void unreadableFileLeavesWindowAsItWas_data();
     void unreadableFileLeavesWindowAsItWas();
@@ -171,6 +174,48 @@ void TestDesignWindow::examplesRoundTripThroughSaveAndOpen()
     QTest::mouseClick(again.child<QToolButton>("UpDownUp"), Qt::LeftButton);
     QCOMPARE(again.shown("Text25"), chinese.toString((spin + 1) / 100.0, 'f', 2));
     QCOMPARE(again.services.texts(), QStringList());
+}
+
+void TestDesignWindow::openedRemarksTakeTheirColour_data()
+{
+    QTest::addColumn<QString>("illuminance");
+    QTest::addColumn<QString>("powerDensity");
+    QTest::addColumn<bool>("illuminanceMet");
+    QTest::addColumn<bool>("powerDensityMet");
+    QTest::newRow("both met") << u"满足照度标准要求"_s << u"满足功率密度标准要求"_s << true << true;
+    QTest::newRow("both failed") << u"低于照度标准值"_s << u"超出功率密度标准值"_s << false << false;
+    QTest::newRow("one of each") << u"满足照度标准要求"_s << u"超出功率密度标准值"_s << true << false;
+    QTest::newRow("a remark no calculation writes") << u"见附注"_s << u""_s << false << false;
+}
+
+// A remark opened from a file is coloured as the calculation colours it: the
+// window opened on a failing design, then a passing one, so a colour left
+// from before shows.
+void TestDesignWindow::openedRemarksTakeTheirColour()
+{
+    QFETCH(QString, illuminance);
+    QFETCH(QString, powerDensity);
+    QFETCH(bool, illuminanceMet);
+    QFETCH(bool, powerDensityMet);
+    QTemporaryDir folder;
+    Window window;
+    for (const auto &[first, second] : {std::pair{u"低于照度标准值"_s, u"超出功率密度标准值"_s},
+                                        std::pair{u"满足照度标准要求"_s, u"满足功率密度标准要求"_s},
+                                        std::pair{illuminance, powerDensity}}) {
+        Design design = readDesign(example(u"lighting-example.vantorel"_s));
+        design.lighting.illuminanceRemark = first;
+        design.lighting.powerDensityRemark = second;
+        const QString path = folder.filePath(u"remarks.vantorel"_s);
+        QCOMPARE(writeDesignFile(design, path), QString());
+        QVERIFY(window.session().open(path));
+    }
+    const QList<std::tuple<const char *, QString, bool>> remarks{{"Text29", illuminance, illuminanceMet},
+                                                                 {"Text33", powerDensity, powerDensityMet}};
+    for (const auto &[name, text, met] : remarks) {
+        QCOMPARE(window.shown(name), text);
+        QCOMPARE(window.child<QLineEdit>(name)->palette().color(QPalette::Text),
+                 met ? remarkMetColour : remarkFailedColour);
+    }
 }
 
 void TestDesignWindow::captionFollowsFileAndChanges()

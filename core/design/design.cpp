@@ -1,62 +1,104 @@
 #include "core/design/design.h"
 
+#include "core/report/lightingreport.h"
+
 namespace vantorel {
 
-const std::array<DesignKey<LightingDesign>, 24> &lightingKeys()
+const LightingBindings &lightingBindings()
 {
     using L = LightingDesign;
-    static constexpr std::array<DesignKey<L>, 24> keys{{
-        {"roadType", "Combo4", &L::roadType},
-        {"roadSurface", "Combo5", &L::roadSurface},
-        {"roadWidth", "Text18", &L::roadWidth},
-        {"arrangement", "Combo6", &L::arrangement},
-        {"poleSpacing", "Text30", &L::poleSpacing},
-        {"poleHeight", "Text35", &L::poleHeight},
-        {"armLength", "Text19", &L::armLength},
-        {"kerbDistance", "Text20", &L::kerbDistance},
-        {"lampTilt", "Text21", &L::lampTilt},
-        {"lampModel", "Combo7", &L::lampModel},
-        {"ratedPower", "Text23", &L::ratedPower},
-        {"workingVoltage", "Text22", &L::workingVoltage},
-        {"luminousFlux", "Text24", &L::luminousFlux},
-        {"utilizationFactor", "Text25", &L::utilizationFactor},
-        {"efficacy", "Combo8", &L::efficacy},
-        {"maintenanceFactor", "Combo9", &L::maintenanceFactor},
-        {"pickedIlluminance", "Text28", &L::pickedIlluminance},
-        {"standardIlluminance", "Text27", &L::standardIlluminance},
-        {"pickedPowerDensity", "Text34", &L::pickedPowerDensity},
-        {"standardPowerDensity", "Text32", &L::standardPowerDensity},
-        {"averageIlluminance", "Text26", &L::averageIlluminance},
-        {"illuminanceRemark", "Text29", &L::illuminanceRemark},
-        {"powerDensity", "Text31", &L::powerDensity},
-        {"powerDensityRemark", "Text33", &L::powerDensityRemark},
+    using F = LightingFields;
+    using R = LightingReportFields;
+    static constexpr LightingBindings bindings{{
+        {.key = "roadType", .field = "Combo4", .text = &L::roadType, .report = &R::roadType},
+        {.key = "roadSurface", .field = "Combo5", .text = &L::roadSurface, .report = &R::surface},
+        {.key = "roadWidth", .field = "Text18", .text = &L::roadWidth, .input = &F::W},
+        {.key = "arrangement", .field = "Combo6", .text = &L::arrangement, .input = &F::layout},
+        {.key = "poleSpacing", .field = "Text30", .text = &L::poleSpacing, .input = &F::S},
+        {.key = "poleHeight", .field = "Text35", .text = &L::poleHeight, .report = &R::poleHeight},
+        {.key = "armLength", .field = "Text19", .text = &L::armLength, .input = &F::b},
+        {.key = "kerbDistance", .field = "Text20", .text = &L::kerbDistance, .input = &F::a},
+        {.key = "lampTilt", .field = "Text21", .text = &L::lampTilt, .report = &R::tilt},
+        {.key = "lampModel", .field = "Combo7", .text = &L::lampModel, .report = &R::lampModel},
+        {.key = "ratedPower", .field = "Text23", .text = &L::ratedPower, .input = &F::P},
+        {.key = "workingVoltage", .field = "Text22", .text = &L::workingVoltage},
+        {.key = "luminousFlux", .field = "Text24", .text = &L::luminousFlux, .input = &F::flux},
+        {.key = "utilizationFactor", .field = "Text25", .text = &L::utilizationFactor, .input = &F::U},
+        {.key = "efficacy", .field = "Combo8", .text = &L::efficacy, .report = &R::efficacy},
+        {.key = "maintenanceFactor", .field = "Combo9", .text = &L::maintenanceFactor, .input = &F::K},
+        {.key = "pickedIlluminance", .field = "Text28", .text = &L::pickedIlluminance},
+        {.key = "standardIlluminance", .field = "Text27", .text = &L::standardIlluminance,
+         .report = &R::standardIlluminance},
+        {.key = "pickedPowerDensity", .field = "Text34", .text = &L::pickedPowerDensity},
+        {.key = "standardPowerDensity", .field = "Text32", .text = &L::standardPowerDensity,
+         .report = &R::standardPowerDensity},
+        {.key = "averageIlluminance", .field = "Text26", .text = &L::averageIlluminance, .result = true},
+        {.key = "illuminanceRemark", .field = "Text29", .text = &L::illuminanceRemark, .result = true},
+        {.key = "powerDensity", .field = "Text31", .text = &L::powerDensity, .result = true},
+        {.key = "powerDensityRemark", .field = "Text33", .text = &L::powerDensityRemark, .result = true},
     }};
-    return keys;
+    return bindings;
 }
 
-const std::array<DesignKey<SizingDesign>, 17> &sizingKeys()
+const SizingBindings &sizingBindings()
 {
     using S = SizingDesign;
-    static constexpr std::array<DesignKey<S>, 17> keys{{
-        {"lampPower", "Text1", &S::lampPower},
-        {"lampVoltage", "Text2", &S::lampVoltage},
-        {"lightingHours", "Text3", &S::lightingHours},
-        {"sunHours", "Text4", &S::sunHours},
-        {"rainyDays", "Text5", &S::rainyDays},
-        {"daysBetweenSpells", "Text6", &S::daysBetweenSpells},
-        {"longitudeFromDeg", "Text9", &S::longitudeFromDeg},
-        {"longitudeFromMin", "Text10", &S::longitudeFromMin},
-        {"longitudeToDeg", "Text11", &S::longitudeToDeg},
-        {"longitudeToMin", "Text12", &S::longitudeToMin},
-        {"latitudeFromDeg", "Text13", &S::latitudeFromDeg},
-        {"latitudeFromMin", "Text14", &S::latitudeFromMin},
-        {"latitudeToDeg", "Text15", &S::latitudeToDeg},
-        {"latitudeToMin", "Text16", &S::latitudeToMin},
-        {"modulePower", "Text7", &S::modulePower},
-        {"batteryCapacity", "Text8", &S::batteryCapacity},
-        {"equipmentHint", "Text17", &S::equipmentHint},
+    using F = SizingFields;
+    static constexpr SizingBindings bindings{{
+        {.key = "lampPower", .field = "Text1", .text = &S::lampPower, .input = &F::W},
+        {.key = "lampVoltage", .field = "Text2", .text = &S::lampVoltage, .input = &F::V},
+        {.key = "lightingHours", .field = "Text3", .text = &S::lightingHours, .input = &F::H},
+        {.key = "sunHours", .field = "Text4", .text = &S::sunHours, .input = &F::h},
+        {.key = "rainyDays", .field = "Text5", .text = &S::rainyDays, .input = &F::d},
+        {.key = "daysBetweenSpells", .field = "Text6", .text = &S::daysBetweenSpells, .input = &F::T},
+        {.key = "longitudeFromDeg", .field = "Text9", .text = &S::longitudeFromDeg},
+        {.key = "longitudeFromMin", .field = "Text10", .text = &S::longitudeFromMin},
+        {.key = "longitudeToDeg", .field = "Text11", .text = &S::longitudeToDeg},
+        {.key = "longitudeToMin", .field = "Text12", .text = &S::longitudeToMin},
+        {.key = "latitudeFromDeg", .field = "Text13", .text = &S::latitudeFromDeg, .input = &F::latFromDeg},
+        {.key = "latitudeFromMin", .field = "Text14", .text = &S::latitudeFromMin, .input = &F::latFromMin},
+        {.key = "latitudeToDeg", .field = "Text15", .text = &S::latitudeToDeg, .input = &F::latToDeg},
+        {.key = "latitudeToMin", .field = "Text16", .text = &S::latitudeToMin, .input = &F::latToMin},
+        {.key = "modulePower", .field = "Text7", .text = &S::modulePower, .result = true},
+        {.key = "batteryCapacity", .field = "Text8", .text = &S::batteryCapacity, .result = true},
+        {.key = "equipmentHint", .field = "Text17", .text = &S::equipmentHint, .result = true},
     }};
-    return keys;
+    return bindings;
+}
+
+namespace {
+
+// The inputs a table binds, each read from its field's text in the design.
+template <typename Inputs, typename Section, typename Bindings, typename Member>
+Inputs boundInputs(const Section &section, const Bindings &bindings, Member member)
+{
+    Inputs inputs{};
+    for (const auto &binding : bindings)
+        if (binding.*member)
+            inputs.*(binding.*member) = section.*binding.text;
+    return inputs;
+}
+
+} // namespace
+
+LightingFields lightingFields(const LightingDesign &lighting)
+{
+    using B = LightingBinding;
+    return boundInputs<LightingFields>(lighting, lightingBindings(), &B::input);
+}
+
+LightingReportFields lightingReportFields(const LightingDesign &lighting)
+{
+    using B = LightingBinding;
+    LightingReportFields fields = boundInputs<LightingReportFields>(lighting, lightingBindings(), &B::report);
+    fields.calculation = lightingFields(lighting);
+    return fields;
+}
+
+SizingFields sizingFields(const SizingDesign &sizing)
+{
+    using B = SizingBinding;
+    return boundInputs<SizingFields>(sizing, sizingBindings(), &B::input);
 }
 
 } // namespace vantorel

@@ -3,11 +3,16 @@
 // the window shows it. The fields are the whole state of a design, so a
 // design written out and read back shows the same window.
 
+#include "core/lighting/lightingcalc.h"
+#include "core/sizing/sizing.h"
+
 #include <QString>
 
 #include <array>
 
 namespace vantorel {
+
+struct LightingReportFields;
 
 // Tab "照明计算".
 struct LightingDesign {
@@ -69,17 +74,34 @@ struct Design {
     bool operator==(const Design &) const = default;
 };
 
-// One entry of the file's key table: the key in the file, the field's
-// designer name, and where the text lives in the design.
-template <typename Section>
-struct DesignKey {
-    const char *key;
-    const char *field;
-    QString Section::*text;
+// One field of a tab, the only place where its parts meet: the key it is
+// kept under in a design file, the control that shows it (its designer
+// name), where its text lives in the design, and what the calculation and
+// the report read it as. The window, the design file, the recovery file and
+// the command line all go through these tables.
+template <typename Section, typename Inputs, typename ReportInputs>
+struct FieldBinding {
+    const char *key;                        // in the design file
+    const char *field;                      // designer name of the control
+    QString Section::*text;                 // in the design
+    QString Inputs::*input = nullptr;       // what the calculation (and the report) reads it as
+    QString ReportInputs::*report = nullptr; // what only the report reads it as
+    bool result = false;                    // written by the calculation button
 };
 
-// Every key of the two sections, in the order the file lists them.
-const std::array<DesignKey<LightingDesign>, 24> &lightingKeys();
-const std::array<DesignKey<SizingDesign>, 17> &sizingKeys();
+using LightingBinding = FieldBinding<LightingDesign, LightingFields, LightingReportFields>;
+using SizingBinding = FieldBinding<SizingDesign, SizingFields, SizingFields>;
+
+using LightingBindings = std::array<LightingBinding, 24>;
+using SizingBindings = std::array<SizingBinding, 17>;
+
+// Every field of the two tabs, in the order the design file lists them.
+const LightingBindings &lightingBindings();
+const SizingBindings &sizingBindings();
+
+// The fields as the calculations and the reports take them.
+LightingFields lightingFields(const LightingDesign &lighting);
+LightingReportFields lightingReportFields(const LightingDesign &lighting);
+SizingFields sizingFields(const SizingDesign &sizing);
 
 } // namespace vantorel

@@ -4,33 +4,6 @@
 
 namespace vantorel {
 
-LightingFields lightingFields(const LightingDesign &l)
-{
-    return {l.roadWidth,         l.armLength,         l.kerbDistance, l.poleSpacing, l.luminousFlux,
-            l.utilizationFactor, l.maintenanceFactor, l.ratedPower,   l.arrangement};
-}
-
-LightingReportFields lightingReportFields(const LightingDesign &l)
-{
-    LightingReportFields fields;
-    fields.calculation = lightingFields(l);
-    fields.roadType = l.roadType;
-    fields.surface = l.roadSurface;
-    fields.poleHeight = l.poleHeight;
-    fields.tilt = l.lampTilt;
-    fields.lampModel = l.lampModel;
-    fields.efficacy = l.efficacy;
-    fields.standardIlluminance = l.standardIlluminance;
-    fields.standardPowerDensity = l.standardPowerDensity;
-    return fields;
-}
-
-SizingFields sizingFields(const SizingDesign &s)
-{
-    return {s.lampPower,       s.lampVoltage,     s.lightingHours, s.sunHours,      s.rainyDays,
-            s.daysBetweenSpells, s.latitudeFromDeg, s.latitudeFromMin, s.latitudeToDeg, s.latitudeToMin};
-}
-
 CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale)
 {
     CalculationRun run{design, {}, {}, false, false};

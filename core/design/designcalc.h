@@ -3,17 +3,10 @@
 // "计算" button reads, and what the presses leave in the result fields.
 
 #include "core/design/design.h"
-#include "core/lighting/lightingcalc.h"
-#include "core/report/lightingreport.h"
-#include "core/sizing/sizing.h"
 
 #include <QStringList>
 
 namespace vantorel {
-
-LightingFields lightingFields(const LightingDesign &lighting);
-LightingReportFields lightingReportFields(const LightingDesign &lighting);
-SizingFields sizingFields(const SizingDesign &sizing);
 
 // Both buttons pressed, the lighting tab's first, every message box answered;
 // `locale` is the user's regional number format.

@@ -15,9 +15,9 @@ namespace {
 
 const QString formatName = QStringLiteral("vantorel-design");
 
-template <typename Section, std::size_t N>
-std::optional<DesignError> readSection(const QJsonObject &root, const QString &name,
-                                       const std::array<DesignKey<Section>, N> &keys, Section &section)
+template <typename Section, typename Bindings>
+std::optional<DesignError> readSection(const QJsonObject &root, const QString &name, const Bindings &keys,
+                                       Section &section)
 {
     const QJsonValue value = root.value(name);
     if (value.isUndefined())
@@ -25,7 +25,7 @@ std::optional<DesignError> readSection(const QJsonObject &root, const QString &n
     if (!value.isObject())
         return DesignError{DesignProblem::NotADesign, name};
     const QJsonObject fields = value.toObject();
-    for (const DesignKey<Section> &key : keys) {
+    for (const auto &key : keys) {
         const QJsonValue text = fields.value(QLatin1StringView(key.key));
         if (text.isUndefined())
             continue;
@@ -43,9 +43,8 @@ QByteArray jsonString(const QString &text)
     return array.mid(1, array.size() - 2);
 }
 
-template <typename Section, std::size_t N>
-QByteArray writeSection(const char *name, const std::array<DesignKey<Section>, N> &keys,
-                        const Section &section)
+template <typename Section, typename Bindings>
+QByteArray writeSection(const char *name, const Bindings &keys, const Section &section)
 {
     QByteArray out = QByteArray("    \"") + name + "\": {\n";
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -97,9 +96,9 @@ DesignRead parseDesign(const QByteArray &json)
         return DesignError{DesignProblem::NewerVersion, QString::number(number, 'g', 15)};
 
     Design design;
-    if (auto error = readSection(root, QStringLiteral("lighting"), lightingKeys(), design.lighting))
+    if (auto error = readSection(root, QStringLiteral("lighting"), lightingBindings(), design.lighting))
         return *error;
-    if (auto error = readSection(root, QStringLiteral("sizing"), sizingKeys(), design.sizing))
+    if (auto error = readSection(root, QStringLiteral("sizing"), sizingBindings(), design.sizing))
         return *error;
     return design;
 }
@@ -128,8 +127,8 @@ QByteArray designJson(const Design &design)
 {
     return "{\n    \"format\": " + jsonString(formatName) + ",\n    \"version\": "
            + QByteArray::number(designFormatVersion) + ",\n"
-           + writeSection("lighting", lightingKeys(), design.lighting) + ",\n"
-           + writeSection("sizing", sizingKeys(), design.sizing) + "\n}\n";
+           + writeSection("lighting", lightingBindings(), design.lighting) + ",\n"
+           + writeSection("sizing", sizingBindings(), design.sizing) + "\n}\n";
 }
 
 QString writeDesignFile(const Design &design, const QString &path)

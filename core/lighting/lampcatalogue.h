@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <span>
 
@@ -28,5 +29,15 @@ QStringList efficacyItems();
 
 // "1.00" … "0.50", 11 items in list order.
 QStringList maintenanceFactorItems();
+
+// What the lighting tab chooses when it starts, each list's item by its text:
+// the arrangement, the lamp model with its efficacy, the maintenance factor.
+struct StartupChoices {
+    QStringView arrangement = u"双侧对称布置";
+    QStringView lampModel = u"12V 60W LED灯";
+    QStringView efficacy = u"65";
+    QStringView maintenanceFactor = u"0.70";
+};
+inline constexpr StartupChoices startupChoices;
 
 } // namespace vantorel

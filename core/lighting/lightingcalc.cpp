@@ -117,17 +117,31 @@ QString lightingNoParametersMessage()
     return QStringLiteral("        没有设计参数\r\n");
 }
 
+namespace {
+
+const QString illuminanceMetRemark = u"满足照度标准要求"_s;
+const QString illuminanceFailedRemark = u"低于照度标准值"_s;
+const QString powerDensityMetRemark = u"满足功率密度标准要求"_s;
+const QString powerDensityFailedRemark = u"超出功率密度标准值"_s;
+
+} // namespace
+
+bool remarkSaysMet(QStringView remark)
+{
+    return remark == illuminanceMetRemark || remark == powerDensityMetRemark;
+}
+
 LightingRemarks lightingRemarks(double eav, const Currency &lpd,
                                 QStringView eavStandard, QStringView lpdStandard)
 {
     LightingRemarks remarks;
     if (const auto standard = StrictNumber(eavStandard); standard && *standard > 0) {
         remarks.illuminanceMet = meetsIlluminanceStandard(eav, *standard);
-        remarks.illuminance = remarks.illuminanceMet ? u"满足照度标准要求"_s : u"低于照度标准值"_s;
+        remarks.illuminance = remarks.illuminanceMet ? illuminanceMetRemark : illuminanceFailedRemark;
     }
     if (const auto standard = StrictNumber(lpdStandard); standard && *standard > 0) {
         remarks.powerDensityMet = meetsPowerDensityStandard(lpd, *standard);
-        remarks.powerDensity = remarks.powerDensityMet ? u"满足功率密度标准要求"_s : u"超出功率密度标准值"_s;
+        remarks.powerDensity = remarks.powerDensityMet ? powerDensityMetRemark : powerDensityFailedRemark;
     }
     return remarks;
 }

@@ -82,6 +82,10 @@ bool meetsPowerDensityStandard(const Currency &lpd, double standard);
 LightingRemarks lightingRemarks(double eav, const Currency &lpd,
                                 QStringView eavStandard, QStringView lpdStandard);
 
+// Whether a remark line is one that says its standard is met; a remark kept
+// in a design is shown in its colour by this.
+bool remarkSaysMet(QStringView remark);
+
 // The standard average illuminance (Text27) for a road surface and the value
 // picked in the illuminance standard window (Text28): the picked lux times
 // the factor of the road-surface table. Empty when the surface is none of its

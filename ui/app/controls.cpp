@@ -1,5 +1,6 @@
 #include "ui/app/controls.h"
 
+#include "core/lighting/lightingcalc.h"
 #include "ui/app/palette.h"
 
 #include <QEvent>
@@ -141,6 +142,32 @@ void UpDown::setRange(int minimum, int maximum)
     position = std::clamp(position, low, high);
 }
 
+RemarkField::RemarkField(QWidget *parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setFocusPolicy(Qt::ClickFocus);
+    setFixedHeight(18);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    setPalette(palette);
+    setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    showRemark(QString());
+}
+
+void RemarkField::showRemark(const QString &text)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, remarkSaysMet(text) ? remarkMetColour : remarkFailedColour);
+    setPalette(palette);
+    setText(text);
+}
+
+void FieldRows::checkBound(const QWidget *member, const QWidget *field)
+{
+    if (!member)
+        qFatal("FieldRows::bind: %s is not of the member's kind", qPrintable(field->objectName()));
+}
+
 QLabel *makeBuddyLabel(const QString &text, QWidget *field, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -159,19 +186,11 @@ QWidget *makeField(const FieldDesign &design, QWidget *parent)
         list->setEditText(defaultText);
         field = list;
     } else {
-        auto *edit = new QLineEdit(defaultText, parent);
-        edit->setAlignment(design.flags & LeftAligned ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        edit->setReadOnly(design.flags & ReadOnly);
-        if (design.flags & Remark) {
-            edit->setFrame(false);
-            edit->setFocusPolicy(Qt::ClickFocus);
-            edit->setFixedHeight(18);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-            edit->setPalette(palette);
-            edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
-            showRemark(edit, QString(), false);
-        }
+        QLineEdit *edit = design.flags.testFlag(FieldFlag::Remark) ? new RemarkField(parent) : new QLineEdit(parent);
+        edit->setText(defaultText);
+        edit->setAlignment(design.flags.testFlag(FieldFlag::LeftAligned) ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                         : Qt::AlignCenter);
+        edit->setReadOnly(design.flags.testFlag(FieldFlag::ReadOnly));
         field = edit;
     }
     field->setObjectName(QString::fromLatin1(design.name));
@@ -182,8 +201,8 @@ QWidget *makeField(const FieldDesign &design, QWidget *parent)
         palette.setColor(QPalette::Base, QColor::fromRgb(design.background));
         field->setPalette(palette);
     }
-    field->setEnabled(!(design.flags & Greyed));
-    if (design.flags & Hidden)
+    field->setEnabled(!design.flags.testFlag(FieldFlag::Greyed));
+    if (design.flags.testFlag(FieldFlag::Hidden))
         field->setVisible(false);
     return field;
 }
@@ -200,7 +219,7 @@ FieldRows addFieldRows(QGridLayout *grid, int row, std::span<const FieldDesign> 
     for (const FieldDesign &design : rows) {
         QWidget *field = makeField(design, parent);
         made.fields.push_back(field);
-        if (design.flags & Hidden) {
+        if (design.flags.testFlag(FieldFlag::Hidden)) {
             field->setParent(parent); // carried, never laid out or shown
             field->hide();
             continue;

@@ -87,26 +87,28 @@ private:
     int high = 100;
 };
 
-enum FieldFlag : unsigned {
+enum class FieldFlag : unsigned {
     Greyed = 1u << 0,      // disabled: only the program fills it
     Hidden = 1u << 1,      // never shown; carries a value between handlers
     ReadOnly = 1u << 2,
     LeftAligned = 1u << 3, // text fields are centred unless this is set
-    Remark = 1u << 4,      // coloured text (showRemark) on the window colour, skipped by Tab
+    Remark = 1u << 4,      // a RemarkField: coloured text on the window colour, skipped by Tab
 };
+Q_DECLARE_FLAGS(FieldFlags, FieldFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FieldFlags)
 
 enum class FieldKind { Text, List };
 
 // One labelled row of a frame: label | field | unit.
 struct FieldDesign {
     const char *name; // designer name, used as objectName
-    FieldKind kind;
-    const char16_t *label;
-    const char16_t *unit;
-    const char16_t *defaultText;
-    const char16_t *tooltip;
-    QRgb background; // 0: the default field colour
-    unsigned flags;
+    FieldKind kind = FieldKind::Text;
+    const char16_t *label = nullptr;
+    const char16_t *unit = nullptr;
+    const char16_t *defaultText = nullptr;
+    const char16_t *tooltip = nullptr;
+    QRgb background = 0; // 0: the default field colour
+    FieldFlags flags = {};
 };
 
 constexpr QRgb Peach = 0xffffe0c0;      // RGB 255, 224, 192
@@ -114,7 +116,21 @@ constexpr QRgb LightCyan = 0xffc0ffff;  // RGB 192, 255, 255
 constexpr QRgb Olive = 0xffc0c000;      // RGB 192, 192, 0
 constexpr QRgb LightYellow = 0xffffffc0; // RGB 255, 255, 192
 
-// Creates the field a row describes (a QLineEdit or a ChoiceList).
+// A remark line under a computed value: dark green when its text says the
+// standard is met, red otherwise, whoever writes it (a calculation or an
+// opened design).
+class RemarkField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit RemarkField(QWidget *parent = nullptr);
+
+    void showRemark(const QString &text);
+};
+
+// Creates the field a row describes (a QLineEdit, a RemarkField or a
+// ChoiceList).
 QWidget *makeField(const FieldDesign &design, QWidget *parent);
 QLineEdit *makeTextField(const FieldDesign &design, QWidget *parent);
 
@@ -124,15 +140,21 @@ struct FieldRows {
     int nextRow; // the first grid row after them
 
     // Hands the fields, in the order of their designs, to the members that
-    // keep them (each a QLineEdit * or a ChoiceList *). Returns nextRow.
+    // keep them (each a QLineEdit *, RemarkField * or ChoiceList *). Returns
+    // nextRow. A count or a kind that does not match the rows stops the
+    // program in any build: a window half bound would fail later and unseen.
     template <typename... Field>
     int bind(Field *&...members) const
     {
-        Q_ASSERT(sizeof...(members) == fields.size());
+        if (sizeof...(members) != fields.size())
+            qFatal("FieldRows::bind: %zu members for %zu fields", sizeof...(members), fields.size());
         std::size_t index = 0;
-        ((members = qobject_cast<Field *>(fields[index++]), Q_ASSERT(members)), ...);
+        ((members = qobject_cast<Field *>(fields[index]), checkBound(members, fields[index]), ++index), ...);
         return nextRow;
     }
+
+private:
+    static void checkBound(const QWidget *member, const QWidget *field);
 };
 
 // Builds `rows` into `grid` from `firstRow` on: the label gets the field as

@@ -1,6 +1,7 @@
 #include "ui/app/form2.h"
 
 #include "core/app/abouttext.h"
+#include "core/app/product.h"
 #include "ui/app/palette.h"
 #include "ui/app/services.h"
 #include "ui/app/twips.h"
@@ -42,7 +43,7 @@ Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services
       locale(locale), services(services), library(new ReferenceLibrary(this))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Vantorel3.0"));
+    setWindowTitle(programCaption());
     setFixedSize(clientSize);
     // Greyed fields show figures the user compares: their text must read.
     setPalette(withReadableDisabledText(palette()));

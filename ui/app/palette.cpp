@@ -1,6 +1,5 @@
 #include "ui/app/palette.h"
 
-#include <QLineEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -35,14 +34,6 @@ QPalette withReadableDisabledText(QPalette palette)
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, text);
     return palette;
-}
-
-void showRemark(QLineEdit *field, const QString &text, bool met)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Text, met ? remarkMetColour : remarkFailedColour);
-    field->setPalette(palette);
-    field->setText(text);
 }
 
 } // namespace vantorel

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QPalette>
 
-class QLineEdit;
 
 namespace vantorel {
 
@@ -21,9 +20,5 @@ QPalette withReadableDisabledText(QPalette palette);
 // Remark colours: a value that meets its standard, one that does not.
 inline const QColor remarkMetColour{0, 110, 0};  // dark green
 inline const QColor remarkFailedColour{192, 0, 0}; // red
-
-// Writes a remark line: dark green when it says the standard is met, red
-// otherwise, so a passing remark never reads like a failure.
-void showRemark(QLineEdit *field, const QString &text, bool met);
 
 } // namespace vantorel

@@ -1,5 +1,6 @@
 #include "ui/design/designsession.h"
 
+#include "core/app/product.h"
 #include "core/design/designfile.h"
 #include "core/design/recoveryfile.h"
 #include "ui/app/services.h"
@@ -10,16 +11,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLockFile>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 namespace vantorel {
 namespace {
 
-const QString caption = QStringLiteral("Vantorel3.0");
 const QString suffix = QStringLiteral("vantorel");
 
 } // namespace
@@ -57,8 +55,8 @@ DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *
     button->resize(button->width() + 8, button->height()); // room for the menu mark after the text
 
     saved = design();
-    watchFields(lighting);
-    watchFields(sizing);
+    connect(lighting, &LightingTab::edited, this, &DesignSession::fieldsEdited);
+    connect(sizing, &SizingTab::edited, this, &DesignSession::fieldsEdited);
 
     recoveryTimer.setSingleShot(true);
     recoveryTimer.setInterval(recoveryDelay);
@@ -66,15 +64,6 @@ DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *
 }
 
 DesignSession::~DesignSession() = default;
-
-void DesignSession::watchFields(QWidget *tab)
-{
-    // The lists' edit fields are line edits too.
-    for (QLineEdit *field : tab->findChildren<QLineEdit *>())
-        connect(field, &QLineEdit::textChanged, this, &DesignSession::fieldsEdited);
-    for (QPlainTextEdit *field : tab->findChildren<QPlainTextEdit *>())
-        connect(field, &QPlainTextEdit::textChanged, this, &DesignSession::fieldsEdited);
-}
 
 Design DesignSession::design() const
 {
@@ -115,10 +104,10 @@ void DesignSession::markSaved(const QString &filePath, const Design &design)
 void DesignSession::updateCaption()
 {
     if (path.isEmpty()) {
-        window->setWindowTitle(caption);
+        window->setWindowTitle(programCaption());
         return;
     }
-    window->setWindowTitle(caption + QStringLiteral(" - ") + QFileInfo(path).fileName()
+    window->setWindowTitle(programCaption() + QStringLiteral(" - ") + QFileInfo(path).fileName()
                            + (modified ? QStringLiteral("*") : QString()));
 }
 

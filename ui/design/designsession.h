@@ -64,7 +64,6 @@ public:
 
 private:
     void fieldsEdited();
-    void watchFields(QWidget *tab);
     void showDesign(const Design &design);
     void markSaved(const QString &filePath, const Design &design);
     void updateCaption();

@@ -1,6 +1,7 @@
 #include "ui/lighting/lightingtab.h"
 
 #include "core/app/conversions.h"
+#include "core/design/design.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
@@ -8,6 +9,7 @@
 #include "ui/app/assetpaths.h"
 #include "ui/app/controls.h"
 #include "ui/app/palette.h"
+#include "ui/app/picture.h"
 #include "ui/app/services.h"
 #include "ui/lighting/designassistant.h"
 #include "ui/lighting/form11.h"
@@ -21,69 +23,73 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include "ui/app/picture.h"
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vantorel {
 namespace {
 
+using enum FieldKind;
+using enum FieldFlag;
+
 constexpr std::array roadFields{
-    FieldDesign{"Combo4", FieldKind::List, u"道路类型", nullptr, nullptr, u"选择道路类型确定照明标准", 0, 0},
-    FieldDesign{"Text28", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Hidden},
-    FieldDesign{"Combo5", FieldKind::List, u"路面材质", nullptr, nullptr, u"选择路面材质", 0, 0},
-    FieldDesign{"Text18", FieldKind::Text, u"路面宽度", u"m", nullptr, u"车行道宽度", 0, 0},
+    FieldDesign{.name = "Combo4", .kind = List, .label = u"道路类型", .tooltip = u"选择道路类型确定照明标准"},
+    FieldDesign{.name = "Text28", .flags = Hidden},
+    FieldDesign{.name = "Combo5", .kind = List, .label = u"路面材质", .tooltip = u"选择路面材质"},
+    FieldDesign{.name = "Text18", .label = u"路面宽度", .unit = u"m", .tooltip = u"车行道宽度"},
 };
 constexpr FieldDesign powerDensityStandardField{
-    "Text34", FieldKind::Text, nullptr, u"W/m2", u"0.00", nullptr, 0, ReadOnly};
+    .name = "Text34", .unit = u"W/m2", .defaultText = u"0.00", .flags = ReadOnly};
 
 constexpr std::array arrangementFields{
-    FieldDesign{"Combo6", FieldKind::List, u"布置方式", nullptr, nullptr, u"路灯布置方式", 0, 0},
-    FieldDesign{"Text30", FieldKind::Text, u"灯间距", u"m", nullptr, u"灯杆间距", 0, 0},
+    FieldDesign{.name = "Combo6", .kind = List, .label = u"布置方式", .tooltip = u"路灯布置方式"},
+    FieldDesign{.name = "Text30", .label = u"灯间距", .unit = u"m", .tooltip = u"灯杆间距"},
 };
 
 constexpr std::array poleFields{
-    FieldDesign{"Text35", FieldKind::Text, u"灯杆高度(h)", u"m", nullptr, nullptr, LightCyan, 0},
-    FieldDesign{"Text19", FieldKind::Text, u"灯臂水平长度(b)", u"m", nullptr, nullptr, Peach, 0},
-    FieldDesign{"Text20", FieldKind::Text, u"灯杆至缘石距离(a)", u"m", nullptr, nullptr, Peach, 0},
-    FieldDesign{"Text21", FieldKind::Text, u"灯具倾斜度(c)", nullptr, nullptr, nullptr, LightCyan, 0},
+    FieldDesign{.name = "Text35", .label = u"灯杆高度(h)", .unit = u"m", .background = LightCyan},
+    FieldDesign{.name = "Text19", .label = u"灯臂水平长度(b)", .unit = u"m", .background = Peach},
+    FieldDesign{.name = "Text20", .label = u"灯杆至缘石距离(a)", .unit = u"m", .background = Peach},
+    FieldDesign{.name = "Text21", .label = u"灯具倾斜度(c)", .background = LightCyan},
 };
 
 constexpr std::array lampFields{
-    FieldDesign{"Combo7", FieldKind::List, u"型 号", nullptr, nullptr, nullptr, 0, 0},
-    FieldDesign{"Text23", FieldKind::Text, u"额定功率", u"W", nullptr, nullptr, 0, Greyed},
-    FieldDesign{"Text22", FieldKind::Text, u"工作电压", u"V", nullptr, nullptr, 0, Greyed},
-    FieldDesign{"Text24", FieldKind::Text, u"总光通量", u"lm", nullptr, nullptr, 0, Greyed},
+    FieldDesign{.name = "Combo7", .kind = List, .label = u"型 号"},
+    FieldDesign{.name = "Text23", .label = u"额定功率", .unit = u"W", .flags = Greyed},
+    FieldDesign{.name = "Text22", .label = u"工作电压", .unit = u"V", .flags = Greyed},
+    FieldDesign{.name = "Text24", .label = u"总光通量", .unit = u"lm", .flags = Greyed},
 };
-constexpr FieldDesign utilizationField{"Text25", FieldKind::Text, u"利用系数", nullptr, u"0.40", nullptr, 0, 0};
+constexpr FieldDesign utilizationField{.name = "Text25", .label = u"利用系数", .defaultText = u"0.40"};
 constexpr std::array lampListFields{
-    FieldDesign{"Combo8", FieldKind::List, u"光 效", u"lm/W", nullptr, nullptr, 0, 0},
-    FieldDesign{"Combo9", FieldKind::List, u"维护系数", nullptr, nullptr, nullptr, 0, 0},
+    FieldDesign{.name = "Combo8", .kind = List, .label = u"光 效", .unit = u"lm/W"},
+    FieldDesign{.name = "Combo9", .kind = List, .label = u"维护系数"},
 };
 
 constexpr std::array illuminanceFields{
-    FieldDesign{"Text26", FieldKind::Text, u"计算值", u"lx", nullptr, nullptr, 0, 0},
-    FieldDesign{"Text27", FieldKind::Text, u"标准值", u"lx", u"0.00", nullptr, 0, Greyed},
-    FieldDesign{"Text29", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
+    FieldDesign{.name = "Text26", .label = u"计算值", .unit = u"lx"},
+    FieldDesign{.name = "Text27", .label = u"标准值", .unit = u"lx", .defaultText = u"0.00", .flags = Greyed},
+    FieldDesign{.name = "Text29", .flags = Remark},
 };
 constexpr std::array powerDensityFields{
-    FieldDesign{"Text31", FieldKind::Text, u"计算值", u"W/m2", nullptr, nullptr, 0, 0},
-    FieldDesign{"Text32", FieldKind::Text, u"标准值", u"W/m2", u"0.00", nullptr, 0, Greyed},
-    FieldDesign{"Text33", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, 0, Remark},
+    FieldDesign{.name = "Text31", .label = u"计算值", .unit = u"W/m2"},
+    FieldDesign{.name = "Text32", .label = u"标准值", .unit = u"W/m2", .defaultText = u"0.00", .flags = Greyed},
+    FieldDesign{.name = "Text33", .flags = Remark},
 };
 
 constexpr QSize arrangementPictureSize{180, 120};
 
 // Shows the one standard window `held`, building it when none is open; an
-// open one stays as it is. A value picked there goes into `fields`, in order.
-template <typename Window>
-void showStandardWindow(QPointer<Window> &held, QWidget *parent, std::initializer_list<QLineEdit *> fields)
+// open one stays as it is. A value picked there goes to `picked`.
+template <typename Window, typename Picked>
+void showStandardWindow(QPointer<Window> &held, QWidget *parent, QObject *context, Picked picked)
 {
     if (!held) {
         held = new Window(parent);
-        for (QLineEdit *field : fields)
-            QObject::connect(held, &StandardWindow::valuePicked, field, &QLineEdit::setText);
+        QObject::connect(held, &StandardWindow::valuePicked, context, picked);
     }
     held->show();
 }
@@ -95,6 +101,29 @@ LightingTab::LightingTab(const QLocale &locale, Services &services, QWidget *par
 {
     buildLayout();
     connectHandlers();
+    fields.emplace(this, lightingBindings());
+    fields->watch(this, [this] { emit edited(); });
+}
+
+LightingDesign LightingTab::design() const
+{
+    return fields->read();
+}
+
+// Shown without any choice handler running: a handler would change other
+// fields (the lamp model, for one, empties the efficacy and the flux).
+void LightingTab::showDesign(const LightingDesign &design)
+{
+    fields->show(design);
+    pickedIlluminance = design.pickedIlluminance;
+    // The spin stands at the utilization factor in hundredths, so its next
+    // step goes on from the opened value; the step itself writes no field.
+    {
+        const QSignalBlocker blocker(UpDown1);
+        UpDown1->setValue(std::clamp(int(std::lround(ParseNumber(design.utilizationFactor) * 100)), 0, 100));
+    }
+    // The diagram belongs to the arrangement shown; it is no field.
+    showArrangementPicture();
 }
 
 void LightingTab::buildLayout()
@@ -239,19 +268,19 @@ void LightingTab::loadLists()
     Combo5->setCurrentIndex(-1);
 
     Combo6->setEnabled(true);
-    Combo6->choose(1);
+    Combo6->choose(Combo6->findText(startupChoices.arrangement.toString()));
 
     for (const LampModel &model : LampCatalogue())
         Combo7->addItem(model.text());
     Combo7->setEnabled(true);
-    Combo7->choose(9);
+    Combo7->choose(Combo7->findText(startupChoices.lampModel.toString()));
 
     Combo8->addItems(efficacyItems());
     Combo8->setEnabled(true);
-    Combo8->choose(12);
+    Combo8->choose(Combo8->findText(startupChoices.efficacy.toString()));
 
     Combo9->setEnabled(true);
-    Combo9->setCurrentIndex(6);
+    Combo9->setCurrentIndex(Combo9->findText(startupChoices.maintenanceFactor.toString()));
 }
 
 void LightingTab::modelChosen()
@@ -316,14 +345,19 @@ void LightingTab::surfaceChosen()
 {
     // Standard Eav [lx] = picked value × surface factor; nothing picked or a
     // text that is not a number leaves the standard as it is.
-    if (const std::optional<QString> standard = standardIlluminanceText(Combo5->currentText(), Text28->text()))
+    if (const std::optional<QString> standard = standardIlluminanceText(Combo5->currentText(), pickedIlluminance))
         Text27->setText(*standard);
 }
 
 LightingFields LightingTab::calculationFields() const
 {
-    return {Text18->text(), Text19->text(), Text20->text(), Text30->text(), Text24->text(),
-            Text25->text(), Combo9->currentText(), Text23->text(), Combo6->currentText()};
+    return lightingFields(design());
+}
+
+void LightingTab::pickIlluminance(const QString &lux)
+{
+    pickedIlluminance = lux;
+    Text28->setText(lux);
 }
 
 void LightingTab::calculateLighting()
@@ -341,8 +375,8 @@ void LightingTab::calculateLighting()
     Text31->setText(outcome.lpd->text());
 
     const LightingRemarks remarks = lightingRemarks(*outcome.eav, *outcome.lpd, Text27->text(), Text32->text());
-    showRemark(Text29, remarks.illuminance, remarks.illuminanceMet);
-    showRemark(Text33, remarks.powerDensity, remarks.powerDensityMet);
+    Text29->showRemark(remarks.illuminance);
+    Text33->showRemark(remarks.powerDensity);
 }
 
 // "设计助手": one window, reading these fields; what it hands back is
@@ -369,29 +403,23 @@ void LightingTab::showDesignAssistant()
 // The standard windows stay in front of the main window and close with it.
 void LightingTab::showIlluminanceStandards()
 {
-    showStandardWindow(form12, window(), {Text28});
+    showStandardWindow(form12, window(), this, [this](const QString &lux) { pickIlluminance(lux); });
 }
 
 void LightingTab::showPowerDensityStandards()
 {
-    showStandardWindow(form11, window(), {Text34, Text32});
+    showStandardWindow(form11, window(), this, [this](const QString &density) {
+        Text34->setText(density);
+        Text32->setText(density);
+    });
 }
 
 // "WORD计算书": the lighting report from the fields as they stand, written
 // into a new document of its own and opened; it changes nothing here.
 void LightingTab::writeLightingReport()
 {
-    LightingReportFields fields;
-    fields.calculation = calculationFields();
-    fields.roadType = Combo4->currentText();
-    fields.surface = Combo5->currentText();
-    fields.poleHeight = Text35->text();
-    fields.tilt = Text21->text();
-    fields.lampModel = Combo7->currentText();
-    fields.efficacy = Combo8->currentText();
-    fields.standardIlluminance = Text27->text();
-    fields.standardPowerDensity = Text32->text();
-    deliverReport(lightingReport(fields, reportDate(services, locale), locale), lightingReportTitle(), services, this);
+    deliverReport(lightingReport(lightingReportFields(design()), reportDate(services, locale), locale),
+                  lightingReportTitle(), services, this);
 }
 
 } // namespace vantorel

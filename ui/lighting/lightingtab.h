@@ -29,9 +29,14 @@
 //   Text33  out  remark on the power density
 //   AssistantButton  opens "设计助手", which may write Text30 or pick Combo7/Combo8
 
+#include "core/design/design.h"
+#include "ui/design/boundfields.h"
+
 #include <QLocale>
 #include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -39,14 +44,13 @@ class QPushButton;
 namespace vantorel {
 
 class ChoiceList;
+class RemarkField;
 class DesignAssistant;
 class Form11;
 class Form12;
 class Picture;
 class Services;
 class UpDown;
-struct LightingDesign;
-struct LightingFields;
 
 class LightingTab : public QWidget
 {
@@ -63,11 +67,14 @@ public:
     QPushButton *exitButton() const { return Command9; }
 
     // The tab's fields as a design, and a design shown in them without any
-    // choice handler running (lightingdesign.cpp).
+    // choice handler running, both by the field table.
     LightingDesign design() const;
     void showDesign(const LightingDesign &design);
 
 signals:
+    // A field's text changed, by the user or by the program.
+    void edited();
+
     // The lamp model choice writes power and voltage on the sizing tab too.
     void lampChosen(const QString &power, const QString &voltage);
 
@@ -87,7 +94,8 @@ private:
     void surfaceChosen();
 
     // Buttons.
-    LightingFields calculationFields() const; // what the calculation and the report compute from
+    LightingFields calculationFields() const; // what the calculation and the assistant compute from
+    void pickIlluminance(const QString &lux);
     void calculateLighting();
     void showIlluminanceStandards();
     void showPowerDensityStandards();
@@ -99,7 +107,13 @@ private:
 
     ChoiceList *Combo4, *Combo5, *Combo6, *Combo7, *Combo8, *Combo9;
     QLineEdit *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27,
-        *Text28, *Text29, *Text30, *Text31, *Text32, *Text33, *Text34, *Text35;
+        *Text28, *Text30, *Text31, *Text32, *Text34, *Text35;
+    RemarkField *Text29, *Text33;
+    std::optional<BoundFields<LightingDesign, LightingBindings>> fields;
+
+    // The standard average illuminance picked in the illuminance standard
+    // window, from which a road surface derives Text27 (shown in Text28).
+    QString pickedIlluminance;
     Picture *Image1, *Image2, *Image3, *Image4;
     UpDown *UpDown1;
     QPushButton *Command7, *Command8, *Command9, *Command10;

@@ -1,5 +1,6 @@
 #include "ui/sizing/sizingtab.h"
 
+#include "core/design/design.h"
 #include "core/report/equipmentreport.h"
 #include "core/sizing/sizing.h"
 #include "ui/app/controls.h"
@@ -21,13 +22,19 @@
 namespace vantorel {
 namespace {
 
+using enum FieldFlag;
+
 constexpr std::array designFields{
-    FieldDesign{"Text2", FieldKind::Text, u"光源工作电压", u"V", nullptr, nullptr, 0, Greyed},
-    FieldDesign{"Text1", FieldKind::Text, u"光源额定功率", u"W", nullptr, nullptr, 0, Greyed},
-    FieldDesign{"Text3", FieldKind::Text, u"平均工作小时", u"H", nullptr, u"路灯平均每天照明小时数", Peach, 0},
-    FieldDesign{"Text4", FieldKind::Text, u"平均日照时数", u"h", nullptr, u"地区峰值日照时数(平均每天日照时数)", Peach, 0},
-    FieldDesign{"Text5", FieldKind::Text, u"连续阴雨天数", u"d", nullptr, u"连续的阴天或雨天数", LightCyan, 0},
-    FieldDesign{"Text6", FieldKind::Text, u"阴雨天间隔时长(天)", u"T", nullptr, u"两个连续的阴雨天间隔天数", LightCyan, 0},
+    FieldDesign{.name = "Text2", .label = u"光源工作电压", .unit = u"V", .flags = Greyed},
+    FieldDesign{.name = "Text1", .label = u"光源额定功率", .unit = u"W", .flags = Greyed},
+    FieldDesign{.name = "Text3", .label = u"平均工作小时", .unit = u"H", .tooltip = u"路灯平均每天照明小时数",
+                .background = Peach},
+    FieldDesign{.name = "Text4", .label = u"平均日照时数", .unit = u"h",
+                .tooltip = u"地区峰值日照时数(平均每天日照时数)", .background = Peach},
+    FieldDesign{.name = "Text5", .label = u"连续阴雨天数", .unit = u"d", .tooltip = u"连续的阴天或雨天数",
+                .background = LightCyan},
+    FieldDesign{.name = "Text6", .label = u"阴雨天间隔时长(天)", .unit = u"T", .tooltip = u"两个连续的阴雨天间隔天数",
+                .background = LightCyan},
 };
 
 // One bound of the site: label, degree field, minute field.
@@ -37,19 +44,17 @@ struct CoordinateBound {
     FieldDesign minutes;
 };
 constexpr std::array coordinateBounds{
-    CoordinateBound{u"经 度", {"Text9", FieldKind::Text, nullptr, nullptr, nullptr, u"地区经度", Olive, 0},
-              {"Text10", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
-    CoordinateBound{u"至", {"Text11", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
-              {"Text12", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
-    CoordinateBound{u"纬 度", {"Text13", FieldKind::Text, nullptr, nullptr, nullptr, u"地区纬度", Olive, 0},
-              {"Text14", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
-    CoordinateBound{u"至", {"Text15", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, Olive, 0},
-              {"Text16", FieldKind::Text, nullptr, nullptr, nullptr, nullptr, LightYellow, 0}},
+    CoordinateBound{u"经 度", {.name = "Text9", .tooltip = u"地区经度", .background = Olive},
+                    {.name = "Text10", .background = LightYellow}},
+    CoordinateBound{u"至", {.name = "Text11", .background = Olive}, {.name = "Text12", .background = LightYellow}},
+    CoordinateBound{u"纬 度", {.name = "Text13", .tooltip = u"地区纬度", .background = Olive},
+                    {.name = "Text14", .background = LightYellow}},
+    CoordinateBound{u"至", {.name = "Text15", .background = Olive}, {.name = "Text16", .background = LightYellow}},
 };
 
 constexpr std::array resultFields{
-    FieldDesign{"Text7", FieldKind::Text, u"太阳能组件功率", u"Wp", nullptr, nullptr, 0, LeftAligned},
-    FieldDesign{"Text8", FieldKind::Text, u"蓄电池组件容量", u"Ah", nullptr, nullptr, 0, LeftAligned},
+    FieldDesign{.name = "Text7", .label = u"太阳能组件功率", .unit = u"Wp", .flags = LeftAligned},
+    FieldDesign{.name = "Text8", .label = u"蓄电池组件容量", .unit = u"Ah", .flags = LeftAligned},
 };
 
 } // namespace
@@ -59,6 +64,18 @@ SizingTab::SizingTab(const QLocale &locale, Services &services, QWidget *parent)
 {
     buildLayout();
     connectHandlers();
+    fields.emplace(this, sizingBindings());
+    fields->watch(this, [this] { emit edited(); });
+}
+
+SizingDesign SizingTab::design() const
+{
+    return fields->read();
+}
+
+void SizingTab::showDesign(const SizingDesign &design)
+{
+    fields->show(design);
 }
 
 void SizingTab::buildLayout()
@@ -209,8 +226,7 @@ void SizingTab::setLamp(const QString &power, const QString &voltage)
 
 SizingFields SizingTab::sizingFields() const
 {
-    return {Text1->text(),  Text2->text(),  Text3->text(),  Text4->text(),  Text5->text(),
-            Text6->text(),  Text13->text(), Text14->text(), Text15->text(), Text16->text()};
+    return vantorel::sizingFields(design());
 }
 
 // "计   算": the range warnings as the steps raised them, then either the

@@ -16,7 +16,9 @@
 //   Text17  out  equipment hint
 //   CityFrame    the city list: a pick fills Text4 and Text9 … Text16
 
+#include "core/design/design.h"
 #include "core/sites/citydata.h"
+#include "ui/design/boundfields.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -32,8 +34,6 @@ namespace vantorel {
 
 class CityPicker;
 class Services;
-struct SizingDesign;
-struct SizingFields;
 
 class SizingTab : public QWidget
 {
@@ -48,11 +48,15 @@ public:
 
     QPushButton *exitButton() const { return Command5; }
 
-    // The tab's fields as a design, and a design shown in them (sizingdesign.cpp).
+    // The tab's fields as a design, and a design shown in them, both by the
+    // field table.
     SizingDesign design() const;
     void showDesign(const SizingDesign &design);
 
 signals:
+    // A field's text changed, by the user or by the program.
+    void edited();
+
     // "资料查询": the reference library's catalogue is wanted.
     void referenceRequested();
 
@@ -79,6 +83,7 @@ private:
     QPlainTextEdit *Text17;
     QPushButton *Command1, *Command2, *Command3, *Command5, *Command6;
     CityPicker *cityPicker;
+    std::optional<BoundFields<SizingDesign, SizingBindings>> fields;
 
     // The last city pick and the texts it wrote.
     struct PickedSite {
