@@ -199,25 +199,20 @@ void CommandLine::printText(const CalculationRun &run)
 
 void CommandLine::printJson(const CalculationRun &run)
 {
-    const LightingDesign &l = run.design.lighting;
-    const SizingDesign &s = run.design.sizing;
-    const QJsonObject lighting{
+    QJsonObject lighting{
         {u"messages"_s, QJsonArray::fromStringList(run.lightingMessages)},
         {u"failed"_s, run.lightingFailed},
-        {u"averageIlluminance"_s, l.averageIlluminance},
-        {u"standardIlluminance"_s, l.standardIlluminance},
-        {u"illuminanceRemark"_s, l.illuminanceRemark},
-        {u"powerDensity"_s, l.powerDensity},
-        {u"standardPowerDensity"_s, l.standardPowerDensity},
-        {u"powerDensityRemark"_s, l.powerDensityRemark},
     };
-    const QJsonObject sizing{
+    for (const LightingBinding &binding : lightingBindings())
+        if (binding.printed)
+            lighting.insert(QLatin1StringView(binding.key), run.design.lighting.*binding.text);
+    QJsonObject sizing{
         {u"messages"_s, QJsonArray::fromStringList(run.sizingMessages)},
         {u"failed"_s, run.sizingFailed},
-        {u"modulePower"_s, s.modulePower},
-        {u"batteryCapacity"_s, s.batteryCapacity},
-        {u"equipmentHint"_s, s.equipmentHint},
     };
+    for (const SizingBinding &binding : sizingBindings())
+        if (binding.printed)
+            sizing.insert(QLatin1StringView(binding.key), run.design.sizing.*binding.text);
     out << QString::fromUtf8(
         QJsonDocument(QJsonObject{{u"lighting"_s, lighting}, {u"sizing"_s, sizing}}).toJson());
 }

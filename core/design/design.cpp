@@ -28,14 +28,14 @@ const LightingBindings &lightingBindings()
         {.key = "maintenanceFactor", .field = "Combo9", .text = &L::maintenanceFactor, .input = &F::K},
         {.key = "pickedIlluminance", .field = "Text28", .text = &L::pickedIlluminance},
         {.key = "standardIlluminance", .field = "Text27", .text = &L::standardIlluminance,
-         .report = &R::standardIlluminance},
+         .report = &R::standardIlluminance, .printed = true},
         {.key = "pickedPowerDensity", .field = "Text34", .text = &L::pickedPowerDensity},
         {.key = "standardPowerDensity", .field = "Text32", .text = &L::standardPowerDensity,
-         .report = &R::standardPowerDensity},
-        {.key = "averageIlluminance", .field = "Text26", .text = &L::averageIlluminance, .result = true},
-        {.key = "illuminanceRemark", .field = "Text29", .text = &L::illuminanceRemark, .result = true},
-        {.key = "powerDensity", .field = "Text31", .text = &L::powerDensity, .result = true},
-        {.key = "powerDensityRemark", .field = "Text33", .text = &L::powerDensityRemark, .result = true},
+         .report = &R::standardPowerDensity, .printed = true},
+        {.key = "averageIlluminance", .field = "Text26", .text = &L::averageIlluminance, .printed = true},
+        {.key = "illuminanceRemark", .field = "Text29", .text = &L::illuminanceRemark, .printed = true},
+        {.key = "powerDensity", .field = "Text31", .text = &L::powerDensity, .printed = true},
+        {.key = "powerDensityRemark", .field = "Text33", .text = &L::powerDensityRemark, .printed = true},
     }};
     return bindings;
 }
@@ -59,9 +59,9 @@ const SizingBindings &sizingBindings()
         {.key = "latitudeFromMin", .field = "Text14", .text = &S::latitudeFromMin, .input = &F::latFromMin},
         {.key = "latitudeToDeg", .field = "Text15", .text = &S::latitudeToDeg, .input = &F::latToDeg},
         {.key = "latitudeToMin", .field = "Text16", .text = &S::latitudeToMin, .input = &F::latToMin},
-        {.key = "modulePower", .field = "Text7", .text = &S::modulePower, .result = true},
-        {.key = "batteryCapacity", .field = "Text8", .text = &S::batteryCapacity, .result = true},
-        {.key = "equipmentHint", .field = "Text17", .text = &S::equipmentHint, .result = true},
+        {.key = "modulePower", .field = "Text7", .text = &S::modulePower, .printed = true},
+        {.key = "batteryCapacity", .field = "Text8", .text = &S::batteryCapacity, .printed = true},
+        {.key = "equipmentHint", .field = "Text17", .text = &S::equipmentHint, .printed = true},
     }};
     return bindings;
 }

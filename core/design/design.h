@@ -86,7 +86,7 @@ struct FieldBinding {
     QString Section::*text;                 // in the design
     QString Inputs::*input = nullptr;       // what the calculation (and the report) reads it as
     QString ReportInputs::*report = nullptr; // what only the report reads it as
-    bool result = false;                    // written by the calculation button
+    bool printed = false;                   // among what the command line prints of a calculation
 };
 
 using LightingBinding = FieldBinding<LightingDesign, LightingFields, LightingReportFields>;

@@ -62,7 +62,7 @@ QString describe(const DesignError &error)
     case DesignProblem::Unreadable:
         return QStringLiteral("无法读取文件（%1）。").arg(error.detail);
     case DesignProblem::TooLarge:
-        return QStringLiteral("文件大于 1 MiB，不是设计文件。");
+        return QStringLiteral("文件大于 %1 MiB，不是设计文件。").arg(maxDesignFileSize / (1024 * 1024));
     case DesignProblem::NotJson:
         return QStringLiteral("文件不是有效的 JSON 文本（%1）。").arg(error.detail);
     case DesignProblem::NotADesign:

@@ -2,6 +2,8 @@
 // Building blocks of the main window: the editable choice list, the spin
 // control, and the table-driven field rows every frame is built from.
 
+#include "ui/app/palette.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRgb>
@@ -110,11 +112,6 @@ struct FieldDesign {
     QRgb background = 0; // 0: the default field colour
     FieldFlags flags = {};
 };
-
-constexpr QRgb Peach = 0xffffe0c0;      // RGB 255, 224, 192
-constexpr QRgb LightCyan = 0xffc0ffff;  // RGB 192, 255, 255
-constexpr QRgb Olive = 0xffc0c000;      // RGB 192, 192, 0
-constexpr QRgb LightYellow = 0xffffffc0; // RGB 255, 255, 192
 
 // A remark line under a computed value: dark green when its text says the
 // standard is met, red otherwise, whoever writes it (a calculation or an

@@ -1,6 +1,7 @@
 #include "ui/lighting/form11.h"
 
 #include "core/lighting/standardtables.h"
+#include "ui/app/palette.h"
 #include "ui/app/twips.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,7 +15,7 @@ Form11::Form11(QWidget *parent)
     setWindowTitle(u"功率密度值"_s);
     setFixedSize(sizeFromTwips(7185, 4305));
     QPalette peach = palette();
-    peach.setColor(QPalette::Window, QColor(255, 224, 192));
+    peach.setColor(QPalette::Window, QColor::fromRgb(Peach));
     setPalette(peach);
     setAutoFillBackground(true);
 
@@ -25,7 +26,7 @@ Form11::Form11(QWidget *parent)
     buildGrid(rectFromTwips(0, 480, 7185, 3345), Qt::AlignHCenter | Qt::AlignTop,
               QColor(230, 236, 235));
     addLabel("Label2", standardFootnote(), rectFromTwips(150, 3930, 4845, 225), 12, false);
-    addCloseButton(rectFromTwips(5970, 3900, 735, 285), QColor(255, 224, 192));
+    addCloseButton(rectFromTwips(5970, 3900, 735, 285), QColor::fromRgb(Peach));
 }
 
 } // namespace vantorel

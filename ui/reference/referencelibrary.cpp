@@ -13,7 +13,7 @@ namespace vantorel {
 namespace {
 
 const QColor CatalogueWhite(255, 255, 255);
-const QColor CataloguePeach(255, 223, 192);
+const QColor CataloguePeach(255, 223, 192); // the pressed button: a shade apart from the fields' peach
 
 // Form3's buttons: 3720 x 315 twips, stacked from the top.
 constexpr int ButtonLeft = 12;
