@@ -49,14 +49,14 @@ Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services
     setPalette(withReadableDisabledText(palette()));
     buildLayout();
 
-    // Loading steps 1 to 5: lists and start-up choices.
+    // The lists filled and their start-up choices made, each running its handler.
     lightingTab->loadLists();
     // Designs kept in files; the state just loaded is the unmodified one.
     // The menu button stands in the heading strip after the title.
     design = new DesignSession(this, lightingTab, sizingTab, services);
     design->menuButton()->move(heading->x() + heading->fontMetrics().horizontalAdvance(heading->text()) + 24,
                                (tabTop - design->menuButton()->height()) / 2);
-    // Steps 6 and 7: the about text.
+    // Last, the about text.
     loadAboutText(aboutFile);
 }
 

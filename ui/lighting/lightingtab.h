@@ -60,7 +60,7 @@ public:
     // `services` must outlive the tab.
     LightingTab(const QLocale &locale, Services &services, QWidget *parent = nullptr);
 
-    // Loading steps 1 to 5 of the main window: fill the lists and make the
+    // The main window's first loading step: fill the lists and make the
     // start-up choices, each choice running its handler.
     void loadLists();
 
