@@ -22,7 +22,8 @@ if $sanitize; then
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
   cd build-sanitize
 else
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVANTOREL_BENCH=ON
+  # The Release build also runs the layout and naming check (test "style").
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVANTOREL_BENCH=ON -DVANTOREL_STYLE_CHECK=ON
   cmake --build build -j"$(nproc)"
   cd build
 fi
