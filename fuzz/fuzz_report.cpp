@@ -16,7 +16,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QTimeZone>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -109,8 +108,8 @@ void checkPackage(const Document &document, const QString &title, const QString 
 {
     // One time for the parts and the package: the zip must hold exactly the
     // parts read, and a clock read twice can tick a second between them.
-    static const QDateTime written(QDate(2026, 5, 20), QTime(9, 30), QTimeZone::UTC);
-    const QList<DocxPart> parts = docxParts(document, title, written);
+    static const QDateTime madeAt(QDate(2026, 5, 20), QTime(9, 30), Qt::UTC);
+    const QList<DocxPart> parts = docxParts(document, title, madeAt);
     QString written;
     bool sawDocument = false;
     for (const DocxPart &part : parts) {
@@ -123,7 +122,7 @@ void checkPackage(const Document &document, const QString &title, const QString 
     FUZZ_CHECK(written == expectedText,
                detail + "\n  written  " + fuzz::shown(written) + "\n  expected " + fuzz::shown(expectedText));
 
-    const std::optional<QByteArray> bytes = docxBytes(document, title, written);
+    const std::optional<QByteArray> bytes = docxBytes(document, title, madeAt);
     FUZZ_CHECK(bytes.has_value(), detail + " no package");
     zip_error_t zerror;
     zip_error_init(&zerror);
