@@ -24,10 +24,10 @@ namespace {
 const QLocale chinese = samples::chinese();
 const QLocale german(QLocale::German, QLocale::Germany);
 
-QStringList paragraphs(const DocumentWriter &report)
+QStringList paragraphs(const Document &report)
 {
     QStringList texts;
-    for (const Paragraph &paragraph : report.document().paragraphs())
+    for (const Paragraph &paragraph : report.paragraphs())
         texts << paragraph.text();
     return texts;
 }
@@ -211,7 +211,7 @@ private slots:
 
     void lightingFieldConversions_data();
     void lightingFieldConversions();
-    void lightingEndsWithoutShowingAgain();
+    void lightingWorksOutBothResults();
     void equipmentNamesThePickedCity();
 };
 
@@ -401,9 +401,7 @@ void TestReports::equipmentShowsNoMessageAndNoPowerLimit()
     SizingFields fields = firstExample();
     fields.W = u"400"_s;
     fields.V = u"24"_s;
-    const DocumentWriter report = equipmentReport(fields, u"2024/5/8"_s, chinese);
-    QVERIFY(report.isShown());
-    const QStringList texts = paragraphs(report);
+    const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
     QVERIFY(texts.contains(u"       选取4组24V/244Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:"_s));
 }
 
@@ -463,14 +461,11 @@ void TestReports::lightingFieldConversions()
     QCOMPARE(int(texts.size()), exampleCount - paragraphsLess);
 }
 
-void TestReports::lightingEndsWithoutShowingAgain()
+void TestReports::lightingWorksOutBothResults()
 {
-    // open shows the document; the lighting report has no show at its end,
-    // and still gets shown.
-    const DocumentWriter report = lightingReport(lightingExample(), u"d"_s, chinese);
-    QVERIFY(report.isOpen());
-    QVERIFY(report.isShown());
-    const QStringList texts = paragraphs(report);
+    // 4400 lm × 0.45 × 0.8 × 1 ÷ (25 m × (7 − 1 × (1.2 − 0.5)) m) = 10.0571 lx;
+    // 40 W × 1 ÷ (7 m × 25 m) = 0.2286 W/m².
+    const QStringList texts = paragraphs(lightingReport(lightingExample(), u"d"_s, chinese));
     QVERIFY(texts.contains(u"         Eav = Φ × U × K × N ÷ (S × We)\n"
                            u"             = 4400 × 0.45 × 0.8 × 1 ÷ (25 × 6.3) = 10.0571 lx"_s));
     QVERIFY(texts.contains(u"         LPD = P × N ÷ (W × S) = 40 × 1 ÷ (7 × 25) = 0.2286 W/m²"_s));

@@ -274,18 +274,17 @@ QString equipmentReportTitle()
     return u"太阳能路灯系统设备计算书"_s;
 }
 
-DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateText,
-                               const QLocale &locale, const QStringList &siteLines)
+Document equipmentReport(const SizingFields &fields, const QString &dateText,
+                         const QLocale &locale, const QStringList &siteLines)
 {
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
-    DocumentWriter w;
-    writeReportOpening(w, equipmentReportTitle(), dateText, textFormat(21));
-    writeBlock(w, {u"【输入参数】："_s}, headingFormat(22));
-    writeBlock(w, inputLines(out, siteLines), textFormat(21));
-    writeBlock(w, {u"【计算过程】："_s}, headingFormat(22));
-    writeBlock(w, calculationLines(fields, out, locale), textFormat(22, reportFont()));
-    writeSignOff(w);
-    return w;
+    Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21));
+    writeBlock(report, {u"【输入参数】："_s}, headingFormat(22));
+    writeBlock(report, inputLines(out, siteLines), textFormat(21));
+    writeBlock(report, {u"【计算过程】："_s}, headingFormat(22));
+    writeBlock(report, calculationLines(fields, out, locale), textFormat(22, reportFont()));
+    writeSignOff(report);
+    return report;
 }
 
 } // namespace vantorel

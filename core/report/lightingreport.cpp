@@ -216,17 +216,16 @@ QString lightingReportTitle()
     return u"太阳能路灯照明计算书"_s;
 }
 
-DocumentWriter lightingReport(const LightingReportFields &fields, const QString &dateText,
-                              const QLocale &locale)
+Document lightingReport(const LightingReportFields &fields, const QString &dateText,
+                        const QLocale &locale)
 {
-    DocumentWriter w;
-    writeReportOpening(w, lightingReportTitle(), dateText, textFormat(20));
-    writeBlock(w, {u"【已知条件】："_s}, headingFormat(20));
-    writeBlock(w, knownConditions(fields, locale), textFormat(18));
-    writeBlock(w, {u"【计算过程】："_s}, headingFormat(20));
-    writeBlock(w, calculationLines(fields), textFormat(20));
-    writeSignOff(w);
-    return w;
+    Document report = reportOpening(lightingReportTitle(), dateText, textFormat(20));
+    writeBlock(report, {u"【已知条件】："_s}, headingFormat(20));
+    writeBlock(report, knownConditions(fields, locale), textFormat(18));
+    writeBlock(report, {u"【计算过程】："_s}, headingFormat(20));
+    writeBlock(report, calculationLines(fields), textFormat(20));
+    writeSignOff(report);
+    return report;
 }
 
 } // namespace vantorel
