@@ -50,9 +50,9 @@ void buildAndWrite(benchmark::State &state, Build build, const QString &title)
     QTemporaryDir root; // every written file goes with it
     int written = 0;
     for (auto _ : state) {
-        const DocumentWriter report = build();
+        const Document report = build();
         const QString path = root.filePath(QString::number(++written) + QStringLiteral(".docx"));
-        if (!writeDocx(report.document(), title, path))
+        if (!writeDocx(report, title, path))
             state.SkipWithError("the report could not be written");
     }
 }

@@ -250,21 +250,19 @@ int CommandLine::report(const Arguments &arguments)
     // calculation mode.
     const QString dateText = context.locale.toString(date, QLocale::ShortFormat);
     const bool equipment = kind == u"equipment";
-    const DocumentWriter writer = equipment
+    const Document report = equipment
         ? equipmentReport(sizingFields(design->sizing), dateText, context.locale)
         : lightingReport(lightingReportFields(design->lighting), dateText, context.locale);
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
-    if (!writer.isOpen())
-        return refuse(QStringLiteral("无法生成计算书"));
 
     if (!arguments.force) {
         // Created exclusively: a file that appeared meanwhile is not touched.
-        if (!writeDocx(writer.document(), title, target))
+        if (!writeDocx(report, title, target))
             return refuse(QStringLiteral("无法写出 %1：%2").arg(
                 target, QFileInfo::exists(target) ? QStringLiteral("文件已存在") : QStringLiteral("无法创建或写入")));
         return CliSuccess;
     }
-    const std::optional<QByteArray> bytes = docxBytes(writer.document(), title);
+    const std::optional<QByteArray> bytes = docxBytes(report, title);
     if (!bytes)
         return refuse(QStringLiteral("无法生成计算书"));
     if (const QString problem = replaceFileAtomically(*bytes, target); !problem.isEmpty())

@@ -105,7 +105,7 @@ void checkSizing(const SizingFields &f, const QLocale &locale)
         return;
     for (const QString &text : {screen.modulePowerText, screen.batteryCapacityText, screen.hint, screen.betaText})
         FUZZ_CHECK(!showsNonFinite(text), detail + " shows " + fuzz::shown(text));
-    const QString written = documentText(equipmentReport(f, u"2026/12/13"_s, locale).document());
+    const QString written = documentText(equipmentReport(f, u"2026/12/13"_s, locale));
     FUZZ_CHECK(!showsNonFinite(written), detail + " report " + fuzz::shown(written));
 }
 
@@ -133,7 +133,7 @@ void checkLighting(const LightingReportFields &r, const QLocale &locale)
     if (!plainFields(texts + QStringList{r.poleHeight, r.tilt, r.efficacy, r.standardIlluminance,
                                           r.standardPowerDensity, r.roadType, r.surface, r.lampModel}))
         return;
-    const QString written = documentText(lightingReport(r, u"2026/12/13"_s, locale).document());
+    const QString written = documentText(lightingReport(r, u"2026/12/13"_s, locale));
     FUZZ_CHECK(!showsNonFinite(written), detail + " report " + fuzz::shown(written));
 }
 

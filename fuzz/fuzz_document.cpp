@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     switch (what % 5) {
                     case 0: f.bold = bool(what & 8); break;
                     case 1: f.size = float(what); break;
-                    case 2: f.colorIndex = int(what % 20) - 1; break;
+                    case 2: f.colour = Rgb(what) * 0x010101; break;
                     case 3: f.fontName = texts[(what >> 3) % texts.size()]; break;
                     default: f = CharFormat{}; break;
                     }

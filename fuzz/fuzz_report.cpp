@@ -1,4 +1,4 @@
-// The report writer fed arbitrary field text, as a report block takes it:
+// The report blocks fed arbitrary field text, as a report block takes it:
 // - every XML part of the package is well-formed;
 // - the zip the program writes opens and holds exactly those parts;
 // - the text of the written document equals the text given, with the
@@ -10,9 +10,9 @@
 
 #include "core/report/docx/xmlparts.h"
 #include "core/report/docx/zippackage.h"
-#include "core/report/documentwriter.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
+#include "core/report/reportblocks.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -162,30 +162,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     switch (selector % 3) {
     case 0: { // a block per field, with the formats a report uses and the field as a font name
-        DocumentWriter writer;
-        writer.open();
+        Document document;
         QString expected;
         for (qsizetype i = 0; i < f.size(); ++i) {
             if (f[i].isEmpty() && i > 0)
                 continue;
-            writer.appendParagraph(f[i]);
             expected += asInserted(f[i]) + u'\r';
             const int bits = selector >> 2;
-            writer.setFont((bits >> i) & 1 ? std::optional<QString>(f[(i + 1) % f.size()]) : std::nullopt,
-                           float(8 + i), (bits >> i) & 2, int(i) - 1);
-            writer.setAlignment((bits >> i) & 4 ? Alignment::Centre : Alignment::Left);
-            writer.setLineSpacing(float(10 * i), (bits >> i) & 8 ? std::optional(LineRule::Exact) : std::nullopt);
-            writer.advance();
+            const BlockFormat format{
+                (bits >> i) & 1 ? std::optional<QString>(f[(i + 1) % f.size()]) : std::nullopt,
+                float(8 + i),
+                bool((bits >> i) & 2),
+                (bits >> i) & 4 ? Alignment::Centre : Alignment::Left,
+                float(10 * i),
+                (bits >> i) & 8 ? std::optional(LineRule::Exact) : std::nullopt,
+            };
+            writeBlock(document, QStringList{f[i]}, format);
         }
         expected += u'\r'; // the new document's own last paragraph
-        FUZZ_CHECK(modelText(writer.document()) == expected, detail + " model " + fuzz::shown(modelText(writer.document())));
-        checkPackage(writer.document(), f[0], holdable(expected), detail);
+        FUZZ_CHECK(modelText(document) == expected, detail + " model " + fuzz::shown(modelText(document)));
+        checkPackage(document, f[0], holdable(expected), detail);
         break;
     }
     case 1: {
-        const DocumentWriter writer =
+        const Document report =
             equipmentReport(SizingFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]}, f[10], locale);
-        checkPackage(writer.document(), equipmentReportTitle(), holdable(modelText(writer.document())), detail);
+        checkPackage(report, equipmentReportTitle(), holdable(modelText(report)), detail);
         break;
     }
     default: {
@@ -199,8 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fields.efficacy = f[14];
         fields.standardIlluminance = f[15];
         fields.standardPowerDensity = f[16];
-        const DocumentWriter writer = lightingReport(fields, f[10], locale);
-        checkPackage(writer.document(), lightingReportTitle(), holdable(modelText(writer.document())), detail);
+        const Document report = lightingReport(fields, f[10], locale);
+        checkPackage(report, lightingReportTitle(), holdable(modelText(report)), detail);
         break;
     }
     }

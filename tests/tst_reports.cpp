@@ -24,10 +24,10 @@ namespace {
 const QLocale chinese = samples::chinese();
 const QLocale german(QLocale::German, QLocale::Germany);
 
-QStringList paragraphs(const DocumentWriter &report)
+QStringList paragraphs(const Document &report)
 {
     QStringList texts;
-    for (const Paragraph &paragraph : report.document().paragraphs())
+    for (const Paragraph &paragraph : report.paragraphs())
         texts << paragraph.text();
     return texts;
 }
@@ -204,14 +204,14 @@ private slots:
     void lightingChecksByHand_data();
     void lightingChecksByHand();
 
-    void equipmentTiltLine_data();
-    void equipmentTiltLine();
+    void tiltBandEdges_phi41IsThirdBandNotSecond_data();
+    void tiltBandEdges_phi41IsThirdBandNotSecond();
     void equipmentInUserNumberFormat();
     void equipmentShowsNoMessageAndNoPowerLimit();
 
     void lightingFieldConversions_data();
     void lightingFieldConversions();
-    void lightingEndsWithoutShowingAgain();
+    void lightingWorksOutBothResults();
     void equipmentNamesThePickedCity();
 };
 
@@ -350,38 +350,63 @@ void TestReports::lightingChecksByHand()
         QVERIFY(!whole.contains(u"照度标准"_s));
 }
 
-void TestReports::equipmentTiltLine_data()
+// At each edge of the tilt table: the tilt the calculation gives and the
+// band line the report prints. A band bound moved by an ulp (41 read as
+// "φ > 41", so 41° falls in the second band) fails the row at that edge.
+void TestReports::tiltBandEdges_phi41IsThirdBandNotSecond_data()
 {
-    QTest::addColumn<QStringList>("latitude"); // from °, ′, to °, ′
-    QTest::addColumn<QString>("tilt");         // empty: no tilt line
-    QTest::newRow("25: the first band's top") << QStringList{"25", "0", "25", "0"} << u"25.00"_s;
-    QTest::newRow("26: the second band's bottom") << QStringList{"26", "0", "26", "0"} << u"33.50"_s;
-    QTest::newRow("55: the last band replaces the third") << QStringList{"55", "0", "55", "0"} << u"72.50"_s;
-    QTest::newRow("25.5: in no band, line left out") << QStringList{"25", "30", "25", "30"} << QString();
-    QTest::newRow("40.5: in no band, line left out") << QStringList{"40", "30", "40", "30"} << QString();
-    QTest::newRow("below 0: in no band") << QStringList{"-10", "0", "-10", "0"} << QString();
-    QTest::newRow("second bound empty: 30 halves to 15") << QStringList{"30", "00", "", ""} << u"15.00"_s;
+    QTest::addColumn<QStringList>("latitude");    // from °, ′, to °, ′
+    QTest::addColumn<std::optional<double>>("beta"); // [°]; none: no tilt
+    QTest::addColumn<QString>("bandLine");
+    const std::optional<double> none;
+    const QString outside = u"，不在倾角表的 0°～25°、26°～40°、41°～55°、55°以上 任一范围内"_s;
+    QTest::newRow("25: top of the first band, β = φ")
+        << QStringList{"25", "0", "25", "0"} << std::optional(25.0) << u"       0° ≤ φ ≤ 25°，β = φ = 25°"_s;
+    QTest::newRow("25.5: between the first and second bands")
+        << QStringList{"25", "30", "25", "30"} << none << u"       φ = 25.5°"_s + outside;
+    QTest::newRow("26: bottom of the second band, φ + 7.5")
+        << QStringList{"26", "0", "26", "0"} << std::optional(33.5)
+        << u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 26 + 7.5 = 33.5°"_s;
+    QTest::newRow("40: top of the second band")
+        << QStringList{"40", "0", "40", "0"} << std::optional(47.5)
+        << u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 40 + 7.5 = 47.5°"_s;
+    QTest::newRow("40.5: between the second and third bands")
+        << QStringList{"40", "30", "40", "30"} << none << u"       φ = 40.5°"_s + outside;
+    QTest::newRow("41: bottom of the third band, φ + 12.5 (kills a bound phi > 41)")
+        << QStringList{"41", "0", "41", "0"} << std::optional(53.5)
+        << u"       41° ≤ φ ≤ 55°，β = φ + 12.5 = 41 + 12.5 = 53.5°"_s;
+    QTest::newRow("55: the last band replaces the third, φ + 17.5")
+        << QStringList{"55", "0", "55", "0"} << std::optional(72.5)
+        << u"       φ ≥ 55°，β = φ + 17.5 = 55 + 17.5 = 72.5°"_s;
+    QTest::newRow("55.5: inside the last band")
+        << QStringList{"55", "30", "55", "30"} << std::optional(73.0)
+        << u"       φ ≥ 55°，β = φ + 17.5 = 55.5 + 17.5 = 73°"_s;
+    QTest::newRow("-10: below the first band")
+        << QStringList{"-10", "0", "-10", "0"} << none << u"       φ = -10°"_s + outside;
+    QTest::newRow("second bound empty: 30 halves to 15")
+        << QStringList{"30", "00", "", ""} << std::optional(15.0) << u"       0° ≤ φ ≤ 25°，β = φ = 15°"_s;
 }
 
-void TestReports::equipmentTiltLine()
+void TestReports::tiltBandEdges_phi41IsThirdBandNotSecond()
 {
     QFETCH(QStringList, latitude);
-    QFETCH(QString, tilt);
+    QFETCH(std::optional<double>, beta);
+    QFETCH(QString, bandLine);
     SizingFields fields = firstExample();
     fields.latFromDeg = latitude[0];
     fields.latFromMin = latitude[1];
     fields.latToDeg = latitude[2];
     fields.latToMin = latitude[3];
+
+    QCOMPARE(sizeEquipment(fields, SizingMode::Screen, chinese).beta, beta);
     const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
-    const bool written = std::any_of(texts.begin(), texts.end(), [&](const QString &text) {
-        return text.startsWith(tiltLead);
-    });
-    if (tilt.isEmpty()) {
-        QVERIFY(!written);
-        QVERIFY(texts.contains(u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s));
-    } else {
-        QVERIFY(texts.contains(tiltLead + tilt + u"度："_s));
-    }
+    QVERIFY2(texts.contains(bandLine), qPrintable(texts.filter(u"φ"_s).join(u'\n')));
+    // The step heading gives the tilt with two decimals, or says there is none.
+    const QString heading = beta ? tiltLead + QString::number(*beta, 'f', 2) + u"度："_s
+                                 : u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s;
+    QVERIFY2(texts.contains(heading), qPrintable(heading));
+    QCOMPARE(std::count_if(texts.begin(), texts.end(), [](const QString &text) { return text.startsWith(tiltLead); }),
+             beta ? 1 : 0);
 }
 
 void TestReports::equipmentInUserNumberFormat()
@@ -401,9 +426,7 @@ void TestReports::equipmentShowsNoMessageAndNoPowerLimit()
     SizingFields fields = firstExample();
     fields.W = u"400"_s;
     fields.V = u"24"_s;
-    const DocumentWriter report = equipmentReport(fields, u"2024/5/8"_s, chinese);
-    QVERIFY(report.isShown());
-    const QStringList texts = paragraphs(report);
+    const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
     QVERIFY(texts.contains(u"       选取4组24V/244Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:"_s));
 }
 
@@ -463,14 +486,11 @@ void TestReports::lightingFieldConversions()
     QCOMPARE(int(texts.size()), exampleCount - paragraphsLess);
 }
 
-void TestReports::lightingEndsWithoutShowingAgain()
+void TestReports::lightingWorksOutBothResults()
 {
-    // open shows the document; the lighting report has no show at its end,
-    // and still gets shown.
-    const DocumentWriter report = lightingReport(lightingExample(), u"d"_s, chinese);
-    QVERIFY(report.isOpen());
-    QVERIFY(report.isShown());
-    const QStringList texts = paragraphs(report);
+    // 4400 lm × 0.45 × 0.8 × 1 ÷ (25 m × (7 − 1 × (1.2 − 0.5)) m) = 10.0571 lx;
+    // 40 W × 1 ÷ (7 m × 25 m) = 0.2286 W/m².
+    const QStringList texts = paragraphs(lightingReport(lightingExample(), u"d"_s, chinese));
     QVERIFY(texts.contains(u"         Eav = Φ × U × K × N ÷ (S × We)\n"
                            u"             = 4400 × 0.45 × 0.8 × 1 ÷ (25 × 6.3) = 10.0571 lx"_s));
     QVERIFY(texts.contains(u"         LPD = P × N ÷ (W × S) = 40 × 1 ÷ (7 × 25) = 0.2286 W/m²"_s));

@@ -43,6 +43,14 @@ int ArrangementCoefficient(QStringView layoutText)
     return arrangement ? arrangement->N : 0;
 }
 
+LpdSpacing lpdSpacing(double S, QStringView layoutText, LightingMode mode)
+{
+    const Arrangement *arrangement = findArrangement(layoutText);
+    if (mode == LightingMode::Report && arrangement && arrangement->halvesSpacing)
+        return {S * 0.5, true};
+    return {S, false};
+}
+
 std::optional<double> effectiveWidth(double W, double b, double a, int N)
 {
     if (const auto overhang = times(finite(b - a), N)) {
@@ -81,11 +89,8 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     if (!screen)
         outcome.eavRounded = outcome.eav ? RoundCurrency(*outcome.eav) : std::nullopt;
 
-    // LPD = (P × N) / (W × spacing) [W/m²]; the report counts half the
-    // spacing of a staggered layout, the screen the spacing as entered.
-    const Arrangement *arrangement = findArrangement(fields.layout);
-    const bool halved = !screen && arrangement && arrangement->halvesSpacing;
-    const double spacing = halved ? S * 0.5 : S;
+    // LPD = (P × N) / (W × spacing) [W/m²]
+    const double spacing = lpdSpacing(S, fields.layout, mode).value;
     const std::optional<double> lpd = over(times(P, N), times(W, spacing));
     outcome.lpd = lpd ? RoundCurrency(*lpd) : std::nullopt;
 

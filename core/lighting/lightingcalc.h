@@ -41,6 +41,17 @@ struct LightingFields {
 
 enum class LightingMode { Screen, Report };
 
+// The pole spacing the LPD divides by.
+struct LpdSpacing {
+    double value; // [m]
+    bool halved;  // value is S ÷ 2
+};
+
+// The report counts half the spacing S [m] of an arrangement that halves it
+// (the staggered one, by the arrangement table); the screen counts S as
+// entered.
+LpdSpacing lpdSpacing(double S, QStringView layoutText, LightingMode mode);
+
 struct LightingOutcome {
     // We as carried into Eav (the digits of its text form); none when a step
     // of it overflows.

@@ -1,7 +1,7 @@
 #pragma once
 // The three lists of the road and arrangement frames, each item with what it
 // means: the lighting tab fills its lists from these tables, the calculation
-// takes N and the surface factor from them, the report the spacing rule, and
+// takes N, the surface factor and the LPD's spacing rule from them, and
 // the picture of an arrangement stands in the same row as its text.
 
 #include <QString>
@@ -16,7 +16,7 @@ struct Arrangement {
     QStringView text;     // the list item
     int N;                // arrangement coefficient: lamp rows lighting one carriageway width
     const char *picture;  // plan-view diagram in the pictures folder
-    bool halvesSpacing;   // the report counts half the pole spacing in the LPD
+    bool halvesSpacing;   // the report counts half the pole spacing in the LPD (lpdSpacing)
 };
 
 struct RoadSurface {

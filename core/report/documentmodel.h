@@ -21,17 +21,22 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 namespace vantorel {
+
+// A text colour as red, green and blue, 0xRRGGBB.
+using Rgb = std::uint32_t;
+inline constexpr Rgb black = 0x000000;
 
 // An unset member means the document's default for it.
 struct CharFormat {
     std::optional<QString> fontName;
     std::optional<float> size; // points
     std::optional<bool> bold;
-    std::optional<int> colorIndex; // the word processor's colour index: 1 is black
+    std::optional<Rgb> colour;
 
     friend bool operator==(const CharFormat &, const CharFormat &) = default;
 };

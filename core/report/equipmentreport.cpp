@@ -120,6 +120,20 @@ QStringList choiceLines(const Choice &c, double total, std::optional<int> count,
     return lines;
 }
 
+// Vm from the module voltage table, or why the lamp voltage has none.
+QString moduleVoltageLine(double V, double Vm)
+{
+    if (const ModuleVoltageRule *rule = findModuleVoltageRule(V)) {
+        const QString allowance = u" + "_s + figure(rule->allowance);
+        return formulaLine(formulaIndent, u"Vm = V"_s + allowance, figure(rule->V) + allowance, Vm, u"V"_s);
+    }
+    QStringList voltages;
+    for (const ModuleVoltageRule &rule : moduleVoltageRules())
+        voltages << figure(rule.V) + u" V"_s;
+    return fitLine(formulaIndent + u"Vm：光源工作电压 V = "_s + typedValue(V) + u" V"_s, u"，"_s,
+                   u"不是 "_s + voltages.join(u" 或 "_s) + u"，组件工作电压无法确定，按 0 计"_s);
+}
+
 // The mean latitude and the band of the tilt table that gives the tilt.
 QStringList tiltLines(const SizingOutcome &out)
 {
@@ -138,34 +152,30 @@ QStringList tiltLines(const SizingOutcome &out)
     } else {
         lines << failedLine(formulaIndent, formula, u"纬度"_s + outOfRangeText());
     }
-    if (!out.beta) {
-        lines << formulaIndent + u"φ = "_s + figure(phi)
-                + u"°，不在倾角表的 0°～25°、26°～40°、41°～55°、55°以上 任一范围内"_s;
+    if (!out.tiltBand || !out.beta) {
+        QStringList ranges;
+        for (const TiltBand &band : tiltBands())
+            ranges << tiltBandRange(band);
+        lines << formulaIndent + u"φ = "_s + figure(phi) + u"°，不在倾角表的 "_s + ranges.join(u"、"_s)
+                + u" 任一范围内"_s;
         return lines;
     }
+    // What β lies above φ as computed: the band's added degrees, or nothing
+    // where φ is so large that adding them leaves it unchanged.
     const double added = *out.beta - phi;
-    QString band;
-    if (phi >= 55)
-        band = u"φ ≥ 55°"_s;
-    else if (phi >= 41)
-        band = u"41° ≤ φ ≤ 55°"_s;
-    else if (phi >= 26)
-        band = u"26° ≤ φ ≤ 40°"_s;
-    else
-        band = u"0° ≤ φ ≤ 25°"_s;
+    const QString band = formulaIndent + tiltBandText(*out.tiltBand) + u"，"_s;
     if (added == 0) {
-        lines << formulaIndent + band + u"，β = φ = "_s + figure(*out.beta) + u"°"_s;
+        lines << band + u"β = φ = "_s + figure(*out.beta) + u"°"_s;
     } else {
         const QString step = u" + "_s + figure(added);
-        lines << formulaLine(formulaIndent + band + u"，"_s, u"β = φ"_s + step,
-                             term(phi) + step, *out.beta, u"°"_s);
+        lines << formulaLine(band, u"β = φ"_s + step, term(phi) + step, *out.beta, u"°"_s);
     }
     return lines;
 }
 
-// Lines S1 to S16, grouped by step, with the formula and derivation lines a
-// reviewer recomputes: every quantity from the printed values before it, a
-// failed step as 0 in every line after it.
+// The calculation's lines, grouped by step, with the formula and derivation
+// lines a reviewer recomputes: every quantity from the printed values before
+// it, a failed step as 0 in every line after it.
 QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingOutcome &out,
                                        const QLocale &userLocale)
 {
@@ -230,13 +240,7 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     };
 
     ParagraphGroup modules{u"    5、太阳能电池组件功率:"_s};
-    if (in.V == 12)
-        modules << formulaLine(formulaIndent, u"Vm = V + 5.5"_s, u"12 + 5.5"_s, Vm, u"V"_s);
-    else if (in.V == 24)
-        modules << formulaLine(formulaIndent, u"Vm = V + 11"_s, u"24 + 11"_s, Vm, u"V"_s);
-    else
-        modules << fitLine(formulaIndent + u"Vm：光源工作电压 V = "_s + typedValue(in.V) + u" V"_s,
-                           u"，"_s, u"不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s);
+    modules << moduleVoltageLine(in.V, Vm);
     modules << stepLine(u"P = Vm × (I1 + I2)"_s,
                         term(Vm) + u" × ("_s + term(I1) + u" + "_s + term(I2) + u")"_s, out.P,
                         u"Wp"_s, {}, {});
@@ -252,8 +256,8 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     }
     groups << modules;
 
-    // β is set only inside a latitude band; its absence leaves S16 out, and
-    // the line after says why.
+    // β is set only inside a latitude band; without it the heading gives no
+    // tilt, and the line after says why.
     ParagraphGroup tilt;
     if (const std::optional<QString> beta =
             out.beta ? FormatFixed(*out.beta, 2, userLocale) : std::nullopt) {
@@ -274,18 +278,17 @@ QString equipmentReportTitle()
     return u"太阳能路灯系统设备计算书"_s;
 }
 
-DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateText,
-                               const QLocale &locale, const QStringList &siteLines)
+Document equipmentReport(const SizingFields &fields, const QString &dateText,
+                         const QLocale &locale, const QStringList &siteLines)
 {
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
-    DocumentWriter w;
-    writeReportOpening(w, equipmentReportTitle(), dateText, textFormat(21));
-    writeBlock(w, {u"【输入参数】："_s}, headingFormat(22));
-    writeBlock(w, inputLines(out, siteLines), textFormat(21));
-    writeBlock(w, {u"【计算过程】："_s}, headingFormat(22));
-    writeBlock(w, calculationLines(fields, out, locale), textFormat(22, reportFont()));
-    writeSignOff(w);
-    return w;
+    Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21));
+    writeBlock(report, {u"【输入参数】："_s}, headingFormat(22));
+    writeBlock(report, inputLines(out, siteLines), textFormat(21));
+    writeBlock(report, {u"【计算过程】："_s}, headingFormat(22));
+    writeBlock(report, calculationLines(fields, out, locale), textFormat(22, reportFont()));
+    writeSignOff(report);
+    return report;
 }
 
 } // namespace vantorel

@@ -5,7 +5,7 @@
 // quantity unset (written as 0), and the tilt is written with two decimals,
 // its line left out when there is no tilt.
 
-#include "core/report/documentwriter.h"
+#include "core/report/documentmodel.h"
 #include "core/sizing/sizing.h"
 
 #include <QLocale>
@@ -19,7 +19,7 @@ QString equipmentReportTitle();
 // dateText: today in the system's short date form. locale: the user's number
 // format. siteLines: where the site's sun data came from, when it was taken
 // from the city tables; written after the latitude under the input parameters.
-DocumentWriter equipmentReport(const SizingFields &fields, const QString &dateText,
-                               const QLocale &locale, const QStringList &siteLines = {});
+Document equipmentReport(const SizingFields &fields, const QString &dateText,
+                         const QLocale &locale, const QStringList &siteLines = {});
 
 } // namespace vantorel

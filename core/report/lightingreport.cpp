@@ -146,22 +146,20 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
 ParagraphGroup powerDensityLines(const LightingReportFields &fields, const LightingValues &v,
                                  const LightingOutcome &outcome, const QString &remark)
 {
-    const Arrangement *arrangement = findArrangement(fields.calculation.layout);
-    const bool halved = arrangement && arrangement->halvesSpacing;
-    const double spacing = halved ? v.S * 0.5 : v.S;
+    const LpdSpacing spacing = lpdSpacing(v.S, fields.calculation.layout, LightingMode::Report);
     const QString formula = u"LPD = P × N ÷ (W × S)"_s;
     const std::initializer_list<Operand> inputs = {{u"P"_s, v.P}, {u"W"_s, v.W}, {u"S"_s, v.S}};
     ParagraphGroup lines{u"    计算结果:  "_s};
     if (!outcome.lpdFailed && !anyOutOfRange(inputs)) {
         lines << formulaLine(resultIndent, formula,
                              term(v.P) + u" × "_s + QString::number(v.N) + u" ÷ ("_s + term(v.W)
-                                 + u" × "_s + term(v.S) + (halved ? u" ÷ 2"_s : QString())
+                                 + u" × "_s + term(v.S) + (spacing.halved ? u" ÷ 2"_s : QString())
                                  + u")"_s,
                              outcome.lpd->toDouble(), u"W/m²"_s);
         lines << standardLine(remark, fields.standardPowerDensity, u"W/m²"_s);
     } else {
         lines << failedLine(resultIndent, formula,
-                            whyNotComputed(inputs, {{u"W × S"_s, v.W * spacing}}));
+                            whyNotComputed(inputs, {{u"W × S"_s, v.W * spacing.value}}));
     }
     return lines;
 }
@@ -216,17 +214,16 @@ QString lightingReportTitle()
     return u"太阳能路灯照明计算书"_s;
 }
 
-DocumentWriter lightingReport(const LightingReportFields &fields, const QString &dateText,
-                              const QLocale &locale)
+Document lightingReport(const LightingReportFields &fields, const QString &dateText,
+                        const QLocale &locale)
 {
-    DocumentWriter w;
-    writeReportOpening(w, lightingReportTitle(), dateText, textFormat(20));
-    writeBlock(w, {u"【已知条件】："_s}, headingFormat(20));
-    writeBlock(w, knownConditions(fields, locale), textFormat(18));
-    writeBlock(w, {u"【计算过程】："_s}, headingFormat(20));
-    writeBlock(w, calculationLines(fields), textFormat(20));
-    writeSignOff(w);
-    return w;
+    Document report = reportOpening(lightingReportTitle(), dateText, textFormat(20));
+    writeBlock(report, {u"【已知条件】："_s}, headingFormat(20));
+    writeBlock(report, knownConditions(fields, locale), textFormat(18));
+    writeBlock(report, {u"【计算过程】："_s}, headingFormat(20));
+    writeBlock(report, calculationLines(fields), textFormat(20));
+    writeSignOff(report);
+    return report;
 }
 
 } // namespace vantorel

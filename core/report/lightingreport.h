@@ -6,7 +6,7 @@
 // cannot be computed.
 
 #include "core/lighting/lightingcalc.h"
-#include "core/report/documentwriter.h"
+#include "core/report/documentmodel.h"
 
 #include <QLocale>
 #include <QString>
@@ -29,7 +29,7 @@ QString lightingReportTitle();
 
 // dateText: today in the system's short date form. locale: the user's number
 // format, in which the fields written with fixed decimals must read.
-DocumentWriter lightingReport(const LightingReportFields &fields, const QString &dateText,
-                              const QLocale &locale);
+Document lightingReport(const LightingReportFields &fields, const QString &dateText,
+                        const QLocale &locale);
 
 } // namespace vantorel

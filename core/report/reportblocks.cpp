@@ -3,11 +3,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
-namespace {
-
-constexpr int black = 1;
-
-} // namespace
 
 QString reportFont()
 {
@@ -26,74 +21,111 @@ BlockFormat textFormat(float points, std::optional<QString> font)
 
 namespace {
 
-void formatBlock(DocumentWriter &writer, const BlockFormat &format)
+// Where appended text goes: just before the document's last paragraph mark.
+// A block runs from this position before its paragraphs to this position
+// after them.
+qsizetype appendPoint(const Document &document)
 {
+    return document.length() - 1;
+}
+
+void appendParagraph(Document &document, QStringView text)
+{
+    document.insert(appendPoint(document), text);
+    document.insert(appendPoint(document), u"\r");
+}
+
+// Every paragraph from position `from` (which may lie before the block, to
+// keep the last paragraph written with what follows) to the append point
+// stays on the page of the paragraph after it; nothing when no text lies
+// between.
+void keepWithNext(Document &document, qsizetype from)
+{
+    const qsizetype end = appendPoint(document);
+    if (from >= end)
+        return;
+    document.formatParagraphs(from, end, [](ParagraphFormat &format) { format.keepWithNext = true; });
+}
+
+// Formats the block that starts at `start` and ends at the append point.
+void formatBlock(Document &document, qsizetype start, const BlockFormat &format)
+{
+    const qsizetype end = appendPoint(document);
     if (format.keepWithNext)
-        writer.keepWithNext(writer.range().start);
-    writer.setFont(format.font, format.size, format.bold, black);
-    if (format.alignment)
-        writer.setAlignment(*format.alignment);
-    if (format.lineSpacing)
-        writer.setLineSpacing(*format.lineSpacing, format.rule);
-    writer.advance();
+        keepWithNext(document, start);
+    document.formatCharacters(start, end, [&](CharFormat &characters) {
+        if (format.font)
+            characters.fontName = *format.font;
+        characters.size = format.size;
+        characters.bold = format.bold;
+        characters.colour = black;
+    });
+    document.formatParagraphs(start, end, [&](ParagraphFormat &paragraph) {
+        if (format.alignment)
+            paragraph.alignment = *format.alignment;
+        if (format.lineSpacing)
+            paragraph.setLineSpacing(*format.lineSpacing, format.rule);
+    });
 }
 
 } // namespace
 
-void writeBlock(DocumentWriter &writer, const QStringList &paragraphs, const BlockFormat &format)
+void writeBlock(Document &document, const QStringList &paragraphs, const BlockFormat &format)
 {
+    const qsizetype start = appendPoint(document);
     for (const QString &paragraph : paragraphs)
-        writer.appendParagraph(paragraph);
-    formatBlock(writer, format);
+        appendParagraph(document, paragraph);
+    formatBlock(document, start, format);
 }
 
-void writeBlock(DocumentWriter &writer, const QList<ParagraphGroup> &groups,
+void writeBlock(Document &document, const QList<ParagraphGroup> &groups,
                 const BlockFormat &format)
 {
+    const qsizetype start = appendPoint(document);
     for (const ParagraphGroup &group : groups) {
         for (qsizetype i = 0; i < group.size(); ++i) {
-            const qsizetype from = writer.range().end;
-            writer.appendParagraph(group[i]);
+            const qsizetype from = appendPoint(document);
+            appendParagraph(document, group[i]);
             if (i + 1 < group.size())
-                writer.keepWithNext(from);
+                keepWithNext(document, from);
         }
     }
-    formatBlock(writer, format);
+    formatBlock(document, start, format);
 }
 
-void writeSignOff(DocumentWriter &writer)
+void writeSignOff(Document &document)
 {
     // The last line of the calculation stays on the page of the signatures.
-    writer.keepWithNext(writer.range().end - 1);
+    keepWithNext(document, appendPoint(document) - 1);
     const QString line(12, u'_');
     const QString gap(4, u' ');
-    writeBlock(writer,
+    writeBlock(document,
                QList<ParagraphGroup>{{QString(),
                                       u"计算："_s + line + gap + u"校对："_s + line + gap + u"审核："_s + line,
                                       u"日期："_s + line}},
                textFormat(30, reportFont()));
 }
 
-void writeReportOpening(DocumentWriter &writer, const QString &title, const QString &dateText,
-                        const BlockFormat &references)
+Document reportOpening(const QString &title, const QString &dateText,
+                       const BlockFormat &references)
 {
-    writer.open();
-    // On the empty block: the document's first paragraph, and every one split
+    Document document;
+    // Before any text: the document's only paragraph, and so every one split
     // from it later, starts centred.
-    writer.setAlignment(Alignment::Centre);
-    writer.appendParagraph(u"");
-    writer.advance();
+    document.formatParagraphs(0, 0, [](ParagraphFormat &format) { format.alignment = Alignment::Centre; });
+    appendParagraph(document, u"");
 
-    writeBlock(writer, {title, QString()}, {reportFont(), 18, true, std::nullopt, std::nullopt, std::nullopt});
-    writeBlock(writer,
+    writeBlock(document, {title, QString()}, {reportFont(), 18, true, std::nullopt, std::nullopt, std::nullopt});
+    writeBlock(document,
                QStringList{u"工程名:"_s, u"计算者:"_s, u"计算时间:  "_s + dateText, QString(),
                            u"【计算依据】："_s},
                headingFormat(18));
-    writeBlock(writer,
+    writeBlock(document,
                {u"  〖1〗 《城市道路照明设计标准》CJJ 45-2006"_s,
                 u"  〖2〗 《道路照明用LED灯 性能要求》GB/T 24907-2010"_s,
                 u"  〖3〗 《太阳能光伏照明装置总技术规范》GB 24460-2009 "_s, QString()},
                references);
+    return document;
 }
 
 } // namespace vantorel

@@ -1,10 +1,13 @@
 #pragma once
 // What both calculation reports are made of: blocks of paragraphs, each
 // written in one format, and the opening they share (title, project lines
-// with the date, references). A block's text goes in first and its format
-// then covers the whole block, so a report is a list of (lines, format).
+// with the date, references). A block's paragraphs go in at the end of the
+// document first and its format then covers the whole block, marks included,
+// so a report is a list of (lines, format). A paragraph that holds a carriage
+// return alone becomes two; a carriage return with a line feed starts a new
+// line inside the paragraph (core/report/documentmodel.h).
 
-#include "core/report/documentwriter.h"
+#include "core/report/documentmodel.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,7 +16,8 @@
 
 namespace vantorel {
 
-// The look of one block; every report text is bold and black.
+// The look of one block; every report text is bold and black. A block with
+// no paragraphs formats the paragraph the next block goes into.
 struct BlockFormat {
     std::optional<QString> font;         // none: the name in force stays
     float size = 11;                     // points
@@ -35,28 +39,27 @@ BlockFormat headingFormat(float lineSpacing);
 // in force stays.
 BlockFormat textFormat(float points, std::optional<QString> font = std::nullopt);
 
-// Appends `paragraphs`, formats them as one block, and starts the next block
-// after them.
-void writeBlock(DocumentWriter &writer, const QStringList &paragraphs, const BlockFormat &format);
+// Appends `paragraphs` and formats them as one block.
+void writeBlock(Document &document, const QStringList &paragraphs, const BlockFormat &format);
 
 // Lines that belong together, such as a step's heading and its formula
 // lines: none of them ends a page, except the group's last.
 using ParagraphGroup = QStringList;
 
-// Appends the groups one after the other, formats them as one block, and
-// starts the next block after them.
-void writeBlock(DocumentWriter &writer, const QList<ParagraphGroup> &groups,
+// Appends the groups one after the other and formats them as one block.
+void writeBlock(Document &document, const QList<ParagraphGroup> &groups,
                 const BlockFormat &format);
 
 // The lines to sign at the end of a calculation book: 计算, 校对, 审核 and
 // 日期, each with a line to sign on, kept together on one page.
-void writeSignOff(DocumentWriter &writer);
+void writeSignOff(Document &document);
 
-// Opens the document and writes the opening both reports share: a centred
-// empty line, the title in 18 pt 宋体 and an empty line, the project, author
-// and date lines, the references heading, then the three references in
-// `references`, each block followed by an empty line.
-void writeReportOpening(DocumentWriter &writer, const QString &title, const QString &dateText,
-                        const BlockFormat &references);
+// A new document with the opening both reports share: a centred empty line,
+// the title in 18 pt 宋体 and an empty line, the project, author and date
+// lines, the references heading, then the three references in `references`,
+// each block followed by an empty line. Every paragraph written after it
+// starts centred unless its block sets an alignment.
+Document reportOpening(const QString &title, const QString &dateText,
+                       const BlockFormat &references);
 
 } // namespace vantorel

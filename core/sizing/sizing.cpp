@@ -29,16 +29,15 @@ std::optional<double> over(std::optional<double> numerator, double denominator)
     return Divide(*numerator, denominator);
 }
 
-// Vm = V + 5.5 for a 12 V lamp, V + 11 for a 24 V lamp [V]; any other
-// voltage has no module voltage.
+// Vm = V + allowance [V]: 5.5 V above a 12 V lamp, 11 V above a 24 V lamp.
+constexpr std::array<ModuleVoltageRule, 2> moduleVoltageTable = {{{12, 5.5}, {24, 11}}};
+
+// Vm = V + allowance [V]; none for a voltage the table does not hold.
 std::optional<double> moduleVoltage(double V)
 {
-    std::optional<double> Vm;
-    if (V == 12)
-        Vm = V + 5.5;
-    if (V == 24)
-        Vm = V + 11;
-    return Vm;
+    if (const ModuleVoltageRule *rule = findModuleVoltageRule(V))
+        return V + rule->allowance;
+    return std::nullopt;
 }
 
 // Q = W × H ÷ V [Ah/day]
@@ -114,20 +113,18 @@ double lampPowerLimit()
     return limit;
 }
 
-// β from φ [°]; later bands replace earlier ones, so φ = 55 gives 72.5. A
-// latitude below 0 or in the gaps 25..26 and 40..41 has no tilt.
-std::optional<double> panelTilt(double phi)
+// β = φ + added [°] by mean latitude φ [°]: up to 25° the panel tilts at φ,
+// then 7.5°, 12.5° and 17.5° more.
+constexpr std::array<TiltBand, 4> tiltTable = {{
+    {0, 25, 0},
+    {26, 40, 7.5},
+    {41, 55, 12.5},
+    {55, std::nullopt, 17.5},
+}};
+
+QString degrees(double value)
 {
-    std::optional<double> beta;
-    if (phi >= 0 && phi <= 25)
-        beta = phi;
-    if (phi >= 26 && phi <= 40)
-        beta = phi + 7.5;
-    if (phi >= 41 && phi <= 55)
-        beta = phi + 12.5;
-    if (phi >= 55)
-        beta = phi + 17.5;
-    return beta;
+    return QString::number(value) + QStringLiteral("°");
 }
 
 QString hintText(const SizingOutcome &out, const QLocale &locale)
@@ -156,6 +153,49 @@ const QString batteryMessage =
     QStringLiteral("       蓄电池功率超出计算范围！重新选择设计参数：");
 
 } // namespace
+
+std::span<const ModuleVoltageRule> moduleVoltageRules()
+{
+    return moduleVoltageTable;
+}
+
+const ModuleVoltageRule *findModuleVoltageRule(double V)
+{
+    for (const ModuleVoltageRule &rule : moduleVoltageTable) {
+        if (rule.V == V)
+            return &rule;
+    }
+    return nullptr;
+}
+
+std::span<const TiltBand> tiltBands()
+{
+    return tiltTable;
+}
+
+const TiltBand *findTiltBand(double phi)
+{
+    // From the last band: where two bands meet the later one applies.
+    for (auto band = tiltTable.rbegin(); band != tiltTable.rend(); ++band) {
+        if (phi >= band->lowest && (!band->highest || phi <= *band->highest))
+            return &*band;
+    }
+    return nullptr;
+}
+
+QString tiltBandText(const TiltBand &band)
+{
+    if (!band.highest)
+        return QStringLiteral("φ ≥ ") + degrees(band.lowest);
+    return degrees(band.lowest) + QStringLiteral(" ≤ φ ≤ ") + degrees(*band.highest);
+}
+
+QString tiltBandRange(const TiltBand &band)
+{
+    if (!band.highest)
+        return degrees(band.lowest) + QStringLiteral("以上");
+    return degrees(band.lowest) + QStringLiteral("～") + degrees(*band.highest);
+}
 
 std::optional<int> moduleCount(double P)
 {
@@ -265,9 +305,13 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
     in.latToMin = ParseNumber(fields.latToMin);
     if (!settle(out.phi, meanLatitude(in)))
         return fail();
-    out.beta = panelTilt(out.phi.value_or(0));
-    if (out.beta)
+    // β = φ + added [°] from the band φ falls in.
+    const double phi = out.phi.value_or(0);
+    out.tiltBand = findTiltBand(phi);
+    if (out.tiltBand) {
+        out.beta = phi + out.tiltBand->added;
         out.betaText = NumberToText(*out.beta);
+    }
 
     if (shownPower)
         out.modulePowerText = shownPower->text();

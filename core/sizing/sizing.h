@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace vantorel {
 
@@ -34,6 +35,35 @@ enum class SizingMode {
     Report,
 };
 
+// A row of the module voltage table: a lamp working at V [V] charges from
+// modules working at Vm = V + allowance [V]. No other voltage has a Vm.
+struct ModuleVoltageRule {
+    double V;         // [V]
+    double allowance; // [V]
+};
+
+std::span<const ModuleVoltageRule> moduleVoltageRules();
+// The row for a lamp voltage V [V], or none.
+const ModuleVoltageRule *findModuleVoltageRule(double V);
+
+// A band of the panel tilt table: a mean latitude φ from `lowest` to
+// `highest` [°] (with no highest: `lowest` and above) takes the tilt
+// β = φ + added [°]. Where two bands meet the later one applies, so φ = 55
+// gives 72.5; a latitude below 0 or between two bands has no tilt.
+struct TiltBand {
+    double lowest;                 // [°]
+    std::optional<double> highest; // [°]
+    double added;                  // [°]
+};
+
+std::span<const TiltBand> tiltBands();
+// The band φ [°] falls in, or none.
+const TiltBand *findTiltBand(double phi);
+// The band as the report states it: "26° ≤ φ ≤ 40°", "φ ≥ 55°".
+QString tiltBandText(const TiltBand &band);
+// The band's range as the report lists the table: "26°～40°", "55°以上".
+QString tiltBandRange(const TiltBand &band);
+
 // The design fields read as numbers, for whoever writes them out again.
 struct SizingInputs {
     double W = 0, V = 0, H = 0, h = 0, d = 0, T = 0;
@@ -56,6 +86,7 @@ struct SizingOutcome {
     std::optional<std::int16_t> cb;  // capacity per battery group [Ah]
     std::optional<double> phi;       // mean latitude [°]
     std::optional<double> beta;      // panel tilt [°]
+    const TiltBand *tiltBand = nullptr; // the band of the tilt table beta comes from
     QString betaText;                // beta in its general text form; empty when unset
 
     // Screen only: the range warnings, in the order the steps raised them.

@@ -230,7 +230,7 @@ LIGHTING_EXAMPLE = (
             "    计算结果:  ",
             "         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²")
     + SIGN_OFF
-    # The last paragraph keeps what open gave it: centred.
+    # The last paragraph keeps what the opening gave it: centred.
     + block(UNSET, "")
 )
 

@@ -43,9 +43,9 @@ int main(int argc, char *argv[])
     const QDateTime written(QDate(2024, 5, 8), QTime(9, 30, 0));
     QTextStream out(stdout);
     int failures = 0;
-    const auto write = [&](const QString &name, const DocumentWriter &report, const QString &title) {
+    const auto write = [&](const QString &name, const Document &report, const QString &title) {
         // Each case in a folder of its own, as the program keeps it.
-        const KeptReport kept = keepReport(report.document(), title, root + u'/' + name, written);
+        const KeptReport kept = keepReport(report, title, root + u'/' + name, written);
         if (kept.path)
             out << name << '\t' << *kept.path << '\n';
         else

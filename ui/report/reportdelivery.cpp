@@ -31,17 +31,15 @@ QString reportNotOpenedMessage(const QString &filePath)
     return u"计算书已保存，但未能打开。请在文件夹中打开它：\n"_s + QDir::toNativeSeparators(filePath);
 }
 
-std::optional<QString> deliverReport(const DocumentWriter &report, const QString &title,
+std::optional<QString> deliverReport(const Document &report, const QString &title,
                                      Services &services, QWidget *parent)
 {
-    if (!report.isOpen())
-        return std::nullopt;
-    const KeptReport kept = keepReport(report.document(), title, reportFolder(services), services.now());
+    const KeptReport kept = keepReport(report, title, reportFolder(services), services.now());
     if (!kept.path) {
         services.showMessage(parent, reportNotKeptMessage(kept.error));
         return std::nullopt;
     }
-    if (report.isShown() && !services.openDocument(*kept.path))
+    if (!services.openDocument(*kept.path))
         services.showMessage(parent, reportNotOpenedMessage(*kept.path));
     return kept.path;
 }

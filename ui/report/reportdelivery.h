@@ -3,7 +3,7 @@
 // documents folder, in its subfolder "Vantorel", and opened through the
 // services; a report that cannot be kept or opened is said in a box.
 
-#include "core/report/documentwriter.h"
+#include "core/report/documentmodel.h"
 
 #include <QString>
 
@@ -24,10 +24,10 @@ QString reportDate(const Services &services, const QLocale &locale);
 QString reportFolder(const Services &services);
 
 // Keeps the report as "<title> <yyyy-MM-dd HHmmss>.docx" in reportFolder()
-// (created if missing, never overwriting) and, if the report was shown, opens
-// it. If it cannot be kept, a box says so and why; if it cannot be opened, a
-// box gives its full path. Returns the file kept.
-std::optional<QString> deliverReport(const DocumentWriter &report, const QString &title,
+// (created if missing, never overwriting) and opens it. If it cannot be kept,
+// a box says so and why; if it cannot be opened, a box gives its full path.
+// Returns the file kept.
+std::optional<QString> deliverReport(const Document &report, const QString &title,
                                      Services &services, QWidget *parent);
 
 // The boxes' texts.

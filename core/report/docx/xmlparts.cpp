@@ -28,17 +28,10 @@ QString programName()
 const QString defaultFont = QStringLiteral("宋体");
 constexpr int defaultHalfPoints = 21;
 
-// The word processor's colour index 0 to 16 (0 is automatic).
-QString colourOfIndex(int index)
+// w:color's six hex digits, RRGGBB.
+QString colourText(Rgb colour)
 {
-    static const char *const colours[] = {
-        "auto",   "000000", "0000FF", "00FFFF", "00FF00", "FF00FF",
-        "FF0000", "FFFF00", "FFFFFF", "000080", "008080", "008000",
-        "800080", "800000", "808000", "808080", "C0C0C0",
-    };
-    if (index < 0 || index >= int(std::size(colours)))
-        return QStringLiteral("auto");
-    return QString::fromLatin1(colours[index]);
+    return QStringLiteral("%1").arg(colour & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
 }
 
 // XML 1.0 holds tab, line feed, carriage return and the characters from
@@ -111,8 +104,8 @@ void writeCharFormat(QXmlStreamWriter &xml, const CharFormat &format)
         writeValue(xml, QStringLiteral("b"), value);
         writeValue(xml, QStringLiteral("bCs"), value);
     }
-    if (format.colorIndex)
-        writeValue(xml, QStringLiteral("color"), colourOfIndex(*format.colorIndex));
+    if (format.colour)
+        writeValue(xml, QStringLiteral("color"), colourText(*format.colour));
     if (format.size) {
         // w:sz counts half-points.
         const QString halfPoints = QString::number(std::lround(double(*format.size) * 2));

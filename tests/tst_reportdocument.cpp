@@ -1,8 +1,9 @@
-// The report writer's document model, its .docx form and the written file.
+// The report document: its model, the blocks the reports build it from, its
+// .docx form and the written file.
 
-#include "core/report/documentwriter.h"
 #include "core/report/docx/docxfile.h"
 #include "core/report/docx/zippackage.h"
+#include "core/report/reportblocks.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,13 @@ CharFormat formatAt(const Paragraph &paragraph, qsizetype offset)
 
 CharFormat font(std::optional<QString> name, float size)
 {
-    return CharFormat{std::move(name), size, true, 1};
+    return CharFormat{std::move(name), size, true, black};
+}
+
+// Bold report text in `size` points, left, with no line spacing of its own.
+BlockFormat plain(std::optional<QString> name, float size)
+{
+    return {std::move(name), size, true, Alignment::Left, std::nullopt, std::nullopt};
 }
 
 QStringList texts(const Document &document)
@@ -58,21 +65,20 @@ QString partText(const QList<DocxPart> &parts, const QString &name)
 
 } // namespace
 
-class TestDocumentWriter : public QObject
+class TestReportDocument : public QObject
 {
     Q_OBJECT
 
 private slots:
     void formatAfterTextCoversTheBlock();
     void emptyBlockFormatCarriesIntoNextBlock();
-    void alignmentAfterOpenCarries();
+    void openingCentresWhatNoBlockAligns();
     void paragraphMarkCarriesFormatOfSplitParagraph();
     void lineBreaksStayInsideTheParagraph_data();
     void lineBreaksStayInsideTheParagraph();
     void fontWithoutNameKeepsNameInForce();
     void lineSpacingWithoutRule_data();
     void lineSpacingWithoutRule();
-    void nothingHappensBeforeOpen();
 
     void docxHoldsTextAndFormat();
     void docxKeepsUserTextIntactAndValid();
@@ -80,33 +86,26 @@ private slots:
     void docxPackageIsComplete();
 
     void docxPackageSettingsPagesAndModes();
-    void headingKeptWithNext();
+    void headingsAndGroupsKeptWithNext();
 
     void reportKeptInFolder_data();
     void reportKeptInFolder();
     void reportFileNeverOverwrites();
 };
 
-void TestDocumentWriter::formatAfterTextCoversTheBlock()
+void TestReportDocument::formatAfterTextCoversTheBlock()
 {
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(u"first");
-    writer.advance();
-    writer.appendParagraph(u"one");
-    writer.appendParagraph(u"two");
-    writer.setFont(songti, 13, true, 1);
-    writer.setAlignment(Alignment::Left);
-    writer.setLineSpacing(22, LineRule::Exact);
-    writer.advance();
+    Document document;
+    document.insert(0, u"first\r");
+    writeBlock(document, QStringList{u"one"_s, u"two"_s}, textFormat(22, songti));
 
-    const QList<Paragraph> &paragraphs = writer.document().paragraphs();
-    QCOMPARE(texts(writer.document()), (QStringList{"first", "one", "two", ""}));
+    const QList<Paragraph> &paragraphs = document.paragraphs();
+    QCOMPARE(texts(document), (QStringList{"first", "one", "two", ""}));
     // The block's text and its two paragraph marks, nothing before or after.
     for (int i : {1, 2}) {
         QCOMPARE(paragraphs[i].runs.size(), 1);
-        QCOMPARE(paragraphs[i].runs[0].format, font(songti, 13));
-        QCOMPARE(paragraphs[i].markFormat, font(songti, 13));
+        QCOMPARE(paragraphs[i].runs[0].format, font(songti, 11));
+        QCOMPARE(paragraphs[i].markFormat, font(songti, 11));
         QCOMPARE(paragraphs[i].format.alignment, Alignment::Left);
         QCOMPARE(paragraphs[i].format.lineRule, LineRule::Exact);
         QCOMPARE(paragraphs[i].format.lineSpacing, 22.0f);
@@ -117,56 +116,46 @@ void TestDocumentWriter::formatAfterTextCoversTheBlock()
     QCOMPARE(paragraphs[3].format, ParagraphFormat{});
 }
 
-void TestDocumentWriter::emptyBlockFormatCarriesIntoNextBlock()
+void TestReportDocument::emptyBlockFormatCarriesIntoNextBlock()
 {
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(u"heading");
-    writer.setFont(songti, 13, true, 1);
-    writer.advance();
-    // Nothing appended: the steps act on the paragraph at the insertion point.
-    writer.setFont(std::nullopt, 11, true, 1);
-    writer.setAlignment(Alignment::Left);
-    writer.setLineSpacing(21, LineRule::Exact);
-    writer.advance();
-    writer.appendParagraph(u"next");
-    writer.setLineSpacing(22); // the only thing the next block sets itself
+    Document document;
+    writeBlock(document, QStringList{u"heading"_s}, {songti, 13, true, std::nullopt, std::nullopt, std::nullopt});
+    // No paragraphs: the format acts on the paragraph the next block goes into.
+    writeBlock(document, QStringList{}, textFormat(21));
+    // Sets no alignment and a bare spacing, which keeps the exact rule.
+    writeBlock(document, QStringList{u"next"_s}, {std::nullopt, 11, true, std::nullopt, 22, std::nullopt});
 
-    const Paragraph &next = writer.document().paragraphs()[1];
+    const Paragraph &next = document.paragraphs()[1];
     QCOMPARE(next.text(), QStringLiteral("next"));
     QCOMPARE(next.runs[0].format, font(std::nullopt, 11));
     QCOMPARE(next.format.alignment, Alignment::Left);
     QCOMPARE(next.format.lineRule, LineRule::Exact);
     QCOMPARE(next.format.lineSpacing, 22.0f);
     // The heading before it is untouched.
-    QCOMPARE(writer.document().paragraphs()[0].format, ParagraphFormat{});
+    QCOMPARE(document.paragraphs()[0].format, ParagraphFormat{});
 }
 
-void TestDocumentWriter::alignmentAfterOpenCarries()
+void TestReportDocument::openingCentresWhatNoBlockAligns()
 {
-    DocumentWriter writer;
-    writer.open();
-    writer.setAlignment(Alignment::Centre);
-    writer.appendParagraph(u"");
-    writer.advance();
-    writer.appendParagraph(u"title");
-    writer.appendParagraph(u"");
-    writer.setFont(songti, 18, true, 1);
-    writer.advance();
-    writer.appendParagraph(u"body");
-    writer.setAlignment(Alignment::Left);
-    writer.advance();
+    Document document = reportOpening(u"title"_s, u"2024/5/8"_s, textFormat(21));
+    writeBlock(document, QStringList{u"body"_s}, textFormat(21));
 
-    const QList<Paragraph> &paragraphs = writer.document().paragraphs();
-    QCOMPARE(texts(writer.document()), (QStringList{"", "title", "", "body", ""}));
+    const QList<Paragraph> &paragraphs = document.paragraphs();
+    const QStringList written = texts(document);
+    QCOMPARE(written.mid(0, 6), (QStringList{"", "title", "", "工程名:", "计算者:", "计算时间:  2024/5/8"}));
+    QCOMPARE(written.mid(written.size() - 2), (QStringList{"body", ""}));
+    // The empty first line and the title block set no alignment of their own.
     for (int i : {0, 1, 2})
         QCOMPARE(paragraphs[i].format.alignment, Alignment::Centre);
-    QCOMPARE(paragraphs[3].format.alignment, Alignment::Left);
-    // The paragraph text goes into next keeps the alignment of open.
-    QCOMPARE(paragraphs[4].format.alignment, Alignment::Centre);
+    QCOMPARE(paragraphs[0].markFormat, CharFormat{});
+    QCOMPARE(paragraphs[1].runs[0].format, font(songti, 18));
+    for (int i = 3; i < paragraphs.size() - 1; ++i)
+        QCOMPARE(paragraphs[i].format.alignment, Alignment::Left);
+    // The paragraph text goes into next keeps the alignment the opening gave it.
+    QCOMPARE(paragraphs.last().format.alignment, Alignment::Centre);
 }
 
-void TestDocumentWriter::paragraphMarkCarriesFormatOfSplitParagraph()
+void TestReportDocument::paragraphMarkCarriesFormatOfSplitParagraph()
 {
     Document document;
     document.formatParagraphs(0, 0, [](ParagraphFormat &format) {
@@ -185,7 +174,7 @@ void TestDocumentWriter::paragraphMarkCarriesFormatOfSplitParagraph()
     QCOMPARE(document.paragraphs()[0].runs[0].format.size, 18.0f);
 }
 
-void TestDocumentWriter::lineBreaksStayInsideTheParagraph_data()
+void TestReportDocument::lineBreaksStayInsideTheParagraph_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("paragraphs");
@@ -199,29 +188,23 @@ void TestDocumentWriter::lineBreaksStayInsideTheParagraph_data()
         << QString() << QStringList{"", ""};
 }
 
-void TestDocumentWriter::lineBreaksStayInsideTheParagraph()
+void TestReportDocument::lineBreaksStayInsideTheParagraph()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, paragraphs);
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(text);
-    QCOMPARE(texts(writer.document()), paragraphs);
-    QCOMPARE(writer.range().end, writer.document().length() - 1);
+    Document document;
+    writeBlock(document, QStringList{text}, textFormat(21));
+    QCOMPARE(texts(document), paragraphs);
 }
 
-void TestDocumentWriter::fontWithoutNameKeepsNameInForce()
+void TestReportDocument::fontWithoutNameKeepsNameInForce()
 {
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(u"ab");
-    writer.setFont(songti, 13, true, 1);
-    writer.advance();
-    writer.appendParagraph(u"cd");
-    writer.setFont(std::nullopt, 11, true, 1);
+    Document blocks;
+    writeBlock(blocks, QStringList{u"ab"_s}, plain(songti, 13));
+    writeBlock(blocks, QStringList{u"cd"_s}, plain(std::nullopt, 11));
 
-    const Paragraph &first = writer.document().paragraphs()[0];
-    const Paragraph &second = writer.document().paragraphs()[1];
+    const Paragraph &first = blocks.paragraphs()[0];
+    const Paragraph &second = blocks.paragraphs()[1];
     QCOMPARE(formatAt(first, 1), font(songti, 13));
     // "cd" went in at the start of the last paragraph, whose mark has no font
     // set; the nameless step leaves it so.
@@ -237,7 +220,7 @@ void TestDocumentWriter::fontWithoutNameKeepsNameInForce()
     QCOMPARE(document.paragraphs()[0].markFormat, (CharFormat{{}, 11.0f, {}, {}}));
 }
 
-void TestDocumentWriter::lineSpacingWithoutRule_data()
+void TestReportDocument::lineSpacingWithoutRule_data()
 {
     QTest::addColumn<std::optional<float>>("exactBefore");
     QTest::addColumn<LineRule>("rule");
@@ -245,51 +228,26 @@ void TestDocumentWriter::lineSpacingWithoutRule_data()
     QTest::newRow("exact before: stays exact") << std::optional<float>(21) << LineRule::Exact;
 }
 
-void TestDocumentWriter::lineSpacingWithoutRule()
+void TestReportDocument::lineSpacingWithoutRule()
 {
     QFETCH(std::optional<float>, exactBefore);
     QFETCH(LineRule, rule);
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(u"x");
+    ParagraphFormat format;
     if (exactBefore)
-        writer.setLineSpacing(*exactBefore, LineRule::Exact);
-    writer.setLineSpacing(18);
-    const ParagraphFormat &format = writer.document().paragraphs()[0].format;
+        format.setLineSpacing(*exactBefore, LineRule::Exact);
+    format.setLineSpacing(18, std::nullopt);
     QCOMPARE(format.lineRule, rule);
     QCOMPARE(format.lineSpacing, 18.0f);
 }
 
-void TestDocumentWriter::nothingHappensBeforeOpen()
+void TestReportDocument::docxHoldsTextAndFormat()
 {
-    DocumentWriter writer;
-    writer.show();
-    writer.setAlignment(Alignment::Centre);
-    writer.appendParagraph(u"lost");
-    writer.setFont(songti, 18, true, 1);
-    writer.setLineSpacing(18);
-    writer.advance();
-    QVERIFY(!writer.isOpen());
-    QVERIFY(!writer.isShown());
-    QCOMPARE(texts(writer.document()), QStringList{""});
-    QCOMPARE(writer.document().paragraphs()[0].format, ParagraphFormat{});
-}
+    Document document;
+    writeBlock(document, QStringList{u"  〖1〗 标准"_s, u"行一\r\n行二\t后"_s},
+               {songti, 10.5f, true, Alignment::Centre, 21, LineRule::Exact});
+    writeBlock(document, QStringList{u"多倍"_s}, {std::nullopt, 11, true, Alignment::Left, 18, std::nullopt});
 
-void TestDocumentWriter::docxHoldsTextAndFormat()
-{
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(u"  〖1〗 标准");
-    writer.appendParagraph(u"行一\r\n行二\t后");
-    writer.setFont(songti, 10.5f, true, 1);
-    writer.setAlignment(Alignment::Centre);
-    writer.setLineSpacing(21, LineRule::Exact);
-    writer.advance();
-    writer.appendParagraph(u"多倍");
-    writer.setAlignment(Alignment::Left);
-    writer.setLineSpacing(18);
-
-    const QString xml = partText(docxParts(writer.document(), "t"), "word/document.xml");
+    const QString xml = partText(docxParts(document, "t"), "word/document.xml");
     QXmlStreamReader reader(xml);
     QStringList paragraphs;
     QStringList seen;
@@ -330,14 +288,13 @@ void TestDocumentWriter::docxHoldsTextAndFormat()
     QVERIFY(seen.contains("spacing 360 auto"));
 }
 
-void TestDocumentWriter::docxKeepsUserTextIntactAndValid()
+void TestReportDocument::docxKeepsUserTextIntactAndValid()
 {
     const QString typed = QStringLiteral("快速路<主干路> & \"次干路\" 'x'\x01\x1f\x0b末");
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(QStringLiteral("      　道路类型: ") + typed);
+    Document document;
+    writeBlock(document, QStringList{QStringLiteral("      　道路类型: ") + typed}, textFormat(18));
 
-    const QString xml = partText(docxParts(writer.document(), typed), "word/document.xml");
+    const QString xml = partText(docxParts(document, typed), "word/document.xml");
     QXmlStreamReader reader(xml);
     QString text;
     while (!reader.atEnd()) {
@@ -350,24 +307,23 @@ void TestDocumentWriter::docxKeepsUserTextIntactAndValid()
     QCOMPARE(text, QStringLiteral("      　道路类型: 快速路<主干路> & \"次干路\" 'x'末"));
     QVERIFY(xml.contains("快速路&lt;主干路&gt; &amp;"));
 
-    const QString core = partText(docxParts(writer.document(), typed), "docProps/core.xml");
+    const QString core = partText(docxParts(document, typed), "docProps/core.xml");
     QXmlStreamReader coreReader(core);
     while (!coreReader.atEnd())
         coreReader.readNext();
     QVERIFY2(!coreReader.hasError(), qPrintable(coreReader.errorString()));
 }
 
-void TestDocumentWriter::docxKeepsCharactersBeyondTheBasicPlane()
+void TestReportDocument::docxKeepsCharactersBeyondTheBasicPlane()
 {
     // U+20000 and U+1F4A1 are each a surrogate pair; both halves go in, in
     // the text and in the title.
     const QString typed = QString::fromUcs4(U"路\U00020000灯\U0001F4A1");
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(typed);
-    QCOMPARE(writer.document().paragraphs().first().text(), typed);
+    Document document;
+    writeBlock(document, QStringList{typed}, textFormat(18));
+    QCOMPARE(document.paragraphs().first().text(), typed);
 
-    const QList<DocxPart> parts = docxParts(writer.document(), typed);
+    const QList<DocxPart> parts = docxParts(document, typed);
     QXmlStreamReader reader(partText(parts, "word/document.xml"));
     QString text;
     while (!reader.atEnd()) {
@@ -379,7 +335,7 @@ void TestDocumentWriter::docxKeepsCharactersBeyondTheBasicPlane()
     QVERIFY(partText(parts, "docProps/core.xml").contains(typed));
 }
 
-void TestDocumentWriter::docxPackageIsComplete()
+void TestReportDocument::docxPackageIsComplete()
 {
     const QList<DocxPart> parts = docxParts(Document(), "t");
     QStringList names;
@@ -404,7 +360,7 @@ void TestDocumentWriter::docxPackageIsComplete()
     QVERIFY(bytes->startsWith("PK\x03\x04"));
 }
 
-void TestDocumentWriter::docxPackageSettingsPagesAndModes()
+void TestReportDocument::docxPackageSettingsPagesAndModes()
 {
     const QDateTime written(QDate(2024, 5, 8), QTime(9, 30, 0), QTimeZone::utc());
     const QList<DocxPart> parts = docxParts(Document(), u"太阳能路灯照明计算书"_s, written);
@@ -456,23 +412,27 @@ void TestDocumentWriter::docxPackageSettingsPagesAndModes()
     zip_error_fini(&error);
 }
 
-void TestDocumentWriter::headingKeptWithNext()
+void TestReportDocument::headingsAndGroupsKeptWithNext()
 {
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(u"【计算过程】：");
-    writer.keepWithNext(0);
-    writer.advance();
-    writer.appendParagraph(u"    1、负载日耗电量:");
-    const QList<Paragraph> &paragraphs = writer.document().paragraphs();
-    QCOMPARE(paragraphs.size(), 3);
-    QVERIFY(paragraphs[0].format.keepWithNext);
-    QVERIFY(!paragraphs[1].format.keepWithNext);
-    QVERIFY(partText(docxParts(writer.document(), u"t"_s), "word/document.xml")
+    Document document;
+    writeBlock(document, QStringList{u"【计算过程】："_s}, headingFormat(22));
+    writeBlock(document, QList<ParagraphGroup>{{u"1、"_s, u"Q = 1"_s, u"式中"_s}, {u"2、"_s, u"I1 = 2"_s}},
+               textFormat(22));
+    writeSignOff(document);
+
+    // A heading and every line of a group but its last stay with the next;
+    // the last line before the signatures stays with them.
+    QList<bool> kept;
+    for (const Paragraph &paragraph : document.paragraphs())
+        kept << paragraph.format.keepWithNext;
+    QCOMPARE(texts(document).mid(0, 7), (QStringList{"【计算过程】：", "1、", "Q = 1", "式中", "2、", "I1 = 2", ""}));
+    QCOMPARE(kept.mid(0, 7), (QList<bool>{true, true, true, false, true, true, true}));
+    QCOMPARE(kept.mid(7), (QList<bool>{true, false, false}));
+    QVERIFY(partText(docxParts(document, u"t"_s), "word/document.xml")
                 .contains(u"<w:pPr><w:keepNext/>"_s));
 }
 
-void TestDocumentWriter::reportKeptInFolder_data()
+void TestReportDocument::reportKeptInFolder_data()
 {
     QTest::addColumn<QString>("folder");     // under a temporary folder; "/" starts an absolute one
     QTest::addColumn<int>("presses");        // in the same second
@@ -492,7 +452,7 @@ void TestDocumentWriter::reportKeptInFolder_data()
     QTest::newRow("no folder at all") << QString() << 1 << QStringList() << u"找不到用户的文档文件夹"_s;
 }
 
-void TestDocumentWriter::reportKeptInFolder()
+void TestReportDocument::reportKeptInFolder()
 {
     QFETCH(QString, folder);
     QFETCH(int, presses);
@@ -506,12 +466,11 @@ void TestDocumentWriter::reportKeptInFolder()
     }
     const QString target = folder.isEmpty() || folder == u"relative" ? folder : root.filePath(folder);
     const QDateTime written(QDate(2024, 5, 8), QTime(9, 30, 0));
-    DocumentWriter writer;
-    writer.open();
-    writer.appendParagraph(u"太阳能路灯照明计算书");
+    Document document;
+    writeBlock(document, QStringList{u"太阳能路灯照明计算书"_s}, textFormat(18));
     QStringList kept;
     for (int i = 0; i < presses; ++i) {
-        const KeptReport report = keepReport(writer.document(), u"太阳能路灯照明计算书"_s, target, written);
+        const KeptReport report = keepReport(document, u"太阳能路灯照明计算书"_s, target, written);
         if (report.path) {
             QVERIFY(report.error.isEmpty());
             QCOMPARE(QFileInfo(*report.path).absolutePath(), QFileInfo(target).absoluteFilePath());
@@ -525,7 +484,7 @@ void TestDocumentWriter::reportKeptInFolder()
     QVERIFY(!QFileInfo::exists(u"relative"_s));
 }
 
-void TestDocumentWriter::reportFileNeverOverwrites()
+void TestReportDocument::reportFileNeverOverwrites()
 {
     QTemporaryDir root;
     const QString path = root.filePath("太阳能路灯系统设备计算书.docx");
@@ -540,5 +499,5 @@ void TestDocumentWriter::reportFileNeverOverwrites()
     QCOMPARE(existing.readAll(), QByteArray("the user's own"));
 }
 
-QTEST_GUILESS_MAIN(TestDocumentWriter)
-#include "tst_documentwriter.moc"
+QTEST_GUILESS_MAIN(TestReportDocument)
+#include "tst_reportdocument.moc"
