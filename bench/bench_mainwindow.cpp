@@ -2,7 +2,7 @@
 // once offscreen, as start-up does after the splash.
 #include "ui/app/assetpaths.h"
 #include "ui/app/fonts.h"
-#include "ui/app/form2.h"
+#include "ui/app/mainwindow.h"
 #include "ui/app/services.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ vantorel::DesktopServices services;
 void BM_MainWindowBuild(benchmark::State &state)
 {
     for (auto _ : state) {
-        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
+        vantorel::MainWindow form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
         benchmark::DoNotOptimize(&form);
     }
 }
@@ -29,7 +29,7 @@ BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
 void BM_MainWindowBuildAndPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        vantorel::Form2 form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
+        vantorel::MainWindow form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
         form.show();
         const QPixmap painted = form.grab();
         benchmark::DoNotOptimize(painted.cacheKey());

@@ -1,5 +1,5 @@
 #include "cli/commandline.h"
-#include "core/app/product.h"
+#include "core/about/product.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

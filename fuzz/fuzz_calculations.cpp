@@ -9,7 +9,7 @@
 // fields separated by 0x1F.
 #include "fuzzsupport.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"

@@ -13,7 +13,7 @@
 // eight bytes also stand for a double bit for bit.
 #include "fuzzsupport.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 // The about text: reading the delivered file line by line, decoding it, and
 // the formatting the about tab applies to it.
-#include "core/app/abouttext.h"
+#include "core/about/abouttext.h"
 #include "mainwindowfixture.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // The shared number conversions, one table per conversion.
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 
 #include <QTest>
 
@@ -344,7 +344,7 @@ void TestConversions::divide()
     QFETCH(double, numerator);
     QFETCH(double, denominator);
     QFETCH(bool, ok);
-    const std::optional<double> quotient = Divide(numerator, denominator);
+    const std::optional<double> quotient = vantorel::divide(numerator, denominator);
     QCOMPARE(quotient.has_value(), ok);
     if (ok)
         QCOMPARE(*quotient, numerator / denominator);

@@ -10,7 +10,7 @@
 #include "core/design/recoveryfile.h"
 #include "mainwindowfixture.h"
 #include "ui/app/controls.h"
-#include "ui/app/form2.h"
+#include "ui/app/mainwindow.h"
 #include "ui/app/palette.h"
 #include "ui/design/designsession.h"
 

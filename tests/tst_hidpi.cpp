@@ -15,7 +15,7 @@
 #include <QTest>
 
 #include "ui/app/fonts.h"
-#include "ui/app/form1.h"
+#include "ui/app/splashscreen.h"
 #include "ui/app/picture.h"
 
 #include <memory>
@@ -175,7 +175,7 @@ void TestHiDpi::everyWindow()
 void TestHiDpi::splash()
 {
     // Checked well before its timer closes (and deletes) it.
-    const std::unique_ptr<vantorel::Form1> splash = std::make_unique<vantorel::Form1>([] {});
+    const std::unique_ptr<vantorel::SplashScreen> splash = std::make_unique<vantorel::SplashScreen>([] {});
     splash->show();
     QVERIFY(QTest::qWaitForWindowExposed(splash.get()));
     QCOMPARE(splash->size(), QSize(700, 379));

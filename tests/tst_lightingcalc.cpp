@@ -60,7 +60,7 @@ void TestLightingCalc::arrangementCoefficient()
 {
     QFETCH(QString, layout);
     QFETCH(int, N);
-    QCOMPARE(vantorel::ArrangementCoefficient(layout), N);
+    QCOMPARE(vantorel::arrangementCoefficient(layout), N);
 }
 
 void TestLightingCalc::workedExample_data()

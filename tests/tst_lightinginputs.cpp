@@ -4,8 +4,8 @@
 // power-density window.
 
 #include "mainwindowfixture.h"
-#include "ui/lighting/form11.h"
-#include "ui/lighting/form12.h"
+#include "ui/lighting/powerdensitywindow.h"
+#include "ui/lighting/illuminancewindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -93,7 +93,7 @@ void TestLightingInputs::roadTypeShowsIlluminanceStandard()
     Fixture f;
     QVERIFY(!f.form12());
     f.pick("Combo4", roadType);
-    vantorel::Form12 *window = f.form12();
+    vantorel::IlluminanceStandardWindow *window = f.form12();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(f.text("Text28")->text(), QString());
@@ -104,7 +104,7 @@ void TestLightingInputs::roadTypeShowsIlluminanceStandard()
     f.pick("Combo4", roadType);
     QCOMPARE(f.form12(), window);
     QCOMPARE(window->grid()->item(1, 1)->background().color(), QColor(255, 0, 0));
-    QCOMPARE(f.form->findChildren<vantorel::Form12 *>().size(), 1);
+    QCOMPARE(f.form->findChildren<vantorel::IlluminanceStandardWindow *>().size(), 1);
 }
 
 void TestLightingInputs::typedRoadTypeShowsNothing()
@@ -290,7 +290,7 @@ void TestLightingInputs::powerDensityButtonShowsStandards()
     Fixture f;
     QCOMPARE(f.button("Command10")->text(), u"─→"_s);
     f.button("Command10")->click();
-    vantorel::Form11 *window = f.form11();
+    vantorel::PowerDensityStandardWindow *window = f.form11();
     QVERIFY(window);
     QVERIFY(window->isVisible());
     clickCell(window->grid(), 1, 2);

@@ -108,12 +108,12 @@ void TestLists::arrangements()
     QFETCH(int, N);
     QFETCH(QString, picture);
     QFETCH(bool, halvesSpacing);
-    QCOMPARE(Arrangements().size(), std::size_t(4));
-    QCOMPARE(itemTexts(Arrangements()).indexOf(text), position - 1);
+    QCOMPARE(vantorel::arrangements().size(), std::size_t(4));
+    QCOMPARE(itemTexts(vantorel::arrangements()).indexOf(text), position - 1);
     const Arrangement *row = findArrangement(text);
     QVERIFY(row);
     QCOMPARE(row->N, N);
-    QCOMPARE(ArrangementCoefficient(text), N);
+    QCOMPARE(arrangementCoefficient(text), N);
     QCOMPARE(QString::fromLatin1(row->picture), picture);
     QCOMPARE(row->halvesSpacing, halvesSpacing);
 }
@@ -132,8 +132,8 @@ void TestLists::surfaces()
     QFETCH(int, position);
     QFETCH(QString, text);
     QFETCH(double, factor);
-    QCOMPARE(RoadSurfaces().size(), std::size_t(2));
-    QCOMPARE(itemTexts(RoadSurfaces()).indexOf(text), position - 1);
+    QCOMPARE(roadSurfaces().size(), std::size_t(2));
+    QCOMPARE(itemTexts(roadSurfaces()).indexOf(text), position - 1);
     const RoadSurface *row = findRoadSurface(text);
     QVERIFY(row);
     QCOMPARE(row->factor, factor);
@@ -142,7 +142,7 @@ void TestLists::surfaces()
 void TestLists::roadTypes()
 {
     // "支  路" holds two blanks, as in the standard tables.
-    QCOMPARE(itemTexts(RoadTypes()), (QStringList{u"快速路、主干路"_s, u"次干路"_s, u"支  路"_s}));
+    QCOMPARE(itemTexts(vantorel::roadTypes()), (QStringList{u"快速路、主干路"_s, u"次干路"_s, u"支  路"_s}));
 }
 
 void TestLists::textsMatchExactly_data()

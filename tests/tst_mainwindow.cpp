@@ -72,7 +72,7 @@ private:
     }
 
     std::unique_ptr<MainWindowFixture> fixture;
-    Form2 *window = nullptr;
+    MainWindow *window = nullptr;
 };
 
 void TestMainWindow::init()

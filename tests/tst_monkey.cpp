@@ -10,7 +10,7 @@
 // and VANTOREL_MONKEY_LOG=1 to list every action.
 
 #include "recordingservices.h"
-#include "ui/app/form2.h"
+#include "ui/app/mainwindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -349,7 +349,7 @@ void TestMonkey::run()
     const bool log = qEnvironmentVariableIsSet("VANTOREL_MONKEY_LOG");
     RecordingServices services;
     {
-        auto form = std::make_unique<vantorel::Form2>(QLocale(QLocale::Chinese, QLocale::China),
+        auto form = std::make_unique<vantorel::MainWindow>(QLocale(QLocale::Chinese, QLocale::China),
                                                       services.folder.filePath(u"no-about.txt"_s), services);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -4,7 +4,7 @@
 // a wheel turn over a list or the spin without the focus changes nothing,
 // with the focus it is a pick.
 
-#include "ui/app/form2.h"
+#include "ui/app/mainwindow.h"
 #include "ui/app/picture.h"
 #include "mainwindowfixture.h"
 

@@ -19,8 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Peach(255, 223, 192);
+const QColor white(255, 255, 255);
+const QColor pressedPeach(255, 223, 192);
 
 QList<QWidget *> visibleWindows(const QString &name)
 {
@@ -180,7 +180,7 @@ void TestReference::catalogueButtons()
         QVERIFY(catalogue->rect().contains(button->geometry()));
         // The caption fits its button.
         QVERIFY2(button->fontMetrics().horizontalAdvance(caption) < button->width() - 4, name);
-        QCOMPARE(button->palette().color(QPalette::Button), White);
+        QCOMPARE(button->palette().color(QPalette::Button), white);
         previousBottom = button->geometry().bottom();
     }
 }
@@ -354,11 +354,11 @@ void TestReference::buttonColoursFollowTheLastPress()
     for (const char *pressed : {"Command2", "Command6", "Command6", "Command1"}) {
         click(catalogue, pressed);
         for (const char *button : buttons)
-            QCOMPARE(buttonColour(catalogue, button), qstrcmp(button, pressed) == 0 ? Peach : White);
+            QCOMPARE(buttonColour(catalogue, button), qstrcmp(button, pressed) == 0 ? pressedPeach : white);
     }
     // Closing a page keeps the mark; the catalogue stays open throughout.
     visibleWindow(QStringLiteral("Form4"))->close();
-    QCOMPARE(buttonColour(catalogue, "Command1"), Peach);
+    QCOMPARE(buttonColour(catalogue, "Command1"), pressedPeach);
 }
 
 void TestReference::reopenedCatalogueStartsWhite()
@@ -366,18 +366,18 @@ void TestReference::reopenedCatalogueStartsWhite()
     library->showCatalogue();
     QPointer<QWidget> catalogue = visibleWindow(QStringLiteral("Form3"));
     click(catalogue, "Command3");
-    QCOMPARE(buttonColour(catalogue, "Command3"), Peach);
+    QCOMPARE(buttonColour(catalogue, "Command3"), pressedPeach);
 
     // Shown again while open: the same window, mark kept.
     library->showCatalogue();
-    QCOMPARE(buttonColour(visibleWindow(QStringLiteral("Form3")), "Command3"), Peach);
+    QCOMPARE(buttonColour(visibleWindow(QStringLiteral("Form3")), "Command3"), pressedPeach);
 
     catalogue->close();
     library->showCatalogue();
     QWidget *reopened = visibleWindow(QStringLiteral("Form3"));
     QVERIFY(reopened);
     for (const char *button : {"Command1", "Command2", "Command5", "Command3", "Command4", "Command6"})
-        QCOMPARE(buttonColour(reopened, button), White);
+        QCOMPARE(buttonColour(reopened, button), white);
     // Pages stay open when the catalogue closes.
     QVERIFY(visibleWindow(QStringLiteral("Form6")));
 }

@@ -1,7 +1,7 @@
 // The splash: a borderless picture for three seconds, then the main window
 // in its place, and never again.
 #include "testsupport.h"
-#include "ui/app/form1.h"
+#include "ui/app/splashscreen.h"
 #include "ui/app/picture.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ private slots:
 void TestSplash::showsPictureThenMainWindow()
 {
     int mainShown = 0;
-    QPointer<Form1> splash = new Form1([&] { ++mainShown; });
+    QPointer<SplashScreen> splash = new SplashScreen([&] { ++mainShown; });
     splash->show();
 
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);

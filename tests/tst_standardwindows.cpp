@@ -1,4 +1,4 @@
-// The standard-value windows "照度标准" (Form12) and "功率密度值" (Form11),
+// The standard-value windows "照度标准" (IlluminanceStandardWindow) and "功率密度值" (PowerDensityStandardWindow),
 // opened from the main window as a user opens them (a road-type pick, the
 // "─→" button): their merged cells, the click that hands a value to the
 // lighting tab's fields, the red/white trail of visited cells and the
@@ -7,8 +7,8 @@
 #include "core/lighting/gridmerge.h"
 #include "core/lighting/standardtables.h"
 #include "mainwindowfixture.h"
-#include "ui/lighting/form11.h"
-#include "ui/lighting/form12.h"
+#include "ui/lighting/powerdensitywindow.h"
+#include "ui/lighting/illuminancewindow.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -26,7 +26,7 @@ namespace {
 const QString startText28;        // hidden, the picked illuminance
 const QString startText34 = u"0.00"_s; // the picked LPD standard, also in Text32
 
-// Opens the window as a user does: Form12 by a road-type pick, Form11 by "─→".
+// Opens the window as a user does: IlluminanceStandardWindow by a road-type pick, PowerDensityStandardWindow by "─→".
 vantorel::StandardWindow *showWindow(const QString &which, const MainWindowFixture &main)
 {
     if (which == u"Form12") {

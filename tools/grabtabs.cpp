@@ -5,7 +5,7 @@
 // pressed first (message boxes would block: the example raises none).
 #include "ui/app/assetpaths.h"
 #include "ui/app/fonts.h"
-#include "ui/app/form2.h"
+#include "ui/app/mainwindow.h"
 #include "ui/app/services.h"
 
 #include <QApplication>
@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     vantorel::setUpFonts();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     vantorel::DesktopServices services;
-    vantorel::Form2 window(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
+    vantorel::MainWindow window(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
     window.show();
     if (QCoreApplication::arguments().contains(QStringLiteral("--example"))) {
         const QList<std::pair<const char *, const char *>> fields{

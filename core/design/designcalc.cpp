@@ -1,6 +1,6 @@
 #include "core/design/designcalc.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 
 namespace vantorel {
 

@@ -49,7 +49,7 @@ public:
 
     int arrangement(QStringView layout)
     {
-        const int N = ArrangementCoefficient(layout);
+        const int N = arrangementCoefficient(layout);
         if (N == 0) {
             note(AssistantInput::Arrangement,
                  layout.isEmpty() ? u"布置方式 未选择（布置系数 N = 0）"_s

@@ -32,12 +32,12 @@ std::optional<double> over(std::optional<double> numerator, std::optional<double
 {
     if (!numerator || !denominator)
         return std::nullopt;
-    return Divide(*numerator, *denominator);
+    return divide(*numerator, *denominator);
 }
 
 } // namespace
 
-int ArrangementCoefficient(QStringView layoutText)
+int arrangementCoefficient(QStringView layoutText)
 {
     const Arrangement *arrangement = findArrangement(layoutText);
     return arrangement ? arrangement->N : 0;
@@ -70,7 +70,7 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     const double U = ParseNumber(fields.U);
     const double K = ParseNumber(fields.K);
     const double P = ParseNumber(fields.P);
-    const int N = ArrangementCoefficient(fields.layout);
+    const int N = arrangementCoefficient(fields.layout);
     const bool screen = mode == LightingMode::Screen;
 
     LightingOutcome outcome;

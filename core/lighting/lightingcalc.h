@@ -8,7 +8,7 @@
 //   Eav = (((Φ × U) × K) × N) / (S × We)        average illuminance [lx]
 //   LPD = (P × N) / (W × S)                     power density [W/m²]
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 
 #include <QString>
 #include <QStringView>
@@ -19,7 +19,7 @@ namespace vantorel {
 
 // N of the arrangement whose text equals layoutText exactly (the arrangement
 // table); any other text gives 0.
-int ArrangementCoefficient(QStringView layoutText);
+int arrangementCoefficient(QStringView layoutText);
 
 // We = W - N × (b - a) [m], carried only with the digits its text form shows,
 // as every consumer of the lighting fields computes it; none when a step

@@ -6,20 +6,20 @@
 namespace vantorel {
 namespace {
 
-constexpr std::array<Arrangement, 4> arrangements{{
+constexpr std::array<Arrangement, 4> arrangementRows{{
     {u"单侧布置", 1, "layout-single.svg", false},
     {u"双侧对称布置", 2, "layout-opposite.svg", false},
     {u"双侧交错布置", 1, "layout-staggered.svg", true},
     {u"中心对称布置", 1, "layout-median.svg", false},
 }};
 
-constexpr std::array<RoadSurface, 2> surfaces{{
+constexpr std::array<RoadSurface, 2> surfaceRows{{
     {u"沥青路面", 1},
     {u"混凝土路面", 0.7},
 }};
 
 // "支  路" has two blanks between its characters, as in the standard tables.
-constexpr std::array<RoadType, 3> roadTypes{{
+constexpr std::array<RoadType, 3> roadTypeRows{{
     {u"快速路、主干路"},
     {u"次干路"},
     {u"支  路"},
@@ -35,12 +35,12 @@ const Row *findRow(const std::array<Row, Size> &rows, QStringView text)
 
 } // namespace
 
-std::span<const Arrangement> Arrangements() { return arrangements; }
-std::span<const RoadSurface> RoadSurfaces() { return surfaces; }
-std::span<const RoadType> RoadTypes() { return roadTypes; }
+std::span<const Arrangement> arrangements() { return arrangementRows; }
+std::span<const RoadSurface> roadSurfaces() { return surfaceRows; }
+std::span<const RoadType> roadTypes() { return roadTypeRows; }
 
-const Arrangement *findArrangement(QStringView text) { return findRow(arrangements, text); }
-const RoadSurface *findRoadSurface(QStringView text) { return findRow(surfaces, text); }
-const RoadType *findRoadType(QStringView text) { return findRow(roadTypes, text); }
+const Arrangement *findArrangement(QStringView text) { return findRow(arrangementRows, text); }
+const RoadSurface *findRoadSurface(QStringView text) { return findRow(surfaceRows, text); }
+const RoadType *findRoadType(QStringView text) { return findRow(roadTypeRows, text); }
 
 } // namespace vantorel

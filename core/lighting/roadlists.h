@@ -29,9 +29,9 @@ struct RoadType {
 };
 
 // The items in list order.
-std::span<const Arrangement> Arrangements();
-std::span<const RoadSurface> RoadSurfaces();
-std::span<const RoadType> RoadTypes();
+std::span<const Arrangement> arrangements();
+std::span<const RoadSurface> roadSurfaces();
+std::span<const RoadType> roadTypes();
 
 // The row whose text equals `text` exactly, or none.
 const Arrangement *findArrangement(QStringView text);

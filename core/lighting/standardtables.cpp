@@ -13,7 +13,7 @@ namespace {
 QStringList roadClassHeading()
 {
     QStringList heading{QString()};
-    for (const RoadType &type : RoadTypes())
+    for (const RoadType &type : roadTypes())
         heading << type.text.toString() << type.text.toString();
     return heading;
 }

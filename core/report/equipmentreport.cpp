@@ -1,6 +1,6 @@
 #include "core/report/equipmentreport.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 #include "core/report/formulatext.h"
 #include "core/report/reportblocks.h"
 

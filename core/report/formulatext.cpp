@@ -1,6 +1,6 @@
 #include "core/report/formulatext.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 
 #include <cmath>
 

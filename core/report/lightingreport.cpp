@@ -1,6 +1,6 @@
 #include "core/report/lightingreport.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 #include "core/lighting/roadlists.h"
 #include "core/report/formulatext.h"
 #include "core/report/reportblocks.h"
@@ -172,7 +172,7 @@ QList<ParagraphGroup> calculationLines(const LightingReportFields &fields)
     const LightingValues v{ParseNumber(c.W),    ParseNumber(c.b), ParseNumber(c.a),
                            ParseNumber(c.S),    ParseNumber(c.flux), ParseNumber(c.U),
                            ParseNumber(c.K),    ParseNumber(c.P), ParseNumber(fields.efficacy),
-                           ArrangementCoefficient(c.layout)};
+                           arrangementCoefficient(c.layout)};
     const LightingRemarks remarks = lightingRemarks(outcome.eavRounded->toDouble(), *outcome.lpd,
                                                     fields.standardIlluminance,
                                                     fields.standardPowerDensity);

@@ -1,6 +1,6 @@
 #include "core/sizing/sizing.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 #include "core/lighting/lampcatalogue.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ std::optional<double> over(std::optional<double> numerator, double denominator)
 {
     if (!numerator)
         return std::nullopt;
-    return Divide(*numerator, denominator);
+    return divide(*numerator, denominator);
 }
 
 // Vm = V + allowance [V]: 5.5 V above a 12 V lamp, 11 V above a 24 V lamp.
@@ -43,21 +43,21 @@ std::optional<double> moduleVoltage(double V)
 // Q = W × H ÷ V [Ah/day]
 std::optional<double> dailyAh(double W, double H, double V)
 {
-    return Divide(W * H, V);
+    return divide(W * H, V);
 }
 
 // I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9 [A]: 1.05 charging loss, 0.85 battery
 // charging efficiency, 0.9 controller efficiency.
 std::optional<double> chargeCurrent(double Q, double h)
 {
-    return over(over(Divide(Q * 1.05, h), 0.85), 0.9);
+    return over(over(divide(Q * 1.05, h), 0.85), 0.9);
 }
 
 // C = Q × (d + 1) ÷ 0.75 × 1.1 [Ah]: 0.75 depth of discharge, 1.1 safety
 // factor.
 std::optional<double> batteryAh(double Q, double d)
 {
-    const std::optional<double> drawn = Divide(Q * (d + 1), 0.75);
+    const std::optional<double> drawn = divide(Q * (d + 1), 0.75);
     if (!drawn)
         return std::nullopt;
     return finite(*drawn * 1.1);
@@ -66,7 +66,7 @@ std::optional<double> batteryAh(double Q, double d)
 // I2 = C × 0.75 ÷ h ÷ T [A]: restores the drawn charge within T days.
 std::optional<double> recoveryCurrent(double C, double h, double T)
 {
-    return over(Divide(C * 0.75, h), T);
+    return over(divide(C * 0.75, h), T);
 }
 
 // P = Vm × (I1 + I2) [Wp]
@@ -78,10 +78,10 @@ std::optional<double> modulePower(double Vm, double I1, double I2)
 // φ = (from° + to° + (to′ + from′) ÷ 60) ÷ 2 [°]
 std::optional<double> meanLatitude(const SizingInputs &in)
 {
-    const std::optional<double> minutes = Divide(in.latToMin + in.latFromMin, 60);
+    const std::optional<double> minutes = divide(in.latToMin + in.latFromMin, 60);
     if (!minutes)
         return std::nullopt;
-    return Divide(in.latFromDeg + in.latToDeg + *minutes, 2);
+    return divide(in.latFromDeg + in.latToDeg + *minutes, 2);
 }
 
 // Upper bounds of the module bands [Wp], band k for k modules; the
@@ -283,7 +283,7 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
 
     out.nm = moduleCount(P);
     if (out.nm) {
-        const std::optional<double> perModule = Divide(P, *out.nm);
+        const std::optional<double> perModule = divide(P, *out.nm);
         if (!settle(out.pm, perModule ? RoundInteger(*perModule) : std::nullopt))
             return fail();
     }
@@ -292,7 +292,7 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
 
     out.nb = batteryGroupCount(C);
     if (out.nb) {
-        const std::optional<double> perGroup = Divide(C, *out.nb);
+        const std::optional<double> perGroup = divide(C, *out.nb);
         if (!settle(out.cb, perGroup ? RoundInteger(*perGroup) : std::nullopt))
             return fail();
     }

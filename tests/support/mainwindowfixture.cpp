@@ -1,7 +1,7 @@
 #include "mainwindowfixture.h"
 
-#include "ui/lighting/form11.h"
-#include "ui/lighting/form12.h"
+#include "ui/lighting/powerdensitywindow.h"
+#include "ui/lighting/illuminancewindow.h"
 
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -9,7 +9,7 @@
 #include <QTest>
 
 MainWindowFixture::MainWindowFixture(const QString &aboutFile)
-    : form(std::make_unique<vantorel::Form2>(
+    : form(std::make_unique<vantorel::MainWindow>(
           QLocale(QLocale::Chinese, QLocale::China),
           aboutFile.isEmpty() ? services.folder.filePath(QStringLiteral("no-about.txt")) : aboutFile, services))
 {
@@ -50,12 +50,12 @@ void MainWindowFixture::showTab(int index) const
     QCOMPARE(tabs->currentIndex(), index);
 }
 
-vantorel::Form11 *MainWindowFixture::form11() const
+vantorel::PowerDensityStandardWindow *MainWindowFixture::form11() const
 {
-    return form->findChild<vantorel::Form11 *>();
+    return form->findChild<vantorel::PowerDensityStandardWindow *>();
 }
 
-vantorel::Form12 *MainWindowFixture::form12() const
+vantorel::IlluminanceStandardWindow *MainWindowFixture::form12() const
 {
-    return form->findChild<vantorel::Form12 *>();
+    return form->findChild<vantorel::IlluminanceStandardWindow *>();
 }

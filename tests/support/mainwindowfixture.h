@@ -5,7 +5,7 @@
 
 #include "recordingservices.h"
 #include "testsupport.h"
-#include "ui/app/form2.h"
+#include "ui/app/mainwindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,8 +14,8 @@
 #include <memory>
 
 namespace vantorel {
-class Form11;
-class Form12;
+class PowerDensityStandardWindow;
+class IlluminanceStandardWindow;
 } // namespace vantorel
 
 class MainWindowFixture
@@ -49,9 +49,9 @@ public:
     void showTab(int index) const;
 
     // The standard windows while open.
-    vantorel::Form11 *form11() const;
-    vantorel::Form12 *form12() const;
+    vantorel::PowerDensityStandardWindow *form11() const;
+    vantorel::IlluminanceStandardWindow *form12() const;
 
     RecordingServices services;
-    std::unique_ptr<vantorel::Form2> form;
+    std::unique_ptr<vantorel::MainWindow> form;
 };

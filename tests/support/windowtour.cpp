@@ -40,8 +40,8 @@ QList<TourStop> openEveryWindow(const MainWindowFixture &main)
     QList<TourStop> stops{{QStringLiteral("Form2 照明计算"), main.form.get()},
                           {QStringLiteral("Form2 照明设备计算"), main.form.get()}};
     main.showTab(0);
-    main.pick("Combo4", QStringLiteral("次干路")); // opens Form12
-    main.click("Command10");                   // Form11
+    main.pick("Combo4", QStringLiteral("次干路")); // opens IlluminanceStandardWindow
+    main.click("Command10");                   // PowerDensityStandardWindow
     main.click("AssistantButton");
     main.showTab(1);
     main.click("Command6"); // the catalogue Form3

@@ -1,7 +1,7 @@
 #include "ui/app/assetpaths.h"
 #include "ui/app/fonts.h"
-#include "ui/app/form1.h"
-#include "ui/app/form2.h"
+#include "ui/app/splashscreen.h"
+#include "ui/app/mainwindow.h"
 #include "ui/app/services.h"
 #include "ui/app/translations.h"
 #include "ui/design/designsession.h"
@@ -36,8 +36,8 @@ int main(int argc, char **argv)
         if (!argument.startsWith(u'-') && designFile.isEmpty())
             designFile = argument;
 
-    auto *splash = new vantorel::Form1([&services, designFile] {
-        auto *main = new vantorel::Form2(QLocale::system(), vantorel::aboutFilePath(), services);
+    auto *splash = new vantorel::SplashScreen([&services, designFile] {
+        auto *main = new vantorel::MainWindow(QLocale::system(), vantorel::aboutFilePath(), services);
         main->setAttribute(Qt::WA_DeleteOnClose);
         main->show();
         QTimer::singleShot(0, main, [main, designFile] {

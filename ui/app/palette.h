@@ -9,10 +9,10 @@
 namespace vantorel {
 
 // Field and window backgrounds.
-constexpr QRgb Peach = 0xffffe0c0;       // RGB 255, 224, 192
-constexpr QRgb LightCyan = 0xffc0ffff;   // RGB 192, 255, 255
-constexpr QRgb Olive = 0xffc0c000;       // RGB 192, 192, 0
-constexpr QRgb LightYellow = 0xffffffc0; // RGB 255, 255, 192
+constexpr QRgb peachBackground = 0xffffe0c0;       // RGB 255, 224, 192
+constexpr QRgb lightCyanBackground = 0xffc0ffff;   // RGB 192, 255, 255
+constexpr QRgb oliveBackground = 0xffc0c000;       // RGB 192, 192, 0
+constexpr QRgb lightYellowBackground = 0xffffffc0; // RGB 255, 255, 192
 
 // Contrast ratio of two opaque colours by their relative luminance, from 1
 // (the same) to 21 (black on white); 4.5 is the least for normal text.

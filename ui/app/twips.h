@@ -7,12 +7,12 @@
 
 namespace vantorel {
 
-constexpr int TwipsPerPixel = 15;
+constexpr int twipsPerPixel = 15;
 
 constexpr int pixelsFromTwips(int twips)
 {
-    const int half = TwipsPerPixel / 2;
-    return twips >= 0 ? (twips + half) / TwipsPerPixel : -((-twips + half) / TwipsPerPixel);
+    const int half = twipsPerPixel / 2;
+    return twips >= 0 ? (twips + half) / twipsPerPixel : -((-twips + half) / twipsPerPixel);
 }
 
 constexpr QSize sizeFromTwips(int width, int height)

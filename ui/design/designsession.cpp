@@ -1,6 +1,6 @@
 #include "ui/design/designsession.h"
 
-#include "core/app/product.h"
+#include "core/about/product.h"
 #include "core/design/designfile.h"
 #include "core/design/recoveryfile.h"
 #include "ui/app/services.h"

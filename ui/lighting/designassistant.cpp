@@ -57,62 +57,62 @@ DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, co
 
     auto *spacingFrame = new QGroupBox(u"满足照度与功率密度标准的灯间距"_s, this);
     auto *spacingColumn = new QVBoxLayout(spacingFrame);
-    SpacingText = answerLabel("SpacingText", 5, spacingFrame);
-    spacingColumn->addWidget(SpacingText);
+    spacingText = answerLabel("SpacingText", 5, spacingFrame);
+    spacingColumn->addWidget(spacingText);
     auto *spacingRow = new QHBoxLayout;
     auto *spacingLabel = new QLabel(u"选用灯间距"_s, spacingFrame);
-    SpacingChoice = new QDoubleSpinBox(spacingFrame);
-    SpacingChoice->setObjectName(u"SpacingChoice"_s);
-    SpacingChoice->setDecimals(1);
-    SpacingChoice->setSingleStep(0.5);
-    SpacingChoice->setSuffix(u" m"_s);
-    SpacingChoice->setLocale(locale);
-    SpacingChoice->setMinimumWidth(100);
-    spacingLabel->setBuddy(SpacingChoice);
-    ApplySpacing = button("ApplySpacing", u"应用"_s, spacingFrame);
-    ApplySpacing->setToolTip(u"把灯间距（向下取整到0.5 m）填入“灯间距”"_s);
+    spacingChoice = new QDoubleSpinBox(spacingFrame);
+    spacingChoice->setObjectName(u"SpacingChoice"_s);
+    spacingChoice->setDecimals(1);
+    spacingChoice->setSingleStep(0.5);
+    spacingChoice->setSuffix(u" m"_s);
+    spacingChoice->setLocale(locale);
+    spacingChoice->setMinimumWidth(100);
+    spacingLabel->setBuddy(spacingChoice);
+    applySpacingButton = button("ApplySpacing", u"应用"_s, spacingFrame);
+    applySpacingButton->setToolTip(u"把灯间距（向下取整到0.5 m）填入“灯间距”"_s);
     spacingRow->addWidget(spacingLabel);
-    spacingRow->addWidget(SpacingChoice);
-    spacingRow->addWidget(ApplySpacing);
+    spacingRow->addWidget(spacingChoice);
+    spacingRow->addWidget(applySpacingButton);
     spacingRow->addStretch(1);
     spacingColumn->addLayout(spacingRow);
     column->addWidget(spacingFrame);
 
     auto *lampFrame = new QGroupBox(u"当前灯间距下满足两项标准的灯具"_s, this);
     auto *lampColumn = new QVBoxLayout(lampFrame);
-    LampText = answerLabel("LampText", 2, lampFrame);
-    lampColumn->addWidget(LampText);
-    LampTable = new QTableWidget(0, 5, lampFrame);
-    LampTable->setObjectName(u"LampTable"_s);
-    LampTable->setHorizontalHeaderLabels(
+    lampText = answerLabel("LampText", 2, lampFrame);
+    lampColumn->addWidget(lampText);
+    lampTable = new QTableWidget(0, 5, lampFrame);
+    lampTable->setObjectName(u"LampTable"_s);
+    lampTable->setHorizontalHeaderLabels(
         {u"型 号"_s, u"光效(lm\\W)"_s, u"总光通量(lm)"_s, u"平均照度(lm)"_s, u"功率密度(W/m2)"_s});
-    LampTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LampTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    LampTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LampTable->verticalHeader()->setVisible(false);
-    LampTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    LampTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    lampColumn->addWidget(LampTable, 1);
+    lampTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lampTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    lampTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lampTable->verticalHeader()->setVisible(false);
+    lampTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    lampTable->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    lampColumn->addWidget(lampTable, 1);
     auto *lampRow = new QHBoxLayout;
-    ApplyLamp = button("ApplyLamp", u"应用"_s, lampFrame);
-    ApplyLamp->setToolTip(u"在“型 号”和“光 效”中选取这种灯具"_s);
+    applyLampButton = button("ApplyLamp", u"应用"_s, lampFrame);
+    applyLampButton->setToolTip(u"在“型 号”和“光 效”中选取这种灯具"_s);
     lampRow->addStretch(1);
-    lampRow->addWidget(ApplyLamp);
+    lampRow->addWidget(applyLampButton);
     lampColumn->addLayout(lampRow);
     column->addWidget(lampFrame, 1);
 
     auto *closeRow = new QHBoxLayout;
-    CloseAssistant = button("CloseAssistant", u"关 闭"_s, this);
+    closeButton = button("CloseAssistant", u"关 闭"_s, this);
     closeRow->addStretch(1);
-    closeRow->addWidget(CloseAssistant);
+    closeRow->addWidget(closeButton);
     column->addLayout(closeRow);
 
-    connect(ApplySpacing, &QPushButton::clicked, this, &DesignAssistant::applySpacing);
-    connect(ApplyLamp, &QPushButton::clicked, this, &DesignAssistant::applyLamp);
-    connect(LampTable, &QTableWidget::itemSelectionChanged, this,
-            [this] { ApplyLamp->setEnabled(!LampTable->selectedItems().isEmpty()); });
-    connect(LampTable, &QTableWidget::cellDoubleClicked, this, &DesignAssistant::applyLamp);
-    connect(CloseAssistant, &QPushButton::clicked, this, &QWidget::close);
+    connect(applySpacingButton, &QPushButton::clicked, this, &DesignAssistant::applySpacing);
+    connect(applyLampButton, &QPushButton::clicked, this, &DesignAssistant::applyLamp);
+    connect(lampTable, &QTableWidget::itemSelectionChanged, this,
+            [this] { applyLampButton->setEnabled(!lampTable->selectedItems().isEmpty()); });
+    connect(lampTable, &QTableWidget::cellDoubleClicked, this, &DesignAssistant::applyLamp);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     setFixedSize(600, 520);
     refresh();
@@ -135,31 +135,31 @@ void DesignAssistant::refresh()
 
 void DesignAssistant::showSpacing(const SpacingAnswer &answer)
 {
-    SpacingText->setText(spacingLines(answer, locale).join(u'\n'));
+    spacingText->setText(spacingLines(answer, locale).join(u'\n'));
     const bool offered = answer.lowest && answer.highest;
     if (offered) {
-        SpacingChoice->setRange(*answer.lowest, *answer.highest);
-        SpacingChoice->setValue(*answer.highest); // the widest spacing needs the fewest poles
+        spacingChoice->setRange(*answer.lowest, *answer.highest);
+        spacingChoice->setValue(*answer.highest); // the widest spacing needs the fewest poles
     } else {
-        SpacingChoice->setRange(0, 0);
-        SpacingChoice->clear();
+        spacingChoice->setRange(0, 0);
+        spacingChoice->clear();
     }
-    SpacingChoice->setEnabled(offered);
-    ApplySpacing->setEnabled(offered);
+    spacingChoice->setEnabled(offered);
+    applySpacingButton->setEnabled(offered);
 }
 
 void DesignAssistant::showLamps(const LampAnswer &answer)
 {
     // Keep the chosen lamp chosen when it still qualifies.
     std::optional<std::pair<int, int>> chosen;
-    if (const int row = LampTable->currentRow(); row >= 0 && std::size_t(row) < lamps.size()
-                                                  && !LampTable->selectedItems().isEmpty())
+    if (const int row = lampTable->currentRow(); row >= 0 && std::size_t(row) < lamps.size()
+                                                  && !lampTable->selectedItems().isEmpty())
         chosen = std::pair{lamps[std::size_t(row)].model, lamps[std::size_t(row)].efficacy};
 
-    LampText->setText(lampLines(answer, locale).join(u'\n'));
+    lampText->setText(lampLines(answer, locale).join(u'\n'));
     lamps = answer.lamps;
-    LampTable->clearSelection();
-    LampTable->setRowCount(int(lamps.size()));
+    lampTable->clearSelection();
+    lampTable->setRowCount(int(lamps.size()));
     const QStringList efficacies = efficacyItems();
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         const LampOption &lamp = lamps[i];
@@ -173,27 +173,27 @@ void DesignAssistant::showLamps(const LampAnswer &answer)
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignCenter);
-            LampTable->setItem(int(i), c, item);
+            lampTable->setItem(int(i), c, item);
         }
         if (chosen && *chosen == std::pair{lamp.model, lamp.efficacy})
-            LampTable->selectRow(int(i));
+            lampTable->selectRow(int(i));
     }
-    LampTable->setEnabled(!lamps.empty());
-    ApplyLamp->setEnabled(!LampTable->selectedItems().isEmpty());
+    lampTable->setEnabled(!lamps.empty());
+    applyLampButton->setEnabled(!lampTable->selectedItems().isEmpty());
 }
 
 void DesignAssistant::applySpacing()
 {
-    if (!ApplySpacing->isEnabled())
+    if (!applySpacingButton->isEnabled())
         return;
-    emit spacingApplied(NumberToText(roundDownToHalfMetre(SpacingChoice->value())));
+    emit spacingApplied(NumberToText(roundDownToHalfMetre(spacingChoice->value())));
     refresh();
 }
 
 void DesignAssistant::applyLamp()
 {
-    const int row = LampTable->currentRow();
-    if (row < 0 || std::size_t(row) >= lamps.size() || LampTable->selectedItems().isEmpty())
+    const int row = lampTable->currentRow();
+    if (row < 0 || std::size_t(row) >= lamps.size() || lampTable->selectedItems().isEmpty())
         return;
     const LampOption lamp = lamps[std::size_t(row)];
     emit lampApplied(lamp.model, lamp.efficacy);

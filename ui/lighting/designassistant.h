@@ -59,13 +59,13 @@ private:
     QLocale locale;
     std::vector<LampOption> lamps; // the table's rows
 
-    QLabel *SpacingText;
-    QDoubleSpinBox *SpacingChoice;
-    QPushButton *ApplySpacing;
-    QLabel *LampText;
-    QTableWidget *LampTable;
-    QPushButton *ApplyLamp;
-    QPushButton *CloseAssistant;
+    QLabel *spacingText;
+    QDoubleSpinBox *spacingChoice;
+    QPushButton *applySpacingButton;
+    QLabel *lampText;
+    QTableWidget *lampTable;
+    QPushButton *applyLampButton;
+    QPushButton *closeButton;
 };
 
 } // namespace vantorel

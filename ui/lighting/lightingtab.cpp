@@ -1,6 +1,6 @@
 #include "ui/lighting/lightingtab.h"
 
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 #include "core/design/design.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
@@ -12,8 +12,8 @@
 #include "ui/app/picture.h"
 #include "ui/app/services.h"
 #include "ui/lighting/designassistant.h"
-#include "ui/lighting/form11.h"
-#include "ui/lighting/form12.h"
+#include "ui/lighting/powerdensitywindow.h"
+#include "ui/lighting/illuminancewindow.h"
 #include "ui/lighting/polesketch.h"
 #include "ui/report/reportdelivery.h"
 
@@ -51,10 +51,10 @@ constexpr std::array arrangementFields{
 };
 
 constexpr std::array poleFields{
-    FieldDesign{.name = "Text35", .label = u"灯杆高度(h)", .unit = u"m", .background = LightCyan},
-    FieldDesign{.name = "Text19", .label = u"灯臂水平长度(b)", .unit = u"m", .background = Peach},
-    FieldDesign{.name = "Text20", .label = u"灯杆至缘石距离(a)", .unit = u"m", .background = Peach},
-    FieldDesign{.name = "Text21", .label = u"灯具倾斜度(c)", .background = LightCyan},
+    FieldDesign{.name = "Text35", .label = u"灯杆高度(h)", .unit = u"m", .background = lightCyanBackground},
+    FieldDesign{.name = "Text19", .label = u"灯臂水平长度(b)", .unit = u"m", .background = peachBackground},
+    FieldDesign{.name = "Text20", .label = u"灯杆至缘石距离(a)", .unit = u"m", .background = peachBackground},
+    FieldDesign{.name = "Text21", .label = u"灯具倾斜度(c)", .background = lightCyanBackground},
 };
 
 constexpr std::array lampFields{
@@ -164,19 +164,19 @@ void LightingTab::buildLayout()
     QGroupBox *frame5 = makeFrame("Frame5", QStringLiteral("2、灯具布置"), this, &grid);
     row = addFieldRows(grid, 0, arrangementFields, frame5).bind(Combo6, Text30);
     // The assistant's button takes the free room under the spacing.
-    AssistantButton = new QPushButton(QStringLiteral("设计助手"), frame5);
-    AssistantButton->setObjectName(QStringLiteral("AssistantButton"));
-    AssistantButton->setToolTip(QStringLiteral("求满足照度和功率密度标准的灯间距与灯具"));
-    grid->addWidget(AssistantButton, row, 1, Qt::AlignLeft | Qt::AlignTop);
+    assistantButton = new QPushButton(QStringLiteral("设计助手"), frame5);
+    assistantButton->setObjectName(QStringLiteral("AssistantButton"));
+    assistantButton->setToolTip(QStringLiteral("求满足照度和功率密度标准的灯间距与灯具"));
+    grid->addWidget(assistantButton, row, 1, Qt::AlignLeft | Qt::AlignTop);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     auto *pictures = new QWidget(frame5);
     pictures->setFixedSize(arrangementPictureSize);
     // Image1..Image4 show the arrangement table's pictures, row by row.
     std::array<Picture *, 4> images{};
-    Q_ASSERT(Arrangements().size() == images.size());
+    Q_ASSERT(arrangements().size() == images.size());
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const QString picture = QString::fromLatin1(Arrangements()[i].picture);
+        const QString picture = QString::fromLatin1(arrangements()[i].picture);
         images[i] = new Picture(picturePath(picture), pictures);
         images[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
         images[i]->setProperty("picture", picture);
@@ -256,14 +256,14 @@ void LightingTab::connectHandlers()
     connect(Command7, &QPushButton::clicked, this, &LightingTab::calculateLighting);
     connect(Command8, &QPushButton::clicked, this, &LightingTab::writeLightingReport);
     connect(Command10, &QPushButton::clicked, this, &LightingTab::showPowerDensityStandards);
-    connect(AssistantButton, &QPushButton::clicked, this, &LightingTab::showDesignAssistant);
+    connect(assistantButton, &QPushButton::clicked, this, &LightingTab::showDesignAssistant);
 }
 
 void LightingTab::loadLists()
 {
-    Combo4->addItems(itemTexts(RoadTypes()));
-    Combo5->addItems(itemTexts(RoadSurfaces()));
-    Combo6->addItems(itemTexts(Arrangements()));
+    Combo4->addItems(itemTexts(roadTypes()));
+    Combo5->addItems(itemTexts(roadSurfaces()));
+    Combo6->addItems(itemTexts(arrangements()));
     Combo4->setCurrentIndex(-1);
     Combo5->setCurrentIndex(-1);
 
@@ -331,7 +331,7 @@ void LightingTab::showArrangementPicture()
         return;
     const std::array<Picture *, 4> images{Image1, Image2, Image3, Image4};
     for (std::size_t i = 0; i < images.size(); ++i)
-        images[i]->setVisible(&Arrangements()[i] == chosen);
+        images[i]->setVisible(&arrangements()[i] == chosen);
 }
 
 void LightingTab::roadTypeChosen()

@@ -46,8 +46,8 @@ namespace vantorel {
 class ChoiceList;
 class RemarkField;
 class DesignAssistant;
-class Form11;
-class Form12;
+class PowerDensityStandardWindow;
+class IlluminanceStandardWindow;
 class Picture;
 class Services;
 class UpDown;
@@ -117,13 +117,13 @@ private:
     Picture *Image1, *Image2, *Image3, *Image4;
     UpDown *UpDown1;
     QPushButton *Command7, *Command8, *Command9, *Command10;
-    QPushButton *AssistantButton;
+    QPushButton *assistantButton;
 
     // At most one of each of these windows, built when first shown and
     // discarded when closed.
     QPointer<DesignAssistant> assistant;
-    QPointer<Form11> form11;
-    QPointer<Form12> form12;
+    QPointer<PowerDensityStandardWindow> form11;
+    QPointer<IlluminanceStandardWindow> form12;
 };
 
 } // namespace vantorel

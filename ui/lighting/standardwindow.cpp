@@ -28,8 +28,8 @@ QList<int> fitSections(const QList<int> &twips, int available)
     double sized = 0;
     int unsized = 0;
     for (int size : twips) {
-        ideal.append(double(size) / TwipsPerPixel);
-        sized += double(size) / TwipsPerPixel;
+        ideal.append(double(size) / twipsPerPixel);
+        sized += double(size) / twipsPerPixel;
         unsized += size == 0 ? 1 : 0;
     }
     const double share = unsized > 0 ? std::max(16.0, (available - sized) / unsized) : 0;

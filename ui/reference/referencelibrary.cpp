@@ -12,14 +12,14 @@ namespace vantorel {
 
 namespace {
 
-const QColor CatalogueWhite(255, 255, 255);
-const QColor CataloguePeach(255, 223, 192); // the pressed button: a shade apart from the fields' peach
+const QColor catalogueWhite(255, 255, 255);
+const QColor cataloguePeach(255, 223, 192); // the pressed button: a shade apart from the fields' peach
 
 // Form3's buttons: 3720 x 315 twips, stacked from the top.
-constexpr int ButtonLeft = 12;
-constexpr int ButtonTop = 16;
-constexpr int ButtonPitch = 32;
-constexpr QSize ButtonSize = sizeFromTwips(3720, 315);
+constexpr int buttonLeft = 12;
+constexpr int buttonTop = 16;
+constexpr int buttonPitch = 32;
+constexpr QSize buttonSize = sizeFromTwips(3720, 315);
 
 // Fixed single border, a close box and no minimise or maximise box; the
 // window is discarded when closed.
@@ -120,22 +120,22 @@ QWidget *ReferenceLibrary::buildCatalogue()
     QFont font = QApplication::font();
     font.setPixelSize(12); // the longest caption must fit the 248-pixel button
     QList<QPushButton *> buttons;
-    int top = ButtonTop;
+    int top = buttonTop;
     for (const CatalogueButton &design : catalogueButtons()) {
         auto *button = new QPushButton(QString::fromUtf16(design.caption), form);
         button->setObjectName(QString::fromLatin1(design.name));
         button->setFont(font);
-        button->setGeometry(QRect(QPoint(ButtonLeft, top), ButtonSize));
-        setButtonColour(button, CatalogueWhite);
+        button->setGeometry(QRect(QPoint(buttonLeft, top), buttonSize));
+        setButtonColour(button, catalogueWhite);
         buttons << button;
-        top += ButtonPitch;
+        top += buttonPitch;
     }
     // The pressed button turns peach, the other five white, then its page shows.
     for (qsizetype pressed = 0; pressed < buttons.size(); ++pressed) {
         const ReferenceWindow opens = catalogueButtons()[std::size_t(pressed)].opens;
         connect(buttons[pressed], &QPushButton::clicked, form, [this, buttons, pressed, opens] {
             for (qsizetype i = 0; i < buttons.size(); ++i)
-                setButtonColour(buttons[i], i == pressed ? CataloguePeach : CatalogueWhite);
+                setButtonColour(buttons[i], i == pressed ? cataloguePeach : catalogueWhite);
             show(opens);
         });
     }

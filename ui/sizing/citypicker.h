@@ -35,10 +35,10 @@ signals:
 private:
     void pick();
 
-    QComboBox *CityList;
-    QRadioButton *WorstMonthBasis;
-    QRadioButton *AnnualBasis;
-    QLabel *CityNote;
+    QComboBox *cityList;
+    QRadioButton *worstMonthBasis;
+    QRadioButton *annualBasis;
+    QLabel *cityNote;
 };
 
 } // namespace vantorel

@@ -28,13 +28,13 @@ constexpr std::array designFields{
     FieldDesign{.name = "Text2", .label = u"光源工作电压", .unit = u"V", .flags = Greyed},
     FieldDesign{.name = "Text1", .label = u"光源额定功率", .unit = u"W", .flags = Greyed},
     FieldDesign{.name = "Text3", .label = u"平均工作小时", .unit = u"H", .tooltip = u"路灯平均每天照明小时数",
-                .background = Peach},
+                .background = peachBackground},
     FieldDesign{.name = "Text4", .label = u"平均日照时数", .unit = u"h",
-                .tooltip = u"地区峰值日照时数(平均每天日照时数)", .background = Peach},
+                .tooltip = u"地区峰值日照时数(平均每天日照时数)", .background = peachBackground},
     FieldDesign{.name = "Text5", .label = u"连续阴雨天数", .unit = u"d", .tooltip = u"连续的阴天或雨天数",
-                .background = LightCyan},
+                .background = lightCyanBackground},
     FieldDesign{.name = "Text6", .label = u"阴雨天间隔时长(天)", .unit = u"T", .tooltip = u"两个连续的阴雨天间隔天数",
-                .background = LightCyan},
+                .background = lightCyanBackground},
 };
 
 // One bound of the site: label, degree field, minute field.
@@ -44,12 +44,12 @@ struct CoordinateBound {
     FieldDesign minutes;
 };
 constexpr std::array coordinateBounds{
-    CoordinateBound{u"经 度", {.name = "Text9", .tooltip = u"地区经度", .background = Olive},
-                    {.name = "Text10", .background = LightYellow}},
-    CoordinateBound{u"至", {.name = "Text11", .background = Olive}, {.name = "Text12", .background = LightYellow}},
-    CoordinateBound{u"纬 度", {.name = "Text13", .tooltip = u"地区纬度", .background = Olive},
-                    {.name = "Text14", .background = LightYellow}},
-    CoordinateBound{u"至", {.name = "Text15", .background = Olive}, {.name = "Text16", .background = LightYellow}},
+    CoordinateBound{u"经 度", {.name = "Text9", .tooltip = u"地区经度", .background = oliveBackground},
+                    {.name = "Text10", .background = lightYellowBackground}},
+    CoordinateBound{u"至", {.name = "Text11", .background = oliveBackground}, {.name = "Text12", .background = lightYellowBackground}},
+    CoordinateBound{u"纬 度", {.name = "Text13", .tooltip = u"地区纬度", .background = oliveBackground},
+                    {.name = "Text14", .background = lightYellowBackground}},
+    CoordinateBound{u"至", {.name = "Text15", .background = oliveBackground}, {.name = "Text16", .background = lightYellowBackground}},
 };
 
 constexpr std::array resultFields{

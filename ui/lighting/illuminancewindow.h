@@ -7,12 +7,12 @@
 
 namespace vantorel {
 
-class Form12 : public StandardWindow
+class IlluminanceStandardWindow : public StandardWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form12(QWidget *parent);
+    explicit IlluminanceStandardWindow(QWidget *parent);
 };
 
 } // namespace vantorel

@@ -58,6 +58,6 @@ std::optional<QString> FormatFixed(QStringView text, int decimals, const QLocale
 
 // numerator / denominator; a zero divisor (0/0 included) or a result that is
 // not finite is a failure, never an infinity or NaN that flows on.
-std::optional<double> Divide(double numerator, double denominator);
+std::optional<double> divide(double numerator, double denominator);
 
 } // namespace vantorel

@@ -1,4 +1,4 @@
-#include "ui/lighting/form12.h"
+#include "ui/lighting/illuminancewindow.h"
 
 #include "core/lighting/standardtables.h"
 #include "ui/app/twips.h"
@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 
-Form12::Form12(QWidget *parent)
+IlluminanceStandardWindow::IlluminanceStandardWindow(QWidget *parent)
     : StandardWindow(parent, illuminanceStandardTable())
 {
     setObjectName(u"Form12"_s);

@@ -7,12 +7,12 @@
 
 namespace vantorel {
 
-class Form11 : public StandardWindow
+class PowerDensityStandardWindow : public StandardWindow
 {
     Q_OBJECT
 
 public:
-    explicit Form11(QWidget *parent);
+    explicit PowerDensityStandardWindow(QWidget *parent);
 };
 
 } // namespace vantorel

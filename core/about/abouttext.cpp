@@ -1,4 +1,4 @@
-#include "core/app/abouttext.h"
+#include "core/about/abouttext.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -1,4 +1,4 @@
-#include "ui/app/form1.h"
+#include "ui/app/splashscreen.h"
 
 #include "ui/app/assetpaths.h"
 #include "ui/app/twips.h"
@@ -8,7 +8,7 @@
 
 namespace vantorel {
 
-Form1::Form1(std::function<void()> showMain, QWidget *parent)
+SplashScreen::SplashScreen(std::function<void()> showMain, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), showMain(std::move(showMain)),
       Timer1(new QTimer(this))
 {
@@ -18,16 +18,16 @@ Form1::Form1(std::function<void()> showMain, QWidget *parent)
     auto *picture = new Picture(picturePath(QStringLiteral("splash.svg")), this);
     picture->setObjectName(QStringLiteral("Picture1"));
     picture->setGeometry(0, 0, 700, 376);
-    setStyleSheet(QStringLiteral("QWidget#Form1 { background: #101c2c; }"));
+    setStyleSheet(QStringLiteral("QWidget#SplashScreen { background: #101c2c; }"));
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
     Timer1->setInterval(3000);
-    connect(Timer1, &QTimer::timeout, this, &Form1::tick);
+    connect(Timer1, &QTimer::timeout, this, &SplashScreen::tick);
     Timer1->start();
 }
 
-void Form1::tick()
+void SplashScreen::tick()
 {
     // The main window is shown before the splash closes, so the program
     // never has no window (which would end it).

@@ -1,4 +1,4 @@
-#include "ui/lighting/form11.h"
+#include "ui/lighting/powerdensitywindow.h"
 
 #include "core/lighting/standardtables.h"
 #include "ui/app/palette.h"
@@ -8,14 +8,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 
-Form11::Form11(QWidget *parent)
+PowerDensityStandardWindow::PowerDensityStandardWindow(QWidget *parent)
     : StandardWindow(parent, powerDensityStandardTable())
 {
     setObjectName(u"Form11"_s);
     setWindowTitle(u"功率密度值"_s);
     setFixedSize(sizeFromTwips(7185, 4305));
     QPalette peach = palette();
-    peach.setColor(QPalette::Window, QColor::fromRgb(Peach));
+    peach.setColor(QPalette::Window, QColor::fromRgb(peachBackground));
     setPalette(peach);
     setAutoFillBackground(true);
 
@@ -26,7 +26,7 @@ Form11::Form11(QWidget *parent)
     buildGrid(rectFromTwips(0, 480, 7185, 3345), Qt::AlignHCenter | Qt::AlignTop,
               QColor(230, 236, 235));
     addLabel("Label2", standardFootnote(), rectFromTwips(150, 3930, 4845, 225), 12, false);
-    addCloseButton(rectFromTwips(5970, 3900, 735, 285), QColor::fromRgb(Peach));
+    addCloseButton(rectFromTwips(5970, 3900, 735, 285), QColor::fromRgb(peachBackground));
 }
 
 } // namespace vantorel

@@ -1,4 +1,4 @@
-#include "core/app/product.h"
+#include "core/about/product.h"
 
 namespace vantorel {
 

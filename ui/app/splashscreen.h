@@ -10,13 +10,13 @@ namespace vantorel {
 
 // The borderless splash picture. After three seconds its timer closes it and
 // shows the main window in its place; it never comes back.
-class Form1 : public QWidget
+class SplashScreen : public QWidget
 {
     Q_OBJECT
 
 public:
     // `showMain` creates and shows the main window.
-    explicit Form1(std::function<void()> showMain, QWidget *parent = nullptr);
+    explicit SplashScreen(std::function<void()> showMain, QWidget *parent = nullptr);
 
 private:
     void tick();

@@ -25,14 +25,14 @@ class ReferenceLibrary;
 class Services;
 class SizingTab;
 
-class Form2 : public QWidget
+class MainWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // `locale` is the user's regional format (tests pass one explicitly);
     // `aboutFile` the about text to read; `services` must outlive the window.
-    Form2(const QLocale &locale, const QString &aboutFile, Services &services, QWidget *parent = nullptr);
+    MainWindow(const QLocale &locale, const QString &aboutFile, Services &services, QWidget *parent = nullptr);
 
     // The design shown, its file and its recovery.
     DesignSession &designSession() const { return *design; }

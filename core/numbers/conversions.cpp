@@ -1,4 +1,4 @@
-#include "core/app/conversions.h"
+#include "core/numbers/conversions.h"
 
 #include <algorithm>
 #include <charconv>
@@ -310,7 +310,7 @@ std::optional<QString> FormatFixed(QStringView text, int decimals, const QLocale
     return FormatFixed(value, decimals, locale);
 }
 
-std::optional<double> Divide(double numerator, double denominator)
+std::optional<double> divide(double numerator, double denominator)
 {
     if (denominator == 0)
         return std::nullopt;

@@ -1,7 +1,7 @@
-#include "ui/app/form2.h"
+#include "ui/app/mainwindow.h"
 
-#include "core/app/abouttext.h"
-#include "core/app/product.h"
+#include "core/about/abouttext.h"
+#include "core/about/product.h"
 #include "ui/app/palette.h"
 #include "ui/app/services.h"
 #include "ui/app/twips.h"
@@ -37,7 +37,7 @@ QFont sized(const QString &family, double points, bool bold)
 
 } // namespace
 
-Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services, QWidget *parent)
+MainWindow::MainWindow(const QLocale &locale, const QString &aboutFile, Services &services, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
       locale(locale), services(services), library(new ReferenceLibrary(this))
@@ -60,7 +60,7 @@ Form2::Form2(const QLocale &locale, const QString &aboutFile, Services &services
     loadAboutText(aboutFile);
 }
 
-void Form2::buildLayout()
+void MainWindow::buildLayout()
 {
     heading = new QLabel(QStringLiteral("Vantorel"), this);
     heading->setObjectName(QStringLiteral("Label1(0)"));
@@ -99,10 +99,10 @@ void Form2::buildLayout()
             [this] { confirmExit(QStringLiteral("是否要退出本程序？")); });
     connect(sizingTab->exitButton(), &QPushButton::clicked, this,
             [this] { confirmExit(QStringLiteral(" 是否要退出本程序？")); });
-    connect(RichTextBox1, &QTextEdit::textChanged, this, &Form2::formatAboutText);
+    connect(RichTextBox1, &QTextEdit::textChanged, this, &MainWindow::formatAboutText);
 }
 
-void Form2::loadAboutText(const QString &path)
+void MainWindow::loadAboutText(const QString &path)
 {
     // A missing or unreadable file leaves the about tab empty.
     const std::optional<QStringList> lines = readAboutFile(path);
@@ -118,7 +118,7 @@ void Form2::loadAboutText(const QString &path)
     }
 }
 
-void Form2::formatAboutText()
+void MainWindow::formatAboutText()
 {
     // Setting fonts and colours is not a change of the text: the box must
     // not report it, or the formatting would run again from inside itself.
@@ -144,14 +144,14 @@ void Form2::formatAboutText()
         select(range).mergeCharFormat(headingFormat);
 }
 
-void Form2::confirmExit(const QString &question)
+void MainWindow::confirmExit(const QString &question)
 {
     if (services.showMessage(this, question, MessageButtons::OkCancel, MessageIcon::Information) != MessageAnswer::Ok)
         return;
     close();
 }
 
-void Form2::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Ending the main window ends the program with every window it opened.
     event->accept();
