@@ -42,7 +42,7 @@ vantorel::StandardWindow *showWindow(const QString &which, const MainWindowFixtu
 void closeAndDiscard(QWidget *window)
 {
     QPointer<QWidget> guard(window);
-    window->findChild<QPushButton *>(u"Command1"_s)->click();
+    press(window->findChild<QPushButton *>(u"Command1"_s));
     QTRY_VERIFY(guard.isNull());
 }
 
