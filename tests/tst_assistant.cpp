@@ -58,6 +58,8 @@ private slots:
     void spacingRange();
     void noFeasibleSpacing();
     void boundOnTheGrid();
+    void boundRoundedPastTheGrid_data();
+    void boundRoundedPastTheGrid();
     void lampList();
     void noLampAtThisSpacing();
     void missingInputs_data();
@@ -165,6 +167,50 @@ void TestAssistant::boundOnTheGrid()
     const vantorel::SpacingAnswer answer = vantorel::spacingForStandards(fields);
     QCOMPARE(answer.highest, 25.0);
     QVERIFY(passes(fields, 25));
+}
+
+void TestAssistant::boundRoundedPastTheGrid_data()
+{
+    QTest::addColumn<QString>("eavStandard");
+    QTest::addColumn<QString>("lpdStandard");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<double>("offGrid"); // the grid spacing next to a bound that "计 算" fails
+
+    // The worked example, both sides: S_max = 3168 ÷ (5.6·E), S_min = 80 ÷ (7·LPD).
+    //
+    // LPD 0.84657: S_min = 80 ÷ 5.92599 = 13.49985… → 13.5 m on the grid, where
+    // LPD = 80 ÷ 94.5 = 0.846561 is within the standard but shows as 0.8466,
+    // above it. The next step, 14 m: 80 ÷ 98 = 0.8163. S_max = 28.2857… → 28.
+    QTest::newRow("the shown LPD rounds above a five-decimal standard")
+        << u"20"_s << u"0.84657"_s << 14.0 << 28.0 << 13.5;
+    // E = 3168 ÷ 112 = 28.285714285714285… written with its last digit rounded
+    // up: in doubles S_max = 3168 ÷ (5.6·E) comes out as exactly 20, while
+    // Eav at 20 m = 3168 ÷ 112 falls just short of E. The next step, 19.5 m:
+    // 3168 ÷ 109.2 = 29.01 lx. S_min = 80 ÷ 5.95 = 13.445… → 13.5.
+    QTest::newRow("S_max exact in doubles, Eav a hair below E")
+        << u"28.28571428571429"_s << u"0.85"_s << 13.5 << 19.5 << 20.0;
+}
+
+void TestAssistant::boundRoundedPastTheGrid()
+{
+    QFETCH(QString, eavStandard);
+    QFETCH(QString, lpdStandard);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(double, offGrid);
+
+    AssistantFields fields = example();
+    fields.eavStandard = eavStandard;
+    fields.lpdStandard = lpdStandard;
+    QVERIFY(!passes(fields, offGrid));
+    const vantorel::SpacingAnswer answer = vantorel::spacingForStandards(fields);
+    QVERIFY(answer.missing.empty());
+    QVERIFY(!answer.advice);
+    QCOMPARE(answer.lowest, lowest);
+    QCOMPARE(answer.highest, highest);
+    QVERIFY(passes(fields, lowest));
+    QVERIFY(passes(fields, highest));
 }
 
 void TestAssistant::lampList()

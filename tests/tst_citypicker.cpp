@@ -163,7 +163,7 @@ void TestCityPicker::sortedByProvince()
     QApplication::setActiveWindow(f.form.get());
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     const QString sunHours = f.text("Text4")->text();
-    f.text("Text3")->setFocus();
+    clickInto(f.text("Text3"));
     QVERIFY(!list->hasFocus());
     QApplication::sendEvent(list, &passing);
     QCOMPARE(list->currentIndex(), -1);

@@ -149,7 +149,7 @@ void TestDesignAssistant::nothingWrittenUntilApplied()
     auto *table = part<QTableWidget>(assistant, "LampTable");
     clickCell(table, 3, 0);
     auto *choice = part<QDoubleSpinBox>(assistant, "SpacingChoice");
-    choice->setFocus();
+    clickInto(choice);
     QTest::keyClick(choice, Qt::Key_Down);
     QCOMPARE(choice->value(), 27.5);
 
@@ -166,7 +166,7 @@ void TestDesignAssistant::applySpacingRoundsDown()
     f.enterWorkedExample();
     QWidget *assistant = f.openAssistant();
     auto *choice = part<QDoubleSpinBox>(assistant, "SpacingChoice");
-    choice->setFocus();
+    clickInto(choice);
     QTest::keyClick(choice, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(choice, u"20.3"_s);
     QCOMPARE(choice->value(), 20.3);

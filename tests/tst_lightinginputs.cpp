@@ -42,17 +42,21 @@ public:
         clickCell(form12()->grid(), row, column);
     }
 
+    // The lamp's 40 W and 4400 lm come from the lists, as the user gets
+    // them: a 40 W model at 110 lm/W. The arrangement is typed, not picked.
     void fillWorkedExample(const QString &layout) const
     {
-        text("Text18")->setText(u"7"_s);
-        text("Text19")->setText(u"1.2"_s);
-        text("Text20")->setText(u"0.5"_s);
-        text("Text30")->setText(u"25"_s);
-        text("Text24")->setText(u"4400"_s);
-        text("Text25")->setText(u"0.45"_s);
-        list("Combo9")->setEditText(u"0.8"_s);
-        text("Text23")->setText(u"40"_s);
-        list("Combo6")->setEditText(layout);
+        type("Text18", u"7"_s);
+        type("Text19", u"1.2"_s);
+        type("Text20", u"0.5"_s);
+        type("Text30", u"25"_s);
+        pick("Combo7", u"12V 40W LED灯"_s);
+        pick("Combo8", u"110"_s);
+        QCOMPARE(text("Text23")->text(), u"40"_s);
+        QCOMPARE(text("Text24")->text(), u"4400"_s);
+        type("Text25", u"0.45"_s);
+        typeText(list("Combo9")->lineEdit(), u"0.8"_s);
+        typeText(list("Combo6")->lineEdit(), layout);
     }
 };
 
@@ -170,7 +174,7 @@ void TestLightingInputs::surfaceWaitsForItsOwnChoice()
     QCOMPARE(f.text("Text27")->text(), u"21"_s);
 
     // The window closed, the picked value stays behind.
-    f.form12()->findChild<QPushButton *>(u"Command1"_s)->click();
+    press(f.form12()->findChild<QPushButton *>(u"Command1"_s));
     QTRY_VERIFY(!f.form12());
     f.pick("Combo5", u"沥青路面"_s);
     QCOMPARE(f.text("Text27")->text(), u"30"_s);
@@ -197,8 +201,8 @@ void TestLightingInputs::calculation()
 
     Fixture f;
     f.fillWorkedExample(layout);
-    f.text("Text29")->setText(u"old remark"_s);
-    f.button("Command7")->click();
+    f.type("Text29", u"old remark"_s);
+    f.click("Command7");
     QCOMPARE(f.services.texts(), QStringList());
     QCOMPARE(f.text("Text26")->text(), eav);
     QCOMPARE(f.text("Text31")->text(), lpd);
@@ -237,15 +241,15 @@ void TestLightingInputs::failedCalculation()
 
     Fixture f;
     f.fillWorkedExample(layout);
-    f.text("Text18")->setText(width);
-    f.text("Text19")->setText(arm);
-    f.text("Text30")->setText(spacing);
-    f.text("Text26")->setText(u"previous Eav"_s);
-    f.text("Text31")->setText(u"previous LPD"_s);
-    f.text("Text29")->setText(u"old remark"_s);
-    f.text("Text33")->setText(u"old LPD remark"_s);
+    f.type("Text18", width);
+    f.type("Text19", arm);
+    f.type("Text30", spacing);
+    f.type("Text26", u"previous Eav"_s);
+    f.type("Text31", u"previous LPD"_s);
+    f.type("Text29", u"old remark"_s);
+    f.type("Text33", u"old LPD remark"_s);
 
-    f.button("Command7")->click();
+    f.click("Command7");
     QCOMPARE(f.services.texts(), QStringList{noParameters});
     QCOMPARE(f.services.messages().first().buttons, vantorel::MessageButtons::Ok);
     QCOMPARE(f.services.messages().first().icon, vantorel::MessageIcon::None);
@@ -262,23 +266,23 @@ void TestLightingInputs::remarksCompareWithStandards()
 
     f.pickIlluminanceStandard(1, 1); // 20
     f.pick("Combo5", u"沥青路面"_s);
-    f.button("Command10")->click();
+    f.click("Command10");
     QVERIFY(f.form11());
     clickCell(f.form11()->grid(), 3, 2); // 0.70
-    f.button("Command7")->click();
+    f.click("Command7");
     QCOMPARE(f.text("Text29")->text(), u"满足照度标准要求"_s);
     QCOMPARE(f.text("Text33")->text(), u"满足功率密度标准要求"_s);
 
     clickCell(f.form12()->grid(), 2, 1); // 30
     f.pick("Combo5", u"沥青路面"_s);
     clickCell(f.form11()->grid(), 7, 2); // 0.45
-    f.button("Command7")->click();
+    f.click("Command7");
     QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
     QCOMPARE(f.text("Text33")->text(), u"超出功率密度标准值"_s);
 
     // A road class is no power density: it is not copied, 0.45 stays.
     clickCell(f.form11()->grid(), 1, 0);
-    f.button("Command7")->click();
+    f.click("Command7");
     QCOMPARE(f.text("Text32")->text(), u"0.45"_s);
     QCOMPARE(f.text("Text29")->text(), u"低于照度标准值"_s);
     QCOMPARE(f.text("Text33")->text(), u"超出功率密度标准值"_s);
@@ -289,7 +293,7 @@ void TestLightingInputs::powerDensityButtonShowsStandards()
 {
     Fixture f;
     QCOMPARE(f.button("Command10")->text(), u"─→"_s);
-    f.button("Command10")->click();
+    f.click("Command10");
     vantorel::PowerDensityStandardWindow *window = f.form11();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -301,7 +305,7 @@ void TestLightingInputs::powerDensityButtonShowsStandards()
     QCOMPARE(f.text("Text32")->text(), u" 0.55"_s);
 
     // Pressed again while open: the same window, its trail kept.
-    f.button("Command10")->click();
+    f.click("Command10");
     QCOMPARE(f.form11(), window);
     QCOMPARE(window->grid()->item(8, 2)->background().color(), QColor(255, 0, 0));
     QCOMPARE(window->grid()->item(1, 2)->background().color(), QColor(255, 255, 255));
@@ -324,7 +328,7 @@ void TestLightingInputs::arrangementShowsItsPicture()
     QFETCH(QString, image);
     QFETCH(QString, picture);
     Fixture f;
-    f.text("Text30")->setText(u"25"_s);
+    f.type("Text30", u"25"_s);
     const auto shown = [&f] {
         QStringList visible;
         for (int i = 1; i <= 4; ++i) {

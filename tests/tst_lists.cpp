@@ -1,16 +1,22 @@
 // The constant lists behind the lighting tab, each item with what it means:
 // the whole lamp catalogue, and the road-type, surface and arrangement tables
 // (a picture, N or factor in the wrong row shows a wrong result or diagram
-// that no other test would notice).
+// that no other test would notice), and the two standard grids cell by cell
+// against the published tables.
 
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
+#include "core/lighting/standardtables.h"
+#include "standardgrids.h"
 
 #include <QTest>
 
 using namespace vantorel;
 using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(const vantorel::StandardGridTable *)
+Q_DECLARE_METATYPE(published::Grid)
 
 class TestLists : public QObject
 {
@@ -27,6 +33,8 @@ private slots:
     void roadTypes();
     void textsMatchExactly_data();
     void textsMatchExactly();
+    void standardGrids_data();
+    void standardGrids();
 };
 
 void TestLists::catalogue_data()
@@ -161,6 +169,34 @@ void TestLists::textsMatchExactly()
     QVERIFY(!findArrangement(text));
     QVERIFY(!findRoadSurface(text));
     QVERIFY(!findRoadType(text));
+}
+
+void TestLists::standardGrids_data()
+{
+    QTest::addColumn<const vantorel::StandardGridTable *>("table");
+    QTest::addColumn<published::Grid>("expected");
+    QTest::newRow("照度标准") << &illuminanceStandardTable() << published::illuminance();
+    QTest::newRow("功率密度值") << &powerDensityStandardTable() << published::powerDensity();
+}
+
+void TestLists::standardGrids()
+{
+    QFETCH(const vantorel::StandardGridTable *, table);
+    QFETCH(published::Grid, expected);
+
+    const QStringList differences = published::cellDifferences(table->cells, expected.cells);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    QCOMPARE(table->rowCount(), int(expected.cells.size()));
+    QCOMPARE(table->columnCount(), int(expected.cells.first().size()));
+    // The merge rules join exactly the published merged cells.
+    const QList<GridSpan> merged = mergedSpans(table->cells, table->mergeRows, table->mergeColumns);
+    QStringList spans;
+    for (const GridSpan &s : merged)
+        spans << u"(%1,%2) %3x%4"_s.arg(s.row).arg(s.column).arg(s.rowSpan).arg(s.columnSpan);
+    QStringList expectedSpans;
+    for (const GridSpan &s : expected.merged)
+        expectedSpans << u"(%1,%2) %3x%4"_s.arg(s.row).arg(s.column).arg(s.rowSpan).arg(s.columnSpan);
+    QCOMPARE(spans, expectedSpans);
 }
 
 QTEST_APPLESS_MAIN(TestLists)

@@ -67,8 +67,7 @@ private:
     void pick(const QString &list, int index)
     {
         auto *combo = child<QComboBox>(list);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        pickFromList(combo, combo->itemText(index));
     }
 
     std::unique_ptr<MainWindowFixture> fixture;
@@ -325,7 +324,7 @@ void TestMainWindow::spinChanged()
 {
     QFETCH(int, position);
     QFETCH(QString, expected);
-    child<UpDown>("UpDown1")->setValue(position);
+    stepTo(child<UpDown>("UpDown1"), position);
     QCOMPARE(text("Text25"), expected);
 }
 
@@ -333,14 +332,14 @@ void TestMainWindow::spinSteps()
 {
     // The spin starts in step with "0.40"; a typed factor stays until the next step.
     auto *spin = child<UpDown>("UpDown1");
-    child<QLineEdit>("Text25")->setText(QStringLiteral("0.33"));
+    typeText(child<QLineEdit>("Text25"), QStringLiteral("0.33"));
     QTest::mouseClick(spin->findChild<QWidget *>(QStringLiteral("UpDownUp")), Qt::LeftButton);
     QCOMPARE(text("Text25"), QStringLiteral("0.41"));
     QTest::mouseClick(spin->findChild<QWidget *>(QStringLiteral("UpDownDown")), Qt::LeftButton);
     QTest::mouseClick(spin->findChild<QWidget *>(QStringLiteral("UpDownDown")), Qt::LeftButton);
     QCOMPARE(text("Text25"), QStringLiteral("0.39"));
-    spin->setValue(100);
-    spin->stepUp(); // no step beyond the top
+    stepTo(spin, 100);
+    QTest::mouseClick(spin->findChild<QWidget *>(QStringLiteral("UpDownUp")), Qt::LeftButton); // no step beyond the top
     QCOMPARE(spin->value(), 100);
     QCOMPARE(text("Text25"), QStringLiteral("1.00"));
 }
@@ -368,8 +367,8 @@ void TestMainWindow::exitConfirmation()
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->show();
     QPointer<QWidget> otherWindow(other);
-    child<QTabWidget>("SSTab1")->setCurrentIndex(tab);
-    child<QLineEdit>("Text18")->setText(QStringLiteral("7"));
+    typeText(child<QLineEdit>("Text18"), QStringLiteral("7"));
+    fixture->showTab(tab);
 
     fixture->services.queueAnswer(ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
     QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton);

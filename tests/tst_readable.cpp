@@ -128,10 +128,11 @@ void TestReadable::remarks()
         {"Text18", u"7"_s}, {"Text19", u"1.2"_s}, {"Text20", u"0.5"_s}, {"Text30", u"25"_s}};
     for (const auto &[name, typed] : example)
         f.type(name, typed);
-    f.text("Text24")->setText(u"4400"_s);
-    f.text("Text25")->setText(u"0.45"_s);
-    f.list("Combo9")->setEditText(u"0.8"_s);
-    f.text("Text23")->setText(u"40"_s);
+    // 40 W and 4400 lm as the lists give them: a 40 W model at 110 lm/W.
+    f.pick("Combo7", u"12V 40W LED灯"_s);
+    f.pick("Combo8", u"110"_s);
+    f.type("Text25", u"0.45"_s);
+    typeText(f.list("Combo9")->lineEdit(), u"0.8"_s);
     f.text("Text27")->setText(eavStandard);
     f.text("Text32")->setText(lpdStandard);
     f.click("Command7");

@@ -21,7 +21,7 @@ public:
     void fill(std::initializer_list<std::pair<const char *, QString>> values) const
     {
         for (const auto &[name, value] : values)
-            text(name)->setText(value);
+            type(name, value);
     }
 };
 

@@ -114,8 +114,8 @@ void TestSizingWindow::calculate()
         f.text("Text1")->setText(powerOverride);
     for (qsizetype i = 0; i < typed.size(); ++i)
         f.type(typedFields[i], typed[i]);
-    f.text("Text7")->setText(earlierPower);
-    f.text("Text8")->setText(earlierCapacity);
+    f.type("Text7", earlierPower);
+    f.type("Text8", earlierCapacity);
     f.hint()->setPlainText(earlierHint);
 
     f.click("Command2");

@@ -7,6 +7,7 @@
 #include "core/lighting/gridmerge.h"
 #include "core/lighting/standardtables.h"
 #include "mainwindowfixture.h"
+#include "standardgrids.h"
 #include "ui/lighting/powerdensitywindow.h"
 #include "ui/lighting/illuminancewindow.h"
 
@@ -19,6 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 using vantorel::GridSpan;
 
 Q_DECLARE_METATYPE(QList<GridSpan>)
+Q_DECLARE_METATYPE(published::Grid)
 
 namespace {
 
@@ -40,7 +42,7 @@ vantorel::StandardWindow *showWindow(const QString &which, const MainWindowFixtu
 void closeAndDiscard(QWidget *window)
 {
     QPointer<QWidget> guard(window);
-    window->findChild<QPushButton *>(u"Command1"_s)->click();
+    press(window->findChild<QPushButton *>(u"Command1"_s));
     QTRY_VERIFY(guard.isNull());
 }
 
@@ -61,6 +63,8 @@ private slots:
     void windowLayout_data();
     void windowLayout();
     void gridShowsMergedCells();
+    void gridShowsPublishedTable_data();
+    void gridShowsPublishedTable();
     void clickCopiesCurrentCell_data();
     void clickCopiesCurrentCell();
     void headingsNeverBecomeCurrent_data();
@@ -198,6 +202,50 @@ void TestStandardWindows::gridShowsMergedCells()
     QCOMPARE(grid->rowSpan(1, 3), 1);
     QCOMPARE(background(grid, 1, 2), QColor(230, 236, 235));
     closeAndDiscard(form11);
+}
+
+void TestStandardWindows::gridShowsPublishedTable_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<published::Grid>("expected");
+    QTest::newRow("Form12 照度标准") << u"Form12"_s << published::illuminance();
+    QTest::newRow("Form11 功率密度值") << u"Form11"_s << published::powerDensity();
+}
+
+void TestStandardWindows::gridShowsPublishedTable()
+{
+    QFETCH(QString, which);
+    QFETCH(published::Grid, expected);
+
+    MainWindowFixture main;
+    auto *window = showWindow(which, main);
+    QTableWidget *grid = window->grid();
+    QCOMPARE(grid->rowCount(), int(expected.cells.size()));
+    QCOMPARE(grid->columnCount(), int(expected.cells.first().size()));
+
+    QList<QStringList> shown;
+    QStringList wrongAreas;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        shown.append(QStringList());
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            shown.last() << grid->item(row, column)->text();
+            // A merged cell shows as one area: every cell it covers spans it
+            // and lies where its top-left cell lies.
+            const GridSpan area = published::areaOf(expected, row, column);
+            const QRect rect = grid->visualRect(grid->model()->index(row, column));
+            const QRect origin = grid->visualRect(grid->model()->index(area.row, area.column));
+            if (grid->rowSpan(row, column) != area.rowSpan || grid->columnSpan(row, column) != area.columnSpan
+                || rect != origin) {
+                wrongAreas << u"row %1, column %2: %3x%4 cells, expected %5x%6 from (%7,%8)"_s.arg(row)
+                                  .arg(column).arg(grid->rowSpan(row, column)).arg(grid->columnSpan(row, column))
+                                  .arg(area.rowSpan).arg(area.columnSpan).arg(area.row).arg(area.column);
+            }
+        }
+    }
+    const QStringList differences = published::cellDifferences(shown, expected.cells);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u'\n')));
+    QVERIFY2(wrongAreas.isEmpty(), qPrintable(wrongAreas.join(u'\n')));
+    closeAndDiscard(window);
 }
 
 void TestStandardWindows::clickCopiesCurrentCell_data()

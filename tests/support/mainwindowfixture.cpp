@@ -29,17 +29,20 @@ QString MainWindowFixture::shown(const char *name) const
 
 void MainWindowFixture::pick(const char *name, const QString &item) const
 {
+    showTabOf(list(name));
     pickFromList(list(name), item);
 }
 
 void MainWindowFixture::type(const char *name, const QString &typed) const
 {
+    showTabOf(text(name));
     typeText(text(name), typed);
 }
 
 void MainWindowFixture::click(const char *name) const
 {
-    QTest::mouseClick(button(name), Qt::LeftButton);
+    showTabOf(button(name));
+    press(button(name));
 }
 
 void MainWindowFixture::showTab(int index) const
@@ -48,6 +51,18 @@ void MainWindowFixture::showTab(int index) const
     QTabBar *bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QCOMPARE(tabs->currentIndex(), index);
+}
+
+void MainWindowFixture::showTabOf(QWidget *control) const
+{
+    auto *tabs = child<QTabWidget>("SSTab1");
+    for (int index = 0; index < tabs->count(); ++index) {
+        if (tabs->widget(index)->isAncestorOf(control)) {
+            if (tabs->currentIndex() != index)
+                showTab(index);
+            return;
+        }
+    }
 }
 
 vantorel::PowerDensityStandardWindow *MainWindowFixture::form11() const

@@ -42,11 +42,13 @@ public:
     QString shown(const char *name) const;
 
     // User actions: a pick from the open list, typing into a field, a mouse
-    // click on a button, a click on a tab.
+    // click on a button, a click on a tab. The first three turn to the tab
+    // that holds the control first, as the user must.
     void pick(const char *list, const QString &item) const;
     void type(const char *field, const QString &typed) const;
     void click(const char *button) const;
     void showTab(int index) const;
+    void showTabOf(QWidget *control) const;
 
     // The standard windows while open.
     vantorel::PowerDensityStandardWindow *form11() const;

@@ -7,16 +7,41 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QTableWidget;
+class QWidget;
 
-// A pick from the open list with the mouse, as a user makes it.
+namespace vantorel {
+class UpDown;
+}
+
+// Makes the widget's window the active one, as a user's first click into a
+// window does; the helpers below call it, so their keys and clicks land
+// where the user's would.
+void activateWindowOf(QWidget *widget);
+
+// A pick as a user makes it: a click into the list's field, Alt+Down to open
+// it, a click on the item. (A click on the arrow opens it as well, but then
+// the list holds back the next release for a double-click interval.)
 void pickFromList(QComboBox *list, const QString &item);
 
-// Types into a field as a user does: keys for ASCII, the input method for
-// other characters (Chinese arrives as one commit per character).
+// Replaces what a field holds as a user does: a click into it, Ctrl+A, then
+// the keys, Delete for an empty text; the input method for characters beyond
+// ASCII (Chinese arrives as one commit per character). The field that had the
+// focus loses it to this one, as it would under the user's click.
 void typeText(QLineEdit *edit, const QString &text);
+
+// A left click in the middle of a control, which gives it the focus as the
+// user's click does.
+void clickInto(QWidget *control);
+
+// A left click in the middle of a button.
+void press(QAbstractButton *button);
+
+// Clicks on the spin control's arrows until it stands at `position`.
+void stepTo(vantorel::UpDown *spin, int position);
 
 // A click in the middle of the cell's own area (for a merged cell, the part
 // that cell covers).

@@ -73,7 +73,7 @@ QList<TourStop> openEveryWindow(const MainWindowFixture &main)
 void visit(const MainWindowFixture &main, const TourStop &stop)
 {
     if (stop.window == main.form.get())
-        main.child<QTabWidget>("SSTab1")->setCurrentIndex(stop.name.endsWith(QStringLiteral("设备计算")) ? 1 : 0);
+        main.showTab(stop.name.endsWith(QStringLiteral("设备计算")) ? 1 : 0);
     stop.window->show();
     stop.window->activateWindow();
     QApplication::setActiveWindow(stop.window);
