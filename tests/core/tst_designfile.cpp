@@ -4,7 +4,7 @@
 
 #include "core/design/designfile.h"
 #include "core/report/lightingreport.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,9 @@
 #pragma once
-// Helpers for the suites beyond the pure ones: input as a user makes it, with
-// real mouse and key events; a guard against unanswered modal windows; and
-// for the suites that write files, reading a .docx back and a file-size
-// limit that makes writes come up short.
+// Helpers for the window suites: input as a user makes it, with real mouse
+// and key events, and a guard against unanswered modal windows. The core
+// suites' helpers come with them.
+
+#include "coretestsupport.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,22 +51,3 @@ void clickCell(QTableWidget *grid, int row, int column);
 // From now on, a modal window left unanswered for a moment fails the running
 // test and is closed, so a suite never hangs on it. Safe to call repeatedly.
 void failOnUnansweredModals();
-
-// The paragraph texts of a written .docx, line breaks as "\n"; empty when
-// the file cannot be read.
-QStringList docxParagraphs(const QString &path);
-
-// While alive, files of this process cannot grow beyond `bytes` (for root
-// too): a write past it comes up short, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(long long bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    long long previousLimit;
-    void (*previousHandler)(int);
-};

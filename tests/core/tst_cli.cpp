@@ -5,7 +5,7 @@
 
 #include "cli/commandline.h"
 #include "core/design/designfile.h"
-#include "testsupport.h"
+#include "coretestsupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "core/report/docx/docxfile.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
-#include "tests/samplefields.h"
+#include "tests/core/support/samplefields.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
