@@ -20,7 +20,8 @@ vantorel::DesktopServices services;
 void BM_MainWindowBuild(benchmark::State &state)
 {
     for (auto _ : state) {
-        vantorel::MainWindow form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
+        vantorel::MainWindow form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(),
+                                  services);
         benchmark::DoNotOptimize(&form);
     }
 }
@@ -29,7 +30,8 @@ BENCHMARK(BM_MainWindowBuild)->Unit(benchmark::kMillisecond);
 void BM_MainWindowBuildAndPaint(benchmark::State &state)
 {
     for (auto _ : state) {
-        vantorel::MainWindow form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(), services);
+        vantorel::MainWindow form(QLocale(QLocale::Chinese, QLocale::China), vantorel::aboutFilePath(),
+                                  services);
         form.show();
         const QPixmap painted = form.grab();
         benchmark::DoNotOptimize(painted.cacheKey());

@@ -59,14 +59,16 @@ void buildAndWrite(benchmark::State &state, Build build, const QString &title)
 
 void BM_EquipmentReportWrite(benchmark::State &state)
 {
-    buildAndWrite(state, [] { return equipmentReport(equipmentFields(), samples::date(), chinese); },
-                  equipmentReportTitle());
+    buildAndWrite(
+        state, [] { return equipmentReport(equipmentFields(), samples::date(), chinese); },
+        equipmentReportTitle());
 }
 
 void BM_LightingReportWrite(benchmark::State &state)
 {
-    buildAndWrite(state, [] { return lightingReport(lightingFields(), samples::date(), chinese); },
-                  lightingReportTitle());
+    buildAndWrite(
+        state, [] { return lightingReport(lightingFields(), samples::date(), chinese); },
+        lightingReportTitle());
 }
 
 } // namespace

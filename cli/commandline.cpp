@@ -80,8 +80,7 @@ class CommandLine
 public:
     CommandLine(QTextStream &out, QTextStream &err, const CliContext &context)
         : out(out), err(err), context(context)
-    {
-    }
+    {}
 
     int run(const QStringList &arguments);
 
@@ -220,7 +219,8 @@ void CommandLine::printJson(const CalculationRun &run)
 int CommandLine::report(const Arguments &arguments)
 {
     if (arguments.words.size() != 3)
-        return refuse(QStringLiteral("report 需要报告种类 equipment 或 lighting 和一个设计文件（--help 显示用法）"));
+        return refuse(
+            QStringLiteral("report 需要报告种类 equipment 或 lighting 和一个设计文件（--help 显示用法）"));
     const QString kind = arguments.words[1];
     if (kind != u"equipment" && kind != u"lighting")
         return refuse(QStringLiteral("未知的计算书种类 %1：应为 equipment 或 lighting").arg(kind));
@@ -250,16 +250,17 @@ int CommandLine::report(const Arguments &arguments)
     // calculation mode.
     const QString dateText = context.locale.toString(date, QLocale::ShortFormat);
     const bool equipment = kind == u"equipment";
-    const Document report = equipment
-        ? equipmentReport(sizingFields(design->sizing), dateText, context.locale)
-        : lightingReport(lightingReportFields(design->lighting), dateText, context.locale);
+    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText, context.locale)
+                                      : lightingReport(lightingReportFields(design->lighting), dateText,
+                                                       context.locale);
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 
     if (!arguments.force) {
         // Created exclusively: a file that appeared meanwhile is not touched.
         if (!writeDocx(report, title, target))
-            return refuse(QStringLiteral("无法写出 %1：%2").arg(
-                target, QFileInfo::exists(target) ? QStringLiteral("文件已存在") : QStringLiteral("无法创建或写入")));
+            return refuse(QStringLiteral("无法写出 %1：%2")
+                              .arg(target, QFileInfo::exists(target) ? QStringLiteral("文件已存在")
+                                                                     : QStringLiteral("无法创建或写入")));
         return CliSuccess;
     }
     const std::optional<QByteArray> bytes = docxBytes(report, title);
@@ -272,8 +273,7 @@ int CommandLine::report(const Arguments &arguments)
 
 } // namespace
 
-int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
-                   const CliContext &context)
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err, const CliContext &context)
 {
     return CommandLine(out, err, context).run(arguments);
 }

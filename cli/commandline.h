@@ -26,7 +26,6 @@ struct CliContext {
 
 // arguments: without the program name. Results go to out, the one-line reason
 // of a failure to err.
-int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err,
-                   const CliContext &context);
+int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err, const CliContext &context);
 
 } // namespace vantorel

@@ -12,7 +12,6 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("vantorel-cli"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const vantorel::CliContext context{QLocale::system(), QDate::currentDate(),
-                                       vantorel::programVersion()};
+    const vantorel::CliContext context{QLocale::system(), QDate::currentDate(), vantorel::programVersion()};
     return vantorel::runCommandLine(QCoreApplication::arguments().mid(1), out, err, context);
 }

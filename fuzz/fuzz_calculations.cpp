@@ -7,13 +7,12 @@
 // - the button shows only the messages the program defines.
 // Input: one selector byte (arrangement, regional format), then ten UTF-8
 // fields separated by 0x1F.
-#include "fuzzsupport.h"
-
-#include "core/numbers/conversions.h"
 #include "core/lighting/lightingcalc.h"
+#include "core/numbers/conversions.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
 #include "core/sizing/sizing.h"
+#include "fuzzsupport.h"
 
 #include <QLocale>
 
@@ -59,7 +58,8 @@ void checkSizing(const SizingFields &f, const QLocale &locale)
 {
     const SizingOutcome screen = sizeEquipment(f, SizingMode::Screen, locale);
     const SizingOutcome report = sizeEquipment(f, SizingMode::Report, locale);
-    const QStringList texts = {f.W, f.V, f.H, f.h, f.d, f.T, f.latFromDeg, f.latFromMin, f.latToDeg, f.latToMin};
+    const QStringList texts = {f.W, f.V,          f.H,          f.h,        f.d,
+                               f.T, f.latFromDeg, f.latFromMin, f.latToDeg, f.latToMin};
     QByteArray detail = "sizing fields";
     for (const QString &text : texts)
         detail += " [" + fuzz::shown(text) + "]";
@@ -94,16 +94,19 @@ void checkSizing(const SizingFields &f, const QLocale &locale)
     }
     if (screen.failed) {
         FUZZ_CHECK(screen.modulePowerText.isEmpty() && screen.batteryCapacityText.isEmpty()
-                       && screen.hint.isEmpty(), detail);
+                       && screen.hint.isEmpty(),
+                   detail);
     } else {
         const bool overLimit = screen.inputs.W > 300;
         FUZZ_CHECK(screen.modulePowerText == (overLimit ? u"0"_s : RoundCurrency(*screen.P)->text()), detail);
-        FUZZ_CHECK(screen.batteryCapacityText == (overLimit ? u"0"_s : RoundCurrency(*screen.C)->text()), detail);
+        FUZZ_CHECK(screen.batteryCapacityText == (overLimit ? u"0"_s : RoundCurrency(*screen.C)->text()),
+                   detail);
     }
 
     if (!plainFields(texts))
         return;
-    for (const QString &text : {screen.modulePowerText, screen.batteryCapacityText, screen.hint, screen.betaText})
+    for (const QString &text :
+         {screen.modulePowerText, screen.batteryCapacityText, screen.hint, screen.betaText})
         FUZZ_CHECK(!showsNonFinite(text), detail + " shows " + fuzz::shown(text));
     const QString written = documentText(equipmentReport(f, u"2026/12/13"_s, locale));
     FUZZ_CHECK(!showsNonFinite(written), detail + " report " + fuzz::shown(written));
@@ -130,8 +133,9 @@ void checkLighting(const LightingReportFields &r, const QLocale &locale)
     if (screen.eav && f.layout != u"双侧交错布置")
         FUZZ_CHECK(report.lpd == screen.lpd.value_or(Currency{}), detail + " LPD differs");
 
-    if (!plainFields(texts + QStringList{r.poleHeight, r.tilt, r.efficacy, r.standardIlluminance,
-                                          r.standardPowerDensity, r.roadType, r.surface, r.lampModel}))
+    if (!plainFields(texts
+                     + QStringList{r.poleHeight, r.tilt, r.efficacy, r.standardIlluminance,
+                                   r.standardPowerDensity, r.roadType, r.surface, r.lampModel}))
         return;
     const QString written = documentText(lightingReport(r, u"2026/12/13"_s, locale));
     FUZZ_CHECK(!showsNonFinite(written), detail + " report " + fuzz::shown(written));
@@ -144,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0 || size > 4096)
         return 0;
     static const QStringList layouts = {u"单侧布置"_s, u"双侧交错布置"_s, u"双侧对称布置"_s, u"中心对称布置"_s};
-    static const QLocale locales[] = {QLocale(QStringLiteral("zh_CN")), QLocale::c(), QLocale(QStringLiteral("de_DE"))};
+    static const QLocale locales[] = {QLocale(QStringLiteral("zh_CN")), QLocale::c(),
+                                      QLocale(QStringLiteral("de_DE"))};
     const std::uint8_t selector = data[0];
     const QList<QString> f = fuzz::fields(data + 1, size - 1, 10);
     const QLocale &locale = locales[(selector >> 3) % 3];
@@ -152,8 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkSizing(SizingFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]}, locale);
 
     LightingReportFields lighting;
-    lighting.calculation = LightingFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7],
-                                          (selector & 7) < 4 ? layouts[selector & 3] : f[8]};
+    lighting.calculation = LightingFields{
+        f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], (selector & 7) < 4 ? layouts[selector & 3] : f[8]};
     lighting.poleHeight = f[8];
     lighting.tilt = f[9];
     lighting.efficacy = f[4];

@@ -11,9 +11,8 @@
 //   text again gives it unchanged.
 // Input: one selector byte (locale and decimals), then UTF-8 text; the first
 // eight bytes also stand for a double bit for bit.
-#include "fuzzsupport.h"
-
 #include "core/numbers/conversions.h"
+#include "fuzzsupport.h"
 
 #include <QLocale>
 
@@ -27,7 +26,10 @@ using namespace vantorel;
 
 namespace {
 
-bool ascii(QChar c, char from, char to) { return c.unicode() >= char16_t(from) && c.unicode() <= char16_t(to); }
+bool ascii(QChar c, char from, char to)
+{
+    return c.unicode() >= char16_t(from) && c.unicode() <= char16_t(to);
+}
 
 // The grammar [+-] digits [. digits] [(E|e|D|d) [+-] digits] as a table:
 // from each state, the state a character class leads to (-1: stop).
@@ -35,15 +37,15 @@ enum State { Start, Signed, Whole, Point, LonePoint, Fraction, Mark, MarkSign, E
 enum Class { Sign, Digit, Dot, Letter, Other, ClassCount };
 constexpr int next[StateCount][ClassCount] = {
     //            Sign      Digit     Dot        Letter  Other
-    /* Start   */ {Signed,   Whole,    LonePoint, -1,     -1},
-    /* Signed  */ {-1,       Whole,    LonePoint, -1,     -1},
-    /* Whole   */ {-1,       Whole,    Point,     Mark,   -1},
-    /* Point   */ {-1,       Fraction, -1,        Mark,   -1},
-    /* LonePt  */ {-1,       Fraction, -1,        -1,     -1},
-    /* Fraction*/ {-1,       Fraction, -1,        Mark,   -1},
-    /* Mark    */ {MarkSign, Exponent, -1,        -1,     -1},
-    /* MarkSign*/ {-1,       Exponent, -1,        -1,     -1},
-    /* Exponent*/ {-1,       Exponent, -1,        -1,     -1},
+    /* Start   */ {Signed, Whole, LonePoint, -1, -1},
+    /* Signed  */ {-1, Whole, LonePoint, -1, -1},
+    /* Whole   */ {-1, Whole, Point, Mark, -1},
+    /* Point   */ {-1, Fraction, -1, Mark, -1},
+    /* LonePt  */ {-1, Fraction, -1, -1, -1},
+    /* Fraction*/ {-1, Fraction, -1, Mark, -1},
+    /* Mark    */ {MarkSign, Exponent, -1, -1, -1},
+    /* MarkSign*/ {-1, Exponent, -1, -1, -1},
+    /* Exponent*/ {-1, Exponent, -1, -1, -1},
 };
 constexpr bool accepting[StateCount] = {false, false, true, true, false, true, false, false, true};
 
@@ -177,8 +179,7 @@ void checkNumberToText(double x)
     // Off by at most half a unit of the 15th digit (5e-15 of the value) plus
     // the rounding of reading the text back into a double.
     const double back = std::strtod(t.toLatin1().constData(), nullptr);
-    FUZZ_CHECK(std::abs(back - x) <= std::abs(x) * 5.5e-15 + std::numeric_limits<double>::denorm_min(),
-               detail);
+    FUZZ_CHECK(std::abs(back - x) <= std::abs(x) * 5.5e-15 + std::numeric_limits<double>::denorm_min(), detail);
     FUZZ_CHECK(std::signbit(back) == std::signbit(x), detail);
     const double magnitude = std::abs(back);
     if (scientific)
@@ -241,8 +242,13 @@ void checkRoundInteger(double x)
 const std::array<QLocale, 7> &locales()
 {
     static const std::array<QLocale, 7> all = {
-        QLocale::c(), QLocale(QStringLiteral("zh_CN")), QLocale(QStringLiteral("de_DE")), QLocale(QStringLiteral("fr_FR")),
-        QLocale(QStringLiteral("en_IN")), QLocale(QStringLiteral("sv_SE")), QLocale(QStringLiteral("de_CH")),
+        QLocale::c(),
+        QLocale(QStringLiteral("zh_CN")),
+        QLocale(QStringLiteral("de_DE")),
+        QLocale(QStringLiteral("fr_FR")),
+        QLocale(QStringLiteral("en_IN")),
+        QLocale(QStringLiteral("sv_SE")),
+        QLocale(QStringLiteral("de_CH")),
     };
     return all;
 }
@@ -257,7 +263,8 @@ void checkFormatFixed(double x, int decimals, const QLocale &locale)
     if (!r)
         return;
     const qsizetype point = r->indexOf(locale.decimalPoint());
-    FUZZ_CHECK(decimals == 0 ? point < 0 : r->size() - point - locale.decimalPoint().size() == decimals, detail);
+    FUZZ_CHECK(decimals == 0 ? point < 0 : r->size() - point - locale.decimalPoint().size() == decimals,
+               detail);
     bool ok = false;
     const double back = locale.toDouble(*r, &ok);
     FUZZ_CHECK(ok, detail);

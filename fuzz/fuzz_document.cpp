@@ -6,9 +6,8 @@
 // count every character and mark, and its runs must be non-empty, free of
 // marks and differ in format from their neighbours.
 // Input: operation bytes, then 0x1F and the texts to insert, separated by 0x1F.
-#include "fuzzsupport.h"
-
 #include "core/report/documentmodel.h"
+#include "fuzzsupport.h"
 
 #include <algorithm>
 
@@ -54,7 +53,8 @@ void compare(const Document &document, const Shadow &shadow, const QByteArray &s
     for (const Paragraph &paragraph : document.paragraphs()) {
         for (qsizetype i = 0; i < paragraph.runs.size(); ++i) {
             const Run &run = paragraph.runs[i];
-            FUZZ_CHECK(!run.text.isEmpty() && !run.text.contains(u'\r'), step + " run " + fuzz::shown(run.text));
+            FUZZ_CHECK(!run.text.isEmpty() && !run.text.contains(u'\r'),
+                       step + " run " + fuzz::shown(run.text));
             FUZZ_CHECK(i == 0 || !(paragraph.runs[i - 1].format == run.format), step + " runs not merged");
             text += run.text;
             formats.insert(formats.size(), run.text.size(), run.format);
@@ -64,7 +64,8 @@ void compare(const Document &document, const Shadow &shadow, const QByteArray &s
         paragraphs << paragraph.format;
     }
     FUZZ_CHECK(document.length() == text.size(), step + " length");
-    FUZZ_CHECK(text == shadow.text, step + "\n  model  " + fuzz::shown(text) + "\n  shadow " + fuzz::shown(shadow.text));
+    FUZZ_CHECK(text == shadow.text,
+               step + "\n  model  " + fuzz::shown(text) + "\n  shadow " + fuzz::shown(shadow.text));
     for (qsizetype i = 0; i < formats.size(); ++i)
         FUZZ_CHECK(formats[i] == shadow.formats[i], step + " character format at " + QByteArray::number(i));
     FUZZ_CHECK(paragraphs == shadow.paragraphs, step + " paragraph formats");
@@ -73,15 +74,15 @@ void compare(const Document &document, const Shadow &shadow, const QByteArray &s
 class Reader
 {
 public:
-    Reader(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
-    bool atEnd() const { return m_at >= m_size; }
-    unsigned byte() { return m_at < m_size ? m_data[m_at++] : 0; }
+    Reader(const std::uint8_t *data, std::size_t size) : data(data), size(size) {}
+    bool atEnd() const { return at >= size; }
+    unsigned byte() { return at < size ? data[at++] : 0; }
     qsizetype position(qsizetype limit) { return qsizetype((byte() << 8 | byte()) % std::size_t(limit)); }
 
 private:
-    const std::uint8_t *m_data;
-    std::size_t m_size;
-    std::size_t m_at = 0;
+    const std::uint8_t *data;
+    std::size_t size;
+    std::size_t at = 0;
 };
 
 } // namespace
@@ -116,11 +117,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (op % 3 == 1) {
                 const auto change = [&](CharFormat &f) {
                     switch (what % 5) {
-                    case 0: f.bold = bool(what & 8); break;
-                    case 1: f.size = float(what); break;
-                    case 2: f.colour = Rgb(what) * 0x010101; break;
-                    case 3: f.fontName = texts[(what >> 3) % texts.size()]; break;
-                    default: f = CharFormat{}; break;
+                    case 0:
+                        f.bold = bool(what & 8);
+                        break;
+                    case 1:
+                        f.size = float(what);
+                        break;
+                    case 2:
+                        f.colour = Rgb(what) * 0x010101;
+                        break;
+                    case 3:
+                        f.fontName = texts[(what >> 3) % texts.size()];
+                        break;
+                    default:
+                        f = CharFormat{};
+                        break;
                     }
                 };
                 document.formatCharacters(start, end, change);
@@ -135,7 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     if (what & 1)
                         f.alignment = what & 2 ? Alignment::Centre : Alignment::Left;
                     else
-                        f.setLineSpacing(float(what >> 2), what & 2 ? std::optional(LineRule::Exact) : std::nullopt);
+                        f.setLineSpacing(float(what >> 2),
+                                         what & 2 ? std::optional(LineRule::Exact) : std::nullopt);
                 };
                 document.formatParagraphs(start, end, change);
                 const qsizetype first = shadow.paragraphAt(start);

@@ -6,13 +6,12 @@
 // Both calculation reports go through the same checks with fuzzed fields.
 // Input: one selector byte (formats, which report), then UTF-8 fields
 // separated by 0x1F.
-#include "fuzzsupport.h"
-
 #include "core/report/docx/xmlparts.h"
 #include "core/report/docx/zippackage.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
 #include "core/report/reportblocks.h"
+#include "fuzzsupport.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -126,23 +125,26 @@ void checkPackage(const Document &document, const QString &title, const QString 
     FUZZ_CHECK(bytes.has_value(), detail + " no package");
     zip_error_t zerror;
     zip_error_init(&zerror);
-    zip_source_t *source = zip_source_buffer_create(bytes->constData(), zip_uint64_t(bytes->size()), 0, &zerror);
+    zip_source_t *source = zip_source_buffer_create(bytes->constData(), zip_uint64_t(bytes->size()), 0,
+                                                    &zerror);
     FUZZ_CHECK(source, detail);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror),
-                                                           &zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zerror), &zip_discard);
     if (!archive)
         zip_source_free(source);
     FUZZ_CHECK(archive, detail + " zip unreadable: " + zip_error_strerror(&zerror));
     FUZZ_CHECK(zip_get_num_entries(archive.get(), 0) == parts.size(), detail);
     for (const DocxPart &part : parts) {
         zip_stat_t stat;
-        FUZZ_CHECK(zip_stat(archive.get(), part.name.toUtf8().constData(), 0, &stat) == 0, detail + " missing " + part.name.toUtf8());
+        FUZZ_CHECK(zip_stat(archive.get(), part.name.toUtf8().constData(), 0, &stat) == 0,
+                   detail + " missing " + part.name.toUtf8());
         QByteArray content(qsizetype(stat.size), '\0');
         zip_file_t *file = zip_fopen_index(archive.get(), stat.index, 0);
         FUZZ_CHECK(file, detail);
         const zip_int64_t read = zip_fread(file, content.data(), stat.size);
         zip_fclose(file);
-        FUZZ_CHECK(read == zip_int64_t(stat.size) && content == part.content, detail + " differs " + part.name.toUtf8());
+        FUZZ_CHECK(read == zip_int64_t(stat.size) && content == part.content,
+                   detail + " differs " + part.name.toUtf8());
     }
 }
 
@@ -185,8 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         break;
     }
     case 1: {
-        const Document report =
-            equipmentReport(SizingFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]}, f[10], locale);
+        const Document report = equipmentReport(
+            SizingFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]}, f[10], locale);
         checkPackage(report, equipmentReportTitle(), holdable(modelText(report)), detail);
         break;
     }

@@ -56,10 +56,10 @@ inline QByteArray shown(QStringView text)
 } // namespace fuzz
 
 // FUZZ_CHECK(condition, detail): detail is any expression giving a QByteArray.
-#define FUZZ_CHECK(condition, detail)                                    \
-    do {                                                                 \
-        if (!(condition))                                                \
-            ::fuzz::fail(__FILE__, __LINE__, #condition, (detail));      \
+#define FUZZ_CHECK(condition, detail)                                                                          \
+    do {                                                                                                       \
+        if (!(condition))                                                                                      \
+            ::fuzz::fail(__FILE__, __LINE__, #condition, (detail));                                            \
     } while (false)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size);

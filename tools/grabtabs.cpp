@@ -29,11 +29,24 @@ int main(int argc, char **argv)
     window.show();
     if (QCoreApplication::arguments().contains(QStringLiteral("--example"))) {
         const QList<std::pair<const char *, const char *>> fields{
-            {"Text18", "7"},  {"Text19", "1.2"}, {"Text20", "0.5"}, {"Text30", "25"}, {"Text35", "8"},
-            {"Text21", "15"}, {"Text3", "12"},   {"Text4", "4.5"},  {"Text5", "5"},   {"Text6", "20"},
-            {"Text13", "38"}, {"Text14", "00"},  {"Text15", "40"},  {"Text16", "00"},
+            {"Text18", "7"},
+            {"Text19", "1.2"},
+            {"Text20", "0.5"},
+            {"Text30", "25"},
+            {"Text35", "8"},
+            {"Text21", "15"},
+            {"Text3", "12"},
+            {"Text4", "4.5"},
+            {"Text5", "5"},
+            {"Text6", "20"},
+            {"Text13", "38"},
+            {"Text14", "00"},
+            {"Text15", "40"},
+            {"Text16", "00"},
             // Standard values as the standard windows would hand them over.
-            {"Text28", "30"}, {"Text34", "0.70"}, {"Text32", "0.70"}};
+            {"Text28", "30"},
+            {"Text34", "0.70"},
+            {"Text32", "0.70"}};
         for (const auto &[name, value] : fields)
             window.findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromLatin1(value));
         auto *models = window.findChild<QComboBox *>(QStringLiteral("Combo7"));

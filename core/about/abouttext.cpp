@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QSysInfo>
 
-#include <cerrno>
 #include <iconv.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace vantorel {
 namespace {
@@ -47,8 +47,8 @@ bool isHeading(QStringView paragraph)
 std::optional<QString> decodeGb18030(QByteArrayView bytes)
 {
     // The C library's converter: small, and loaded only for this.
-    const iconv_t converter = iconv_open(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE",
-                                         "GB18030");
+    const iconv_t converter = iconv_open(
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", "GB18030");
     if (converter == iconv_t(-1)) {
         qWarning("The GB18030 decoder is not available: the about text cannot be read");
         return std::nullopt;

@@ -30,7 +30,7 @@ std::optional<QStringList> readAboutFile(const QString &path);
 std::optional<QString> decodeGb18030(QByteArrayView bytes);
 
 struct AboutRange {
-    int start;  // offset, line breaks counting two
+    int start; // offset, line breaks counting two
     int length;
 };
 

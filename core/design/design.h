@@ -46,23 +46,23 @@ struct LightingDesign {
 
 // Tab "照明设备计算".
 struct SizingDesign {
-    QString lampPower;          // Text1 [W]
-    QString lampVoltage;        // Text2 [V]
-    QString lightingHours;      // Text3 [h/day]
-    QString sunHours;           // Text4 [h/day]
-    QString rainyDays;          // Text5 [d]
-    QString daysBetweenSpells;  // Text6 [d]
-    QString longitudeFromDeg;   // Text9
-    QString longitudeFromMin;   // Text10
-    QString longitudeToDeg;     // Text11
-    QString longitudeToMin;     // Text12
-    QString latitudeFromDeg;    // Text13
-    QString latitudeFromMin;    // Text14
-    QString latitudeToDeg;      // Text15
-    QString latitudeToMin;      // Text16
-    QString modulePower;        // Text7, result [Wp]
-    QString batteryCapacity;    // Text8, result [Ah]
-    QString equipmentHint;      // Text17, result
+    QString lampPower;         // Text1 [W]
+    QString lampVoltage;       // Text2 [V]
+    QString lightingHours;     // Text3 [h/day]
+    QString sunHours;          // Text4 [h/day]
+    QString rainyDays;         // Text5 [d]
+    QString daysBetweenSpells; // Text6 [d]
+    QString longitudeFromDeg;  // Text9
+    QString longitudeFromMin;  // Text10
+    QString longitudeToDeg;    // Text11
+    QString longitudeToMin;    // Text12
+    QString latitudeFromDeg;   // Text13
+    QString latitudeFromMin;   // Text14
+    QString latitudeToDeg;     // Text15
+    QString latitudeToMin;     // Text16
+    QString modulePower;       // Text7, result [Wp]
+    QString batteryCapacity;   // Text8, result [Ah]
+    QString equipmentHint;     // Text17, result
 
     bool operator==(const SizingDesign &) const = default;
 };
@@ -81,12 +81,12 @@ struct Design {
 // the command line all go through these tables.
 template <typename Section, typename Inputs, typename ReportInputs>
 struct FieldBinding {
-    const char *key;                        // in the design file
-    const char *field;                      // designer name of the control
-    QString Section::*text;                 // in the design
-    QString Inputs::*input = nullptr;       // what the calculation (and the report) reads it as
+    const char *key;                         // in the design file
+    const char *field;                       // designer name of the control
+    QString Section::*text;                  // in the design
+    QString Inputs::*input = nullptr;        // what the calculation (and the report) reads it as
     QString ReportInputs::*report = nullptr; // what only the report reads it as
-    bool printed = false;                   // among what the command line prints of a calculation
+    bool printed = false;                    // among what the command line prints of a calculation
 };
 
 using LightingBinding = FieldBinding<LightingDesign, LightingFields, LightingReportFields>;

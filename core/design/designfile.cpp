@@ -125,8 +125,8 @@ DesignRead readDesignFile(const QString &path)
 
 QByteArray designJson(const Design &design)
 {
-    return "{\n    \"format\": " + jsonString(formatName) + ",\n    \"version\": "
-           + QByteArray::number(designFormatVersion) + ",\n"
+    return "{\n    \"format\": " + jsonString(formatName)
+           + ",\n    \"version\": " + QByteArray::number(designFormatVersion) + ",\n"
            + writeSection("lighting", lightingBindings(), design.lighting) + ",\n"
            + writeSection("sizing", sizingBindings(), design.sizing) + "\n}\n";
 }

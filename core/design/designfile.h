@@ -17,12 +17,12 @@ inline constexpr qint64 maxDesignFileSize = 1024 * 1024;
 inline constexpr int designFormatVersion = 1;
 
 enum class DesignProblem {
-    Unreadable,    // missing, a folder, or no permission
-    TooLarge,      // over maxDesignFileSize
+    Unreadable, // missing, a folder, or no permission
+    TooLarge,   // over maxDesignFileSize
     NotJson,
-    NotADesign,    // JSON, but not this format
-    NewerVersion,  // written by a later version of the program
-    NotAString,    // a known key whose value is not a string
+    NotADesign,   // JSON, but not this format
+    NewerVersion, // written by a later version of the program
+    NotAString,   // a known key whose value is not a string
 };
 
 struct DesignError {

@@ -24,7 +24,8 @@ std::optional<Recovery> readRecoveryFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QJsonValue designFile = QJsonDocument::fromJson(file.read(maxDesignFileSize)).object().value(u"designFile");
+    const QJsonValue designFile =
+        QJsonDocument::fromJson(file.read(maxDesignFileSize)).object().value(u"designFile");
     return Recovery{*design, designFile.toString()};
 }
 

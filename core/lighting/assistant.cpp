@@ -52,8 +52,9 @@ public:
         const int N = arrangementCoefficient(layout);
         if (N == 0) {
             note(AssistantInput::Arrangement,
-                 layout.isEmpty() ? u"布置方式 未选择（布置系数 N = 0）"_s
-                                  : u"布置方式“"_s + layout.toString() + u"”不是列表中的一项（布置系数 N = 0）"_s);
+                 layout.isEmpty()
+                     ? u"布置方式 未选择（布置系数 N = 0）"_s
+                     : u"布置方式“"_s + layout.toString() + u"”不是列表中的一项（布置系数 N = 0）"_s);
         }
         return N;
     }
@@ -106,7 +107,8 @@ void readRest(const AssistantFields &fields, InputReader &in, Road &road)
 {
     road.N = in.arrangement(fields.lighting.layout);
     road.eavStandard = in.standard(fields.eavStandard, AssistantInput::IlluminanceStandard, eavStandardMissing);
-    road.lpdStandard = in.standard(fields.lpdStandard, AssistantInput::PowerDensityStandard, lpdStandardMissing);
+    road.lpdStandard = in.standard(fields.lpdStandard, AssistantInput::PowerDensityStandard,
+                                   lpdStandardMissing);
     if (road.W && road.b && road.a && road.N > 0) {
         // We as the calculation carries it.
         const std::optional<double> We = effectiveWidth(*road.W, *road.b, *road.a, road.N);
@@ -133,7 +135,8 @@ Check check(const LightingFields &fields, double eavStandard, double lpdStandard
     if (out.failed)
         return {};
     return {*out.eav, *out.lpd,
-            meetsIlluminanceStandard(*out.eav, eavStandard) && meetsPowerDensityStandard(*out.lpd, lpdStandard)};
+            meetsIlluminanceStandard(*out.eav, eavStandard)
+                && meetsPowerDensityStandard(*out.lpd, lpdStandard)};
 }
 
 bool spacingPasses(LightingFields fields, double spacing, double eavStandard, double lpdStandard)
@@ -159,9 +162,10 @@ SpacingAnswer spacingForStandards(const AssistantFields &fields)
     const LightingFields &f = fields.lighting;
     InputReader in;
     Road road = readRoad(f, in);
-    const std::optional<double> flux =
-        in.positive(f.flux, AssistantInput::Flux, u"总光通量 Φ"_s, u"（请选择光效）"_s);
-    const std::optional<double> P = in.positive(f.P, AssistantInput::Power, u"额定功率 P"_s, u"（请选择型号）"_s);
+    const std::optional<double> flux = in.positive(f.flux, AssistantInput::Flux, u"总光通量 Φ"_s,
+                                                   u"（请选择光效）"_s);
+    const std::optional<double> P = in.positive(f.P, AssistantInput::Power, u"额定功率 P"_s,
+                                                u"（请选择型号）"_s);
     readRest(fields, in, road);
 
     SpacingAnswer answer;
@@ -186,8 +190,8 @@ SpacingAnswer spacingForStandards(const AssistantFields &fields)
 
     if (answer.sMin > answer.sMax) {
         SpacingAdvice advice;
-        const double ratio = answer.eavStandard / answer.lpdStandard;  // E_std ÷ LPD_std [lm/W]
-        const double widths = answer.We / answer.W;                      // We ÷ W
+        const double ratio = answer.eavStandard / answer.lpdStandard; // E_std ÷ LPD_std [lm/W]
+        const double widths = answer.We / answer.W;                   // We ÷ W
         advice.efficacy = answer.flux / answer.P;
         // η·U·K·W ÷ We ≥ E_std ÷ LPD_std makes S_min ≤ S_max.
         advice.minimumEfficacy = ratio * widths / (answer.U * answer.K);
@@ -227,23 +231,22 @@ QStringList spacingLines(const SpacingAnswer &answer, const QLocale &locale)
         return missingLines(answer.missing);
     const auto n = [](double value) { return NumberToText(value); };
     QStringList lines;
-    lines << u"照度：S ≤ Φ×U×K×N÷(We×E) = "_s + n(answer.flux) + u"×"_s + n(answer.U) + u"×"_s
-                 + n(answer.K) + u"×"_s + n(answer.N) + u"÷("_s + n(answer.We) + u"×"_s
-                 + n(answer.eavStandard) + u") = "_s + fixed(answer.sMax, locale) + u" m"_s;
-    lines << u"功率密度：S ≥ P×N÷(W×LPD) = "_s + n(answer.P) + u"×"_s + n(answer.N) + u"÷("_s
-                 + n(answer.W) + u"×"_s + n(answer.lpdStandard) + u") = "_s + fixed(answer.sMin, locale)
-                 + u" m"_s;
+    lines << u"照度：S ≤ Φ×U×K×N÷(We×E) = "_s + n(answer.flux) + u"×"_s + n(answer.U) + u"×"_s + n(answer.K)
+                 + u"×"_s + n(answer.N) + u"÷("_s + n(answer.We) + u"×"_s + n(answer.eavStandard) + u") = "_s
+                 + fixed(answer.sMax, locale) + u" m"_s;
+    lines << u"功率密度：S ≥ P×N÷(W×LPD) = "_s + n(answer.P) + u"×"_s + n(answer.N) + u"÷("_s + n(answer.W)
+                 + u"×"_s + n(answer.lpdStandard) + u") = "_s + fixed(answer.sMin, locale) + u" m"_s;
     if (const std::optional<SpacingAdvice> &advice = answer.advice) {
         lines << u"没有同时满足两项标准的灯间距：照度要求 S 不大于 "_s + fixed(answer.sMax, locale)
                      + u" m，功率密度要求 S 不小于 "_s + fixed(answer.sMin, locale) + u" m。"_s;
         QString lamp = u"须换用更亮而功率不增的灯具，即光效至少 "_s + fixed(advice->minimumEfficacy, locale)
-            + u" lm/W（现为 "_s + fixed(advice->efficacy, locale) + u" lm/W）"_s;
+                       + u" lm/W（现为 "_s + fixed(advice->efficacy, locale) + u" lm/W）"_s;
         const QStringList efficacies = efficacyItems();
         if (advice->minimumEfficacy > StrictNumber(efficacies.first()).value_or(0))
             lamp += u"，已超出光效列表（最高 "_s + efficacies.first() + u" lm/W）"_s;
         lines << lamp + u"；"_s;
         QString other = u"或将利用系数与维护系数之积 U×K 提高到 "_s + fixed(advice->minimumFactors, locale)
-            + u"（现为 "_s + fixed(advice->factors, locale) + u"）"_s;
+                        + u"（现为 "_s + fixed(advice->factors, locale) + u"）"_s;
         if (advice->maximumRoadWidth)
             other += u"；或路面宽度不大于 "_s + fixed(*advice->maximumRoadWidth, locale) + u" m"_s;
         lines << other + u"。"_s;

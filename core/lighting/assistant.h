@@ -21,24 +21,24 @@
 namespace vantorel {
 
 struct AssistantFields {
-    LightingFields lighting;  // as the calculation reads them
-    QString eavStandard;      // Text27  standard average illuminance [lx]
-    QString lpdStandard;      // Text32  standard power density [W/m2]
+    LightingFields lighting; // as the calculation reads them
+    QString eavStandard;     // Text27  standard average illuminance [lx]
+    QString lpdStandard;     // Text32  standard power density [W/m2]
 };
 
 enum class AssistantInput {
-    RoadWidth,             // Text18 W
-    ArmLength,             // Text19 b
-    KerbDistance,          // Text20 a
-    Spacing,               // Text30 S
-    Flux,                  // Text24 Φ
-    Utilization,           // Text25 U
-    Maintenance,           // Combo9 K
-    Power,                 // Text23 P
-    Arrangement,           // Combo6 N
-    IlluminanceStandard,   // Text27
-    PowerDensityStandard,  // Text32
-    EffectiveWidth,        // We from W, b, a and N
+    RoadWidth,            // Text18 W
+    ArmLength,            // Text19 b
+    KerbDistance,         // Text20 a
+    Spacing,              // Text30 S
+    Flux,                 // Text24 Φ
+    Utilization,          // Text25 U
+    Maintenance,          // Combo9 K
+    Power,                // Text23 P
+    Arrangement,          // Combo6 N
+    IlluminanceStandard,  // Text27
+    PowerDensityStandard, // Text32
+    EffectiveWidth,       // We from W, b, a and N
 };
 
 // One input that keeps the assistant from answering, and what to do, in
@@ -51,26 +51,26 @@ struct MissingInput {
 // When no spacing meets both standards: what would make one exist. Only the
 // lamp's efficacy Φ ÷ P, the product U·K and the ratio W ÷ We decide it.
 struct SpacingAdvice {
-    double efficacy = 0;          // Φ ÷ P now [lm/W]
-    double minimumEfficacy = 0;   // E_std·We ÷ (U·K·W·LPD_std) [lm/W]
-    double factors = 0;           // U·K now
-    double minimumFactors = 0;    // E_std·We ÷ (η·W·LPD_std)
+    double efficacy = 0;        // Φ ÷ P now [lm/W]
+    double minimumEfficacy = 0; // E_std·We ÷ (U·K·W·LPD_std) [lm/W]
+    double factors = 0;         // U·K now
+    double minimumFactors = 0;  // E_std·We ÷ (η·W·LPD_std)
     // The widest road that would do, when a narrower one helps at all
     // (the lamps overhang the carriageway, N·(b − a) > 0) [m].
     std::optional<double> maximumRoadWidth;
 };
 
 struct SpacingAnswer {
-    std::vector<MissingInput> missing;  // not empty: nothing below is set
+    std::vector<MissingInput> missing; // not empty: nothing below is set
 
     double flux = 0, U = 0, K = 0, P = 0, W = 0, We = 0, eavStandard = 0, lpdStandard = 0;
     int N = 0;
-    double sMax = 0;  // [m]
-    double sMin = 0;  // [m]
+    double sMax = 0; // [m]
+    double sMin = 0; // [m]
     // The lowest and highest spacing on the 0.5 m grid that pass both checks;
     // none when no such spacing exists.
     std::optional<double> lowest, highest;
-    std::optional<SpacingAdvice> advice;  // set when S_min > S_max
+    std::optional<SpacingAdvice> advice; // set when S_min > S_max
 };
 
 SpacingAnswer spacingForStandards(const AssistantFields &fields);
@@ -80,19 +80,19 @@ SpacingAnswer spacingForStandards(const AssistantFields &fields);
 QStringList spacingLines(const SpacingAnswer &answer, const QLocale &locale);
 
 struct LampOption {
-    int model = 0;     // index into LampCatalogue()
-    int efficacy = 0;  // index into efficacyItems()
-    double flux = 0;   // P × η [lm]
-    double eav = 0;    // [lx]
-    Currency lpd;      // [W/m2]
+    int model = 0;    // index into LampCatalogue()
+    int efficacy = 0; // index into efficacyItems()
+    double flux = 0;  // P × η [lm]
+    double eav = 0;   // [lx]
+    Currency lpd;     // [W/m2]
 };
 
 struct LampAnswer {
-    std::vector<MissingInput> missing;  // not empty: nothing below is set
+    std::vector<MissingInput> missing; // not empty: nothing below is set
 
-    double spacing = 0;        // S [m]
-    double requiredFlux = 0;   // Φ ≥ E_std·S·We ÷ (U·K·N) [lm]
-    double powerLimit = 0;     // P ≤ LPD_std·W·S ÷ N [W]
+    double spacing = 0;      // S [m]
+    double requiredFlux = 0; // Φ ≥ E_std·S·We ÷ (U·K·N) [lm]
+    double powerLimit = 0;   // P ≤ LPD_std·W·S ÷ N [W]
     // Every model × efficacy of the lists that passes both checks at the
     // current spacing: lowest power first, then lowest efficacy, then in
     // catalogue order.

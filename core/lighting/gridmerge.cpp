@@ -13,8 +13,7 @@ QString cellText(const QList<QStringList> &cells, int row, int column)
 
 } // namespace
 
-QList<GridSpan> mergedSpans(const QList<QStringList> &cells,
-                            const QList<int> &mergeRows,
+QList<GridSpan> mergedSpans(const QList<QStringList> &cells, const QList<int> &mergeRows,
                             const QList<int> &mergeColumns)
 {
     const int rows = int(cells.size());
@@ -33,8 +32,7 @@ QList<GridSpan> mergedSpans(const QList<QStringList> &cells,
 
             int width = 1;
             if (mergeRows.contains(r)) {
-                while (c + width < columns && !covered[r][c + width]
-                       && cellText(cells, r, c + width) == text)
+                while (c + width < columns && !covered[r][c + width] && cellText(cells, r, c + width) == text)
                     ++width;
             }
 

@@ -22,8 +22,7 @@ struct GridSpan {
 // found first; such a run grows downwards as a block only where the rows
 // below repeat it exactly and every one of its columns allows merging.
 // Identical means identical text, blanks included, the empty text too.
-QList<GridSpan> mergedSpans(const QList<QStringList> &cells,
-                            const QList<int> &mergeRows,
+QList<GridSpan> mergedSpans(const QList<QStringList> &cells, const QList<int> &mergeRows,
                             const QList<int> &mergeColumns);
 
 } // namespace vantorel

@@ -136,8 +136,8 @@ bool remarkSaysMet(QStringView remark)
     return remark == illuminanceMetRemark || remark == powerDensityMetRemark;
 }
 
-LightingRemarks lightingRemarks(double eav, const Currency &lpd,
-                                QStringView eavStandard, QStringView lpdStandard)
+LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eavStandard,
+                                QStringView lpdStandard)
 {
     LightingRemarks remarks;
     if (const auto standard = StrictNumber(eavStandard); standard && *standard > 0) {

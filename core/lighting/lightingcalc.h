@@ -28,15 +28,15 @@ std::optional<double> effectiveWidth(double W, double b, double a, int N);
 
 // The field texts as the window holds them.
 struct LightingFields {
-    QString W;       // Text18  road width [m]
-    QString b;       // Text19  arm length [m]
-    QString a;       // Text20  pole-to-kerb distance [m]
-    QString S;       // Text30  pole spacing [m]
-    QString flux;    // Text24  total luminous flux Φ [lm]
-    QString U;       // Text25  utilization factor
-    QString K;       // Combo9  maintenance factor
-    QString P;       // Text23  rated lamp power [W]
-    QString layout;  // Combo6  arrangement
+    QString W;      // Text18  road width [m]
+    QString b;      // Text19  arm length [m]
+    QString a;      // Text20  pole-to-kerb distance [m]
+    QString S;      // Text30  pole spacing [m]
+    QString flux;   // Text24  total luminous flux Φ [lm]
+    QString U;      // Text25  utilization factor
+    QString K;      // Combo9  maintenance factor
+    QString P;      // Text23  rated lamp power [W]
+    QString layout; // Combo6  arrangement
 };
 
 enum class LightingMode { Screen, Report };
@@ -79,8 +79,8 @@ QString lightingNoParametersMessage();
 // with the standard value beside it, and stays empty while that standard does
 // not read as a number above 0.
 struct LightingRemarks {
-    QString illuminance;   // Text29
-    QString powerDensity;  // Text33
+    QString illuminance;          // Text29
+    QString powerDensity;         // Text33
     bool illuminanceMet = false;  // the illuminance remark says the standard is met
     bool powerDensityMet = false; // the power-density remark says so
 };
@@ -90,8 +90,8 @@ struct LightingRemarks {
 bool meetsIlluminanceStandard(double eav, double standard);
 bool meetsPowerDensityStandard(const Currency &lpd, double standard);
 
-LightingRemarks lightingRemarks(double eav, const Currency &lpd,
-                                QStringView eavStandard, QStringView lpdStandard);
+LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eavStandard,
+                                QStringView lpdStandard);
 
 // Whether a remark line is one that says its standard is met; a remark kept
 // in a design is shown in its colour by this.

@@ -28,19 +28,36 @@ constexpr std::array<RoadType, 3> roadTypeRows{{
 template <typename Row, std::size_t Size>
 const Row *findRow(const std::array<Row, Size> &rows, QStringView text)
 {
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [text](const Row &r) { return r.text == text; });
+    const auto row = std::find_if(rows.begin(), rows.end(), [text](const Row &r) { return r.text == text; });
     return row == rows.end() ? nullptr : &*row;
 }
 
 } // namespace
 
-std::span<const Arrangement> arrangements() { return arrangementRows; }
-std::span<const RoadSurface> roadSurfaces() { return surfaceRows; }
-std::span<const RoadType> roadTypes() { return roadTypeRows; }
+std::span<const Arrangement> arrangements()
+{
+    return arrangementRows;
+}
+std::span<const RoadSurface> roadSurfaces()
+{
+    return surfaceRows;
+}
+std::span<const RoadType> roadTypes()
+{
+    return roadTypeRows;
+}
 
-const Arrangement *findArrangement(QStringView text) { return findRow(arrangementRows, text); }
-const RoadSurface *findRoadSurface(QStringView text) { return findRow(surfaceRows, text); }
-const RoadType *findRoadType(QStringView text) { return findRow(roadTypeRows, text); }
+const Arrangement *findArrangement(QStringView text)
+{
+    return findRow(arrangementRows, text);
+}
+const RoadSurface *findRoadSurface(QStringView text)
+{
+    return findRow(surfaceRows, text);
+}
+const RoadType *findRoadType(QStringView text)
+{
+    return findRow(roadTypeRows, text);
+}
 
 } // namespace vantorel

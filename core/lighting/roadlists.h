@@ -13,19 +13,19 @@
 namespace vantorel {
 
 struct Arrangement {
-    QStringView text;     // the list item
-    int N;                // arrangement coefficient: lamp rows lighting one carriageway width
-    const char *picture;  // plan-view diagram in the pictures folder
-    bool halvesSpacing;   // the report counts half the pole spacing in the LPD (lpdSpacing)
+    QStringView text;    // the list item
+    int N;               // arrangement coefficient: lamp rows lighting one carriageway width
+    const char *picture; // plan-view diagram in the pictures folder
+    bool halvesSpacing;  // the report counts half the pole spacing in the LPD (lpdSpacing)
 };
 
 struct RoadSurface {
-    QStringView text;  // the list item
-    double factor;     // on the picked standard illuminance
+    QStringView text; // the list item
+    double factor;    // on the picked standard illuminance
 };
 
 struct RoadType {
-    QStringView text;  // the list item
+    QStringView text; // the list item
 };
 
 // The items in list order.

@@ -28,11 +28,12 @@ QString standardFootnote()
 const StandardGridTable &illuminanceStandardTable()
 {
     static const StandardGridTable table{
-        .cells = {
-            roadClassHeading(),
-            {u"低挡值"_s, u"20"_s, u"20"_s, u"10"_s, u"10"_s, u"8"_s, u"8"_s},
-            {u"高挡值"_s, u"30"_s, u"30"_s, u"15"_s, u"15"_s, u"10"_s, u"10"_s},
-        },
+        .cells =
+            {
+                roadClassHeading(),
+                {u"低挡值"_s, u"20"_s, u"20"_s, u"10"_s, u"10"_s, u"8"_s, u"8"_s},
+                {u"高挡值"_s, u"30"_s, u"30"_s, u"15"_s, u"15"_s, u"10"_s, u"10"_s},
+            },
         .rowHeights = {280, 280, 280},
         .columnWidths = {0, 698, 698, 698, 698, 698, 698},
         .mergeRows = {0, 1, 2},
@@ -47,21 +48,22 @@ const StandardGridTable &illuminanceStandardTable()
 const StandardGridTable &powerDensityStandardTable()
 {
     static const StandardGridTable table{
-        .cells = {
-            {u"    道路级别"_s, u"    车道数(条)"_s, u" 照明功率密度值"_s, u"对应的照度值(lm)"_s},
-            {u"快速路、主干路"_s, u"≥ 6"_s, u"1.05"_s, u"30"_s},
-            {u"快速路、主干路"_s, u"＜ 6"_s, u"1.25"_s, u"30"_s},
-            {u"快速路、主干路"_s, u"≥ 6"_s, u"0.70"_s, u"20"_s},
-            {u"快速路、主干路"_s, u"＜ 6"_s, u"0.85"_s, u"20"_s},
-            {u"次干路"_s, u"≥ 4"_s, u"0.70"_s, u"15"_s},
-            {u"次干路"_s, u"＜ 4"_s, u"0.85"_s, u"15"_s},
-            {u"次干路"_s, u"≥ 4"_s, u"0.45"_s, u"10"_s},
-            {u"次干路"_s, u"＜ 4"_s, u" 0.55"_s, u"10"_s},
-            {u"支路"_s, u"≥ 2"_s, u"0.55"_s, u"10"_s},
-            {u"支路"_s, u"＜ 2"_s, u"0.60"_s, u"10"_s},
-            {u"支路"_s, u"≥ 2"_s, u"0.45"_s, u"8"_s},
-            {u"支路"_s, u"＜ 2"_s, u"0.50"_s, u"8"_s},
-        },
+        .cells =
+            {
+                {u"    道路级别"_s, u"    车道数(条)"_s, u" 照明功率密度值"_s, u"对应的照度值(lm)"_s},
+                {u"快速路、主干路"_s, u"≥ 6"_s, u"1.05"_s, u"30"_s},
+                {u"快速路、主干路"_s, u"＜ 6"_s, u"1.25"_s, u"30"_s},
+                {u"快速路、主干路"_s, u"≥ 6"_s, u"0.70"_s, u"20"_s},
+                {u"快速路、主干路"_s, u"＜ 6"_s, u"0.85"_s, u"20"_s},
+                {u"次干路"_s, u"≥ 4"_s, u"0.70"_s, u"15"_s},
+                {u"次干路"_s, u"＜ 4"_s, u"0.85"_s, u"15"_s},
+                {u"次干路"_s, u"≥ 4"_s, u"0.45"_s, u"10"_s},
+                {u"次干路"_s, u"＜ 4"_s, u" 0.55"_s, u"10"_s},
+                {u"支路"_s, u"≥ 2"_s, u"0.55"_s, u"10"_s},
+                {u"支路"_s, u"＜ 2"_s, u"0.60"_s, u"10"_s},
+                {u"支路"_s, u"≥ 2"_s, u"0.45"_s, u"8"_s},
+                {u"支路"_s, u"＜ 2"_s, u"0.50"_s, u"8"_s},
+            },
         .rowHeights = {0, 250, 250, 250, 250, 250, 250, 250, 250, 250, 250, 250, 250},
         .columnWidths = {1800, 1800, 1800, 1800},
         .mergeRows = {0, 1, 2},

@@ -12,23 +12,20 @@
 namespace vantorel {
 
 struct StandardGridTable {
-    QList<QStringList> cells;  // [row][column]
-    QList<int> rowHeights;     // twips; 0 keeps the grid's default height
-    QList<int> columnWidths;   // twips; 0 keeps the grid's default width
-    QList<int> mergeRows;      // rows along which equal neighbours merge
-    QList<int> mergeColumns;   // columns down which equal neighbours merge
-    int headingRows = 0;       // leading rows that label the values
-    int headingColumns = 0;    // leading columns that label the values
+    QList<QStringList> cells; // [row][column]
+    QList<int> rowHeights;    // twips; 0 keeps the grid's default height
+    QList<int> columnWidths;  // twips; 0 keeps the grid's default width
+    QList<int> mergeRows;     // rows along which equal neighbours merge
+    QList<int> mergeColumns;  // columns down which equal neighbours merge
+    int headingRows = 0;      // leading rows that label the values
+    int headingColumns = 0;   // leading columns that label the values
     // The columns whose values a click hands on; empty: every value column.
     // The others only take the highlight.
     QList<int> pickedColumns;
 
     int rowCount() const { return int(cells.size()); }
     int columnCount() const { return cells.isEmpty() ? 0 : int(cells.first().size()); }
-    bool isHeading(int row, int column) const
-    {
-        return row < headingRows || column < headingColumns;
-    }
+    bool isHeading(int row, int column) const { return row < headingRows || column < headingColumns; }
     bool handsOn(int row, int column) const
     {
         return !isHeading(row, column) && (pickedColumns.isEmpty() || pickedColumns.contains(column));

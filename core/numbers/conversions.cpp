@@ -9,7 +9,10 @@
 namespace vantorel {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The longest beginning of `s` (from `pos`) of the form
 //   [+-] digits [. digits] [(E|e|D|d) [+-] digits]
@@ -72,7 +75,8 @@ double toDouble(const std::string &number)
     // Decide overflow or underflow from the decimal magnitude.
     const bool negative = number.front() == '-';
     const std::size_t e = number.find('e');
-    const std::string mantissa = number.substr(negative ? 1 : 0, e == std::string::npos ? std::string::npos : e - (negative ? 1 : 0));
+    const std::string mantissa = number.substr(
+        negative ? 1 : 0, e == std::string::npos ? std::string::npos : e - (negative ? 1 : 0));
     // The exponent saturates far beyond any double's range yet far inside a
     // long long, so the magnitude sums below cannot overflow however many
     // digits the text gives it.
@@ -88,7 +92,8 @@ double toDouble(const std::string &number)
     std::string integerPart = mantissa.substr(0, point);
     const std::string fractionPart = point == std::string::npos ? std::string() : mantissa.substr(point + 1);
     integerPart.erase(0, integerPart.find_first_not_of('0') == std::string::npos
-                             ? integerPart.size() : integerPart.find_first_not_of('0'));
+                             ? integerPart.size()
+                             : integerPart.find_first_not_of('0'));
     long long magnitude = exponent; // decimal exponent of the first significant digit
     if (!integerPart.empty()) {
         magnitude += static_cast<long long>(integerPart.size()) - 1;

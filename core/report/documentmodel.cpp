@@ -65,15 +65,12 @@ qsizetype Paragraph::textLength() const
     return length;
 }
 
-Document::Document()
-    : m_paragraphs(1)
-{
-}
+Document::Document() : paragraphList(1) {}
 
 qsizetype Document::length() const
 {
     qsizetype length = 0;
-    for (const Paragraph &paragraph : m_paragraphs)
+    for (const Paragraph &paragraph : paragraphList)
         length += paragraph.textLength() + 1;
     return length;
 }
@@ -81,19 +78,19 @@ qsizetype Document::length() const
 Document::Place Document::locate(qsizetype pos) const
 {
     qsizetype at = 0;
-    for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
-        const qsizetype length = m_paragraphs[i].textLength();
+    for (qsizetype i = 0; i < paragraphList.size(); ++i) {
+        const qsizetype length = paragraphList[i].textLength();
         if (pos <= at + length)
             return {i, std::max<qsizetype>(pos - at, 0)};
         at += length + 1;
     }
-    const qsizetype last = m_paragraphs.size() - 1;
-    return {last, m_paragraphs[last].textLength()};
+    const qsizetype last = paragraphList.size() - 1;
+    return {last, paragraphList[last].textLength()};
 }
 
 CharFormat Document::formatBefore(Place place) const
 {
-    const Paragraph &paragraph = m_paragraphs[place.paragraph];
+    const Paragraph &paragraph = paragraphList[place.paragraph];
     qsizetype at = 0;
     for (const Run &run : paragraph.runs) {
         at += run.text.size();
@@ -107,21 +104,21 @@ void Document::insertText(Place place, const QString &text, const CharFormat &fo
 {
     if (text.isEmpty())
         return;
-    QList<Run> &runs = m_paragraphs[place.paragraph].runs;
+    QList<Run> &runs = paragraphList[place.paragraph].runs;
     runs.insert(splitRunsAt(runs, place.offset), Run{text, format});
     mergeRuns(runs);
 }
 
 void Document::splitParagraph(Place place, const CharFormat &markFormat)
 {
-    Paragraph &tail = m_paragraphs[place.paragraph];
+    Paragraph &tail = paragraphList[place.paragraph];
     Paragraph head;
     head.format = tail.format;
     head.markFormat = markFormat;
     const qsizetype cut = splitRunsAt(tail.runs, place.offset);
     head.runs = tail.runs.first(cut);
     tail.runs.remove(0, cut);
-    m_paragraphs.insert(place.paragraph, std::move(head));
+    paragraphList.insert(place.paragraph, std::move(head));
 }
 
 qsizetype Document::insert(qsizetype pos, QStringView text)
@@ -168,17 +165,16 @@ void Document::formatText(Paragraph &paragraph, qsizetype from, qsizetype to,
     mergeRuns(paragraph.runs);
 }
 
-void Document::formatCharacters(qsizetype start, qsizetype end,
-                                const std::function<void(CharFormat &)> &change)
+void Document::formatCharacters(qsizetype start, qsizetype end, const std::function<void(CharFormat &)> &change)
 {
     start = std::clamp<qsizetype>(start, 0, length() - 1);
     end = std::clamp<qsizetype>(end, start, length());
     if (start == end) {
-        change(m_paragraphs[locate(start).paragraph].markFormat);
+        change(paragraphList[locate(start).paragraph].markFormat);
         return;
     }
     qsizetype at = 0;
-    for (Paragraph &paragraph : m_paragraphs) {
+    for (Paragraph &paragraph : paragraphList) {
         const qsizetype length = paragraph.textLength();
         const qsizetype from = std::max(start, at) - at;
         const qsizetype to = std::min(end, at + length + 1) - at;
@@ -201,7 +197,7 @@ void Document::formatParagraphs(qsizetype start, qsizetype end,
     const qsizetype first = locate(start).paragraph;
     const qsizetype last = start == end ? first : locate(end - 1).paragraph;
     for (qsizetype i = first; i <= last; ++i)
-        change(m_paragraphs[i].format);
+        change(paragraphList[i].format);
 }
 
 } // namespace vantorel

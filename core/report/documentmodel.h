@@ -86,7 +86,7 @@ class Document
 public:
     Document();
 
-    const QList<Paragraph> &paragraphs() const { return m_paragraphs; }
+    const QList<Paragraph> &paragraphs() const { return paragraphList; }
     // Characters including every paragraph mark.
     qsizetype length() const;
 
@@ -96,10 +96,8 @@ public:
     // and a vertical tab are line breaks.
     qsizetype insert(qsizetype pos, QStringView text);
 
-    void formatCharacters(qsizetype start, qsizetype end,
-                          const std::function<void(CharFormat &)> &change);
-    void formatParagraphs(qsizetype start, qsizetype end,
-                          const std::function<void(ParagraphFormat &)> &change);
+    void formatCharacters(qsizetype start, qsizetype end, const std::function<void(CharFormat &)> &change);
+    void formatParagraphs(qsizetype start, qsizetype end, const std::function<void(ParagraphFormat &)> &change);
 
 private:
     struct Place {
@@ -113,7 +111,7 @@ private:
     void formatText(Paragraph &paragraph, qsizetype from, qsizetype to,
                     const std::function<void(CharFormat &)> &change);
 
-    QList<Paragraph> m_paragraphs;
+    QList<Paragraph> paragraphList;
 };
 
 } // namespace vantorel

@@ -70,8 +70,7 @@ QString stepLine(const QString &formula, const QString &withValues, std::optiona
 }
 
 // The band a count falls in, as "500 Ah < C ≤ 750 Ah".
-QString bandText(const QString &symbol, double bottom, double top, const QString &unit,
-                 bool first)
+QString bandText(const QString &symbol, double bottom, double top, const QString &unit, bool first)
 {
     const QString upper = symbol + u" ≤ "_s + figure(top) + u" "_s + unit;
     return first ? upper : figure(bottom) + u" "_s + unit + u" < "_s + upper;
@@ -81,41 +80,38 @@ QString bandText(const QString &symbol, double bottom, double top, const QString
 // the count, the total divided by it, rounded to the size; or why there is no
 // choice. E.g. battery groups from C, modules from P.
 struct Choice {
-    QString countName;  // 电池组数
+    QString countName;   // 电池组数
     QString countSymbol; // nb
-    QString sizeName;   // 每组容量
-    QString sizeSymbol; // cb
+    QString sizeName;    // 每组容量
+    QString sizeSymbol;  // cb
     QString totalSymbol; // C
-    QString unit;       // Ah
+    QString unit;        // Ah
 };
 
 QStringList choiceLines(const Choice &c, double total, std::optional<int> count,
-                        std::optional<std::int16_t> size, double limit,
-                        double (*bandTop)(int))
+                        std::optional<std::int16_t> size, double limit, double (*bandTop)(int))
 {
     const QString countAndSize = c.countSymbol + u"、"_s + c.sizeSymbol;
     if (!count) {
-        return {fitLine(formulaIndent + c.countName + u"："_s + c.totalSymbol + u" = "_s
-                            + figure(total) + u" "_s + c.unit + u" > "_s + figure(limit) + u" "_s
-                            + c.unit,
+        return {fitLine(formulaIndent + c.countName + u"："_s + c.totalSymbol + u" = "_s + figure(total)
+                            + u" "_s + c.unit + u" > "_s + figure(limit) + u" "_s + c.unit,
                         u"，"_s, u"超出计算范围，无法选取，"_s + countAndSize + u" 按 0 计"_s)};
     }
     const int k = *count;
     QStringList lines;
     lines << formulaIndent + c.countName + u"："_s
-            + bandText(c.totalSymbol, k > 1 ? bandTop(k - 1) : 0, bandTop(k), c.unit, k == 1)
-            + u"，"_s + c.countSymbol + u" = "_s + QString::number(k);
+                 + bandText(c.totalSymbol, k > 1 ? bandTop(k - 1) : 0, bandTop(k), c.unit, k == 1) + u"，"_s
+                 + c.countSymbol + u" = "_s + QString::number(k);
     const QString division = c.sizeName + u"："_s + c.totalSymbol + u" ÷ "_s + c.countSymbol;
     const double perUnit = total / k;
     if (size) {
-        lines << fitLine(formulaLine(formulaIndent, division,
-                                     term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
-                         u"，"_s,
-                         u"取整 "_s + c.sizeSymbol + u" = "_s + QString::number(*size) + u" "_s + c.unit);
+        lines << fitLine(
+            formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
+            u"，"_s, u"取整 "_s + c.sizeSymbol + u" = "_s + QString::number(*size) + u" "_s + c.unit);
     } else {
-        lines << fitLine(formulaLine(formulaIndent, division,
-                                     term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
-                         u"，"_s, u"超出取整范围，"_s + c.sizeSymbol + u" 按 0 计"_s);
+        lines << fitLine(
+            formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
+            u"，"_s, u"超出取整范围，"_s + c.sizeSymbol + u" 按 0 计"_s);
     }
     return lines;
 }
@@ -140,14 +136,14 @@ QStringList tiltLines(const SizingOutcome &out)
     const SizingInputs &in = out.inputs;
     QStringList lines;
     const QString formula = u"φ = ("_s + latitudeText(in.latFromDeg, in.latFromMin) + u" + "_s
-        + latitudeText(in.latToDeg, in.latToMin) + u") ÷ 2"_s;
+                            + latitudeText(in.latToDeg, in.latToMin) + u") ÷ 2"_s;
     const double phi = out.phi.value_or(0);
-    if (out.phi && !anyOutOfRange({{u"φ"_s, in.latFromDeg}, {u"φ"_s, in.latFromMin},
-                                   {u"φ"_s, in.latToDeg}, {u"φ"_s, in.latToMin}})) {
+    if (out.phi
+        && !anyOutOfRange(
+            {{u"φ"_s, in.latFromDeg}, {u"φ"_s, in.latFromMin}, {u"φ"_s, in.latToDeg}, {u"φ"_s, in.latToMin}})) {
         lines << formulaLine(formulaIndent, formula,
                              u"("_s + term(in.latFromDeg) + u" + "_s + term(in.latToDeg) + u" + ("_s
-                                 + term(in.latToMin) + u" + "_s + term(in.latFromMin)
-                                 + u") ÷ 60) ÷ 2"_s,
+                                 + term(in.latToMin) + u" + "_s + term(in.latFromMin) + u") ÷ 60) ÷ 2"_s,
                              phi, u"°"_s);
     } else {
         lines << failedLine(formulaIndent, formula, u"纬度"_s + outOfRangeText());
@@ -157,7 +153,7 @@ QStringList tiltLines(const SizingOutcome &out)
         for (const TiltBand &band : tiltBands())
             ranges << tiltBandRange(band);
         lines << formulaIndent + u"φ = "_s + figure(phi) + u"°，不在倾角表的 "_s + ranges.join(u"、"_s)
-                + u" 任一范围内"_s;
+                     + u" 任一范围内"_s;
         return lines;
     }
     // What β lies above φ as computed: the band's added degrees, or nothing
@@ -196,16 +192,15 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
 
     groups << ParagraphGroup{
         u"    1、负载日耗电量:"_s,
-        stepLine(u"Q = W × H ÷ V"_s,
-                 term(in.W) + u" × "_s + term(in.H) + u" ÷ "_s + term(in.V), out.Q, u"Ah"_s,
+        stepLine(u"Q = W × H ÷ V"_s, term(in.W) + u" × "_s + term(in.H) + u" ÷ "_s + term(in.V), out.Q, u"Ah"_s,
                  {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}}, {divisor(u"V"_s, in.V, fields.V)}),
     };
 
     groups << ParagraphGroup{
         u"    2、太阳能电池组件的充电电流:"_s,
         stepLine(u"I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9"_s,
-                 term(Q) + u" × 1.05 ÷ "_s + term(in.h) + u" ÷ 0.85 ÷ 0.9"_s, out.I1, u"A"_s,
-                 {{u"h"_s, in.h}}, {divisor(u"h"_s, in.h, fields.h)}),
+                 term(Q) + u" × 1.05 ÷ "_s + term(in.h) + u" ÷ 0.85 ÷ 0.9"_s, out.I1, u"A"_s, {{u"h"_s, in.h}},
+                 {divisor(u"h"_s, in.h, fields.h)}),
         u"       式中: 1.05为太阳能充电综合损失系数"_s,
         u"             0.85为蓄电池充电效率"_s,
         u"             0.9为控制器效率"_s,
@@ -214,55 +209,50 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     ParagraphGroup battery{
         u"    3、蓄电池容量确定:"_s,
         u"       满足连续"_s + typedValue(in.d) + u"个阴雨天正常工作的电池容量C:"_s,
-        stepLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s,
-                 term(Q) + u" × ("_s + term(in.d) + u" + 1) ÷ 0.75 × 1.1"_s, out.C, u"Ah"_s,
-                 {{u"d"_s, in.d}}, {}),
+        stepLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s, term(Q) + u" × ("_s + term(in.d) + u" + 1) ÷ 0.75 × 1.1"_s,
+                 out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
         u"       式中：0.75为蓄电池放电深度"_s,
         u"             1.1为蓄电池安全系数"_s,
     };
-    battery << choiceLines({u"电池组数"_s, u"nb"_s, u"每组容量"_s, u"cb"_s, u"C"_s, u"Ah"_s}, C,
-                           out.nb, out.cb, batteryBandTop(batteryBandCount()), batteryBandTop);
+    battery << choiceLines({u"电池组数"_s, u"nb"_s, u"每组容量"_s, u"cb"_s, u"C"_s, u"Ah"_s}, C, out.nb, out.cb,
+                           batteryBandTop(batteryBandCount()), batteryBandTop);
     const std::optional<QString> groupCount = fixedPoint(out.nb);
     const std::optional<QString> groupAh = fixedPoint(out.cb);
     if (groupCount && groupAh) {
         battery << u"       选取"_s + *groupCount + u"组"_s + typedValue(in.V) + u"V/"_s + *groupAh
-                + u"Ah电池组成电池组件: \r\n       电池为全密封免维护胶体蓄电池:"_s;
+                       + u"Ah电池组成电池组件: \r\n       电池为全密封免维护胶体蓄电池:"_s;
     }
     groups << battery;
 
     groups << ParagraphGroup{
         u"    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:"_s,
-        stepLine(u"I2 = C × 0.75 ÷ h ÷ T"_s,
-                 term(C) + u" × 0.75 ÷ "_s + term(in.h) + u" ÷ "_s + term(in.T), out.I2, u"A"_s,
-                 {{u"h"_s, in.h}, {u"T"_s, in.T}},
+        stepLine(u"I2 = C × 0.75 ÷ h ÷ T"_s, term(C) + u" × 0.75 ÷ "_s + term(in.h) + u" ÷ "_s + term(in.T),
+                 out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
                  {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
         u"       式中： 0.75为蓄电池放电深度"_s,
     };
 
     ParagraphGroup modules{u"    5、太阳能电池组件功率:"_s};
     modules << moduleVoltageLine(in.V, Vm);
-    modules << stepLine(u"P = Vm × (I1 + I2)"_s,
-                        term(Vm) + u" × ("_s + term(I1) + u" + "_s + term(I2) + u")"_s, out.P,
-                        u"Wp"_s, {}, {});
+    modules << stepLine(u"P = Vm × (I1 + I2)"_s, term(Vm) + u" × ("_s + term(I1) + u" + "_s + term(I2) + u")"_s,
+                        out.P, u"Wp"_s, {}, {});
     if (const std::optional<QString> shownVm = fixedPoint(out.Vm))
         modules << u"       式中： "_s + *shownVm + u"为太阳能电池电池组件工作电压"_s;
-    modules << choiceLines({u"组件块数"_s, u"nm"_s, u"每块功率"_s, u"pm"_s, u"P"_s, u"Wp"_s}, P,
-                           out.nm, out.pm, moduleBandTop(moduleBandCount()), moduleBandTop);
+    modules << choiceLines({u"组件块数"_s, u"nm"_s, u"每块功率"_s, u"pm"_s, u"P"_s, u"Wp"_s}, P, out.nm, out.pm,
+                           moduleBandTop(moduleBandCount()), moduleBandTop);
     const std::optional<QString> moduleCountText = fixedPoint(out.nm);
     const std::optional<QString> modulePower = fixedPoint(out.pm);
     if (moduleCountText && modulePower) {
         modules << u"       选取"_s + *moduleCountText + u"块功率为 "_s + *modulePower
-                + u" Wp的太阳能电池组件:"_s;
+                       + u" Wp的太阳能电池组件:"_s;
     }
     groups << modules;
 
     // β is set only inside a latitude band; without it the heading gives no
     // tilt, and the line after says why.
     ParagraphGroup tilt;
-    if (const std::optional<QString> beta =
-            out.beta ? FormatFixed(*out.beta, 2, userLocale) : std::nullopt) {
-        tilt << u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s + *beta
-                + u"度："_s;
+    if (const std::optional<QString> beta = out.beta ? FormatFixed(*out.beta, 2, userLocale) : std::nullopt) {
+        tilt << u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s + *beta + u"度："_s;
     } else {
         tilt << u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s;
     }
@@ -278,8 +268,8 @@ QString equipmentReportTitle()
     return u"太阳能路灯系统设备计算书"_s;
 }
 
-Document equipmentReport(const SizingFields &fields, const QString &dateText,
-                         const QLocale &locale, const QStringList &siteLines)
+Document equipmentReport(const SizingFields &fields, const QString &dateText, const QLocale &locale,
+                         const QStringList &siteLines)
 {
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
     Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21));

@@ -19,7 +19,7 @@ QString equipmentReportTitle();
 // dateText: today in the system's short date form. locale: the user's number
 // format. siteLines: where the site's sun data came from, when it was taken
 // from the city tables; written after the latitude under the input parameters.
-Document equipmentReport(const SizingFields &fields, const QString &dateText,
-                         const QLocale &locale, const QStringList &siteLines = {});
+Document equipmentReport(const SizingFields &fields, const QString &dateText, const QLocale &locale,
+                         const QStringList &siteLines = {});
 
 } // namespace vantorel

@@ -55,14 +55,14 @@ QString fitLine(const QString &lead, const QString &separator, const QString &re
     return lead + separator.trimmed() + u"\r\n"_s + QString(indent, u' ') + rest;
 }
 
-QString formulaLine(const QString &indent, const QString &formula, const QString &withValues,
-                    double result, const QString &unit)
+QString formulaLine(const QString &indent, const QString &formula, const QString &withValues, double result,
+                    const QString &unit)
 {
     const QString lead = indent + formula;
     // Units follow with a space, degrees without: 33.3333 Ah, 38.5°.
     const bool spaced = !unit.isEmpty() && !unit.startsWith(u'°');
-    const QString tail = u"= "_s + withValues + u" = "_s + figure(result)
-        + (spaced ? u" "_s : QString()) + unit;
+    const QString tail = u"= "_s + withValues + u" = "_s + figure(result) + (spaced ? u" "_s : QString())
+                         + unit;
     if (columns(lead) + 1 + columns(tail) <= pageColumns)
         return lead + u" "_s + tail;
     return lead + u"\r\n"_s + QString(columns(lead.left(lead.indexOf(u'='))), u' ') + tail;
@@ -82,8 +82,7 @@ bool anyOutOfRange(std::initializer_list<Operand> operands)
     return false;
 }
 
-QString whyNotComputed(std::initializer_list<Operand> operands,
-                       std::initializer_list<Operand> divisors)
+QString whyNotComputed(std::initializer_list<Operand> operands, std::initializer_list<Operand> divisors)
 {
     for (const Operand &operand : operands) {
         if (!std::isfinite(operand.value))
@@ -91,8 +90,7 @@ QString whyNotComputed(std::initializer_list<Operand> operands,
     }
     for (const Operand &divisor : divisors) {
         if (divisor.value == 0) {
-            return u"除数 "_s + divisor.symbol
-                + (divisor.leftEmpty ? u" 未填写（按 0 读入）"_s : u" = 0"_s);
+            return u"除数 "_s + divisor.symbol + (divisor.leftEmpty ? u" 未填写（按 0 读入）"_s : u" = 0"_s);
         }
     }
     return u"结果"_s + outOfRangeText();

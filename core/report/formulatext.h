@@ -36,8 +36,8 @@ qsizetype columns(const QString &text);
 
 // "<indent><formula> = <withValues> = <result> <unit>"; a line wider than
 // the page continues on a new line under the formula's first "=".
-QString formulaLine(const QString &indent, const QString &formula, const QString &withValues,
-                    double result, const QString &unit);
+QString formulaLine(const QString &indent, const QString &formula, const QString &withValues, double result,
+                    const QString &unit);
 
 // lead, separator and rest on one line, or, wider than the page, rest on a
 // new line indented two columns more than lead (the separator's blanks
@@ -58,8 +58,7 @@ struct Operand {
 // Why a step could not be computed: the first operand no double holds
 // ("H 超出范围"), else the first divisor that is zero ("除数 V = 0"), else
 // the result was too large ("结果超出范围").
-QString whyNotComputed(std::initializer_list<Operand> operands,
-                       std::initializer_list<Operand> divisors);
+QString whyNotComputed(std::initializer_list<Operand> operands, std::initializer_list<Operand> divisors);
 
 // Whether any operand is not finite.
 bool anyOutOfRange(std::initializer_list<Operand> operands);

@@ -1,7 +1,7 @@
 #include "core/report/lightingreport.h"
 
-#include "core/numbers/conversions.h"
 #include "core/lighting/roadlists.h"
+#include "core/numbers/conversions.h"
 #include "core/report/formulatext.h"
 #include "core/report/reportblocks.h"
 
@@ -26,8 +26,7 @@ QList<ParagraphGroup> knownConditions(const LightingReportFields &f, const QLoca
     const LightingFields &c = f.calculation;
     ParagraphGroup group;
     QList<ParagraphGroup> groups;
-    const auto fixed = [&](const QString &label, const QString &field, int decimals,
-                           const QString &after) {
+    const auto fixed = [&](const QString &label, const QString &field, int decimals, const QString &after) {
         if (const std::optional<QString> value = FormatFixed(field, decimals, locale))
             group << label + *value + after;
     };
@@ -89,19 +88,19 @@ QString fluxLine(const LightingValues &v)
     const double product = v.P * v.efficacy;
     const QString used = u"；计算采用已知条件中的总光通量 Φ = "_s + typedValue(v.flux) + u" lm"_s;
     if (!std::isfinite(product)) {
-        return resultIndent + formula + u"，"_s
-            + whyNotComputed({{u"P"_s, v.P}, {u"η"_s, v.efficacy}}, {}) + used;
+        return resultIndent + formula + u"，"_s + whyNotComputed({{u"P"_s, v.P}, {u"η"_s, v.efficacy}}, {})
+               + used;
     }
-    const QString line = formulaLine(resultIndent, formula, term(v.P) + u" × "_s + term(v.efficacy),
-                                     product, u"lm"_s);
+    const QString line = formulaLine(resultIndent, formula, term(v.P) + u" × "_s + term(v.efficacy), product,
+                                     u"lm"_s);
     return product == v.flux ? line : line + used;
 }
 
 QString arrangementLine(const QString &layout, int N)
 {
     const QString why = findArrangement(layout) ? layout
-        : layout.isEmpty()                       ? u"未选择布置方式"_s
-                                                 : u"布置方式不在排列方式表中"_s;
+                        : layout.isEmpty()      ? u"未选择布置方式"_s
+                                                : u"布置方式不在排列方式表中"_s;
     return resultIndent + u"N = "_s + QString::number(N) + u"（"_s + why + u"）"_s;
 }
 
@@ -117,8 +116,7 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
     const std::initializer_list<Operand> widthInputs = {{u"W"_s, v.W}, {u"b"_s, v.b}, {u"a"_s, v.a}};
     if (outcome.We && !anyOutOfRange(widthInputs)) {
         lines << formulaLine(resultIndent, widthFormula,
-                             term(v.W) + u" − "_s + N + u" × ("_s + term(v.b) + u" − "_s
-                                 + term(v.a) + u")"_s,
+                             term(v.W) + u" − "_s + N + u" × ("_s + term(v.b) + u" − "_s + term(v.a) + u")"_s,
                              *outcome.We, u"m"_s);
     } else {
         lines << failedLine(resultIndent, widthFormula, whyNotComputed(widthInputs, {}));
@@ -130,13 +128,12 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
         {u"Φ"_s, v.flux}, {u"U"_s, v.U}, {u"K"_s, v.K}, {u"S"_s, v.S}};
     if (!outcome.eavFailed && !anyOutOfRange(inputs)) {
         lines << formulaLine(resultIndent, formula,
-                             term(v.flux) + u" × "_s + term(v.U) + u" × "_s + term(v.K) + u" × "_s
-                                 + N + u" ÷ ("_s + term(v.S) + u" × "_s + term(We) + u")"_s,
+                             term(v.flux) + u" × "_s + term(v.U) + u" × "_s + term(v.K) + u" × "_s + N
+                                 + u" ÷ ("_s + term(v.S) + u" × "_s + term(We) + u")"_s,
                              outcome.eavRounded->toDouble(), u"lx"_s);
         lines << standardLine(remark, fields.standardIlluminance, u"lx"_s);
     } else {
-        lines << failedLine(resultIndent, formula,
-                            whyNotComputed(inputs, {{u"S × We"_s, v.S * We}}));
+        lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"S × We"_s, v.S * We}}));
     }
     lines.last() += u"\r"_s; // a blank line before the next quantity
     return lines;
@@ -152,14 +149,12 @@ ParagraphGroup powerDensityLines(const LightingReportFields &fields, const Light
     ParagraphGroup lines{u"    计算结果:  "_s};
     if (!outcome.lpdFailed && !anyOutOfRange(inputs)) {
         lines << formulaLine(resultIndent, formula,
-                             term(v.P) + u" × "_s + QString::number(v.N) + u" ÷ ("_s + term(v.W)
-                                 + u" × "_s + term(v.S) + (spacing.halved ? u" ÷ 2"_s : QString())
-                                 + u")"_s,
+                             term(v.P) + u" × "_s + QString::number(v.N) + u" ÷ ("_s + term(v.W) + u" × "_s
+                                 + term(v.S) + (spacing.halved ? u" ÷ 2"_s : QString()) + u")"_s,
                              outcome.lpd->toDouble(), u"W/m²"_s);
         lines << standardLine(remark, fields.standardPowerDensity, u"W/m²"_s);
     } else {
-        lines << failedLine(resultIndent, formula,
-                            whyNotComputed(inputs, {{u"W × S"_s, v.W * spacing.value}}));
+        lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"W × S"_s, v.W * spacing.value}}));
     }
     return lines;
 }
@@ -169,13 +164,18 @@ QList<ParagraphGroup> calculationLines(const LightingReportFields &fields)
 {
     const LightingFields &c = fields.calculation;
     const LightingOutcome outcome = computeLighting(c, LightingMode::Report);
-    const LightingValues v{ParseNumber(c.W),    ParseNumber(c.b), ParseNumber(c.a),
-                           ParseNumber(c.S),    ParseNumber(c.flux), ParseNumber(c.U),
-                           ParseNumber(c.K),    ParseNumber(c.P), ParseNumber(fields.efficacy),
+    const LightingValues v{ParseNumber(c.W),
+                           ParseNumber(c.b),
+                           ParseNumber(c.a),
+                           ParseNumber(c.S),
+                           ParseNumber(c.flux),
+                           ParseNumber(c.U),
+                           ParseNumber(c.K),
+                           ParseNumber(c.P),
+                           ParseNumber(fields.efficacy),
                            arrangementCoefficient(c.layout)};
     const LightingRemarks remarks = lightingRemarks(outcome.eavRounded->toDouble(), *outcome.lpd,
-                                                    fields.standardIlluminance,
-                                                    fields.standardPowerDensity);
+                                                    fields.standardIlluminance, fields.standardPowerDensity);
     return {
         {precisionNote()},
         {
@@ -214,8 +214,7 @@ QString lightingReportTitle()
     return u"太阳能路灯照明计算书"_s;
 }
 
-Document lightingReport(const LightingReportFields &fields, const QString &dateText,
-                        const QLocale &locale)
+Document lightingReport(const LightingReportFields &fields, const QString &dateText, const QLocale &locale)
 {
     Document report = reportOpening(lightingReportTitle(), dateText, textFormat(20));
     writeBlock(report, {u"【已知条件】："_s}, headingFormat(20));

@@ -14,7 +14,7 @@
 namespace vantorel {
 
 struct LightingReportFields {
-    LightingFields calculation; // Text18 Text19 Text20 Text30 Text24 Text25 Combo9 Text23 Combo6
+    LightingFields calculation;   // Text18 Text19 Text20 Text30 Text24 Text25 Combo9 Text23 Combo6
     QString roadType;             // Combo4
     QString surface;              // Combo5
     QString poleHeight;           // Text35 [m]
@@ -29,7 +29,6 @@ QString lightingReportTitle();
 
 // dateText: today in the system's short date form. locale: the user's number
 // format, in which the fields written with fixed decimals must read.
-Document lightingReport(const LightingReportFields &fields, const QString &dateText,
-                        const QLocale &locale);
+Document lightingReport(const LightingReportFields &fields, const QString &dateText, const QLocale &locale);
 
 } // namespace vantorel

@@ -78,8 +78,7 @@ void writeBlock(Document &document, const QStringList &paragraphs, const BlockFo
     formatBlock(document, start, format);
 }
 
-void writeBlock(Document &document, const QList<ParagraphGroup> &groups,
-                const BlockFormat &format)
+void writeBlock(Document &document, const QList<ParagraphGroup> &groups, const BlockFormat &format)
 {
     const qsizetype start = appendPoint(document);
     for (const ParagraphGroup &group : groups) {
@@ -106,8 +105,7 @@ void writeSignOff(Document &document)
                textFormat(30, reportFont()));
 }
 
-Document reportOpening(const QString &title, const QString &dateText,
-                       const BlockFormat &references)
+Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references)
 {
     Document document;
     // Before any text: the document's only paragraph, and so every one split
@@ -115,11 +113,12 @@ Document reportOpening(const QString &title, const QString &dateText,
     document.formatParagraphs(0, 0, [](ParagraphFormat &format) { format.alignment = Alignment::Centre; });
     appendParagraph(document, u"");
 
-    writeBlock(document, {title, QString()}, {reportFont(), 18, true, std::nullopt, std::nullopt, std::nullopt});
-    writeBlock(document,
-               QStringList{u"工程名:"_s, u"计算者:"_s, u"计算时间:  "_s + dateText, QString(),
-                           u"【计算依据】："_s},
-               headingFormat(18));
+    writeBlock(document, {title, QString()},
+               {reportFont(), 18, true, std::nullopt, std::nullopt, std::nullopt});
+    writeBlock(
+        document,
+        QStringList{u"工程名:"_s, u"计算者:"_s, u"计算时间:  "_s + dateText, QString(), u"【计算依据】："_s},
+        headingFormat(18));
     writeBlock(document,
                {u"  〖1〗 《城市道路照明设计标准》CJJ 45-2006"_s,
                 u"  〖2〗 《道路照明用LED灯 性能要求》GB/T 24907-2010"_s,

@@ -19,13 +19,13 @@ namespace vantorel {
 // The look of one block; every report text is bold and black. A block with
 // no paragraphs formats the paragraph the next block goes into.
 struct BlockFormat {
-    std::optional<QString> font;         // none: the name in force stays
-    float size = 11;                     // points
+    std::optional<QString> font; // none: the name in force stays
+    float size = 11;             // points
     bool bold = true;
-    std::optional<Alignment> alignment;  // none: as the paragraphs have it
-    std::optional<float> lineSpacing;    // points; none: as the paragraphs have it
-    std::optional<LineRule> rule;        // of lineSpacing; none: a bare spacing
-    bool keepWithNext = false;           // every paragraph on the page of the next (headings)
+    std::optional<Alignment> alignment; // none: as the paragraphs have it
+    std::optional<float> lineSpacing;   // points; none: as the paragraphs have it
+    std::optional<LineRule> rule;       // of lineSpacing; none: a bare spacing
+    bool keepWithNext = false;          // every paragraph on the page of the next (headings)
 };
 
 // The report font, "宋体".
@@ -47,8 +47,7 @@ void writeBlock(Document &document, const QStringList &paragraphs, const BlockFo
 using ParagraphGroup = QStringList;
 
 // Appends the groups one after the other and formats them as one block.
-void writeBlock(Document &document, const QList<ParagraphGroup> &groups,
-                const BlockFormat &format);
+void writeBlock(Document &document, const QList<ParagraphGroup> &groups, const BlockFormat &format);
 
 // The lines to sign at the end of a calculation book: 计算, 校对, 审核 and
 // 日期, each with a line to sign on, kept together on one page.
@@ -59,7 +58,6 @@ void writeSignOff(Document &document);
 // lines, the references heading, then the three references in `references`,
 // each block followed by an empty line. Every paragraph written after it
 // starts centred unless its block sets an alignment.
-Document reportOpening(const QString &title, const QString &dateText,
-                       const BlockFormat &references);
+Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references);
 
 } // namespace vantorel

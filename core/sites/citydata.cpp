@@ -85,10 +85,18 @@ std::optional<std::vector<CityRecord>> parseCityTables(const QByteArray &radiati
     if (!cities || !months || cities->rows.size() != months->rows.size())
         return std::nullopt;
 
-    const QStringList cityColumns{u"序号"_s, u"城市"_s, u"省区"_s, u"气象站号"_s, u"纬度(°N)"_s,
-                                  u"经度(°E)"_s, u"最差月份"_s, u"经验倾角(°)"_s,
-                                  u"经验倾角_年平均峰值日照(h/d)"_s, u"经验倾角_最差月峰值日照(h/d)"_s,
-                                  u"统计年份"_s, u"备注"_s};
+    const QStringList cityColumns{u"序号"_s,
+                                  u"城市"_s,
+                                  u"省区"_s,
+                                  u"气象站号"_s,
+                                  u"纬度(°N)"_s,
+                                  u"经度(°E)"_s,
+                                  u"最差月份"_s,
+                                  u"经验倾角(°)"_s,
+                                  u"经验倾角_年平均峰值日照(h/d)"_s,
+                                  u"经验倾角_最差月峰值日照(h/d)"_s,
+                                  u"统计年份"_s,
+                                  u"备注"_s};
     std::vector<qsizetype> at;
     for (const QString &name : cityColumns) {
         const std::optional<qsizetype> column = cities->column(name);
@@ -144,10 +152,10 @@ std::optional<std::vector<CityRecord>> parseCityTables(const QByteArray &radiati
 
 const std::vector<CityRecord> &cityTable()
 {
-    static const std::vector<CityRecord> table =
-        parseCityTables(resource(u":/sites/city_solar_radiation.csv"_s),
-                        resource(u":/sites/city_monthly_peak_sun_hours.csv"_s))
-            .value_or(std::vector<CityRecord>{});
+    static const std::vector<CityRecord> table = parseCityTables(
+                                                     resource(u":/sites/city_solar_radiation.csv"_s),
+                                                     resource(u":/sites/city_monthly_peak_sun_hours.csv"_s))
+                                                     .value_or(std::vector<CityRecord>{});
     return table;
 }
 
@@ -166,7 +174,7 @@ std::vector<ProvinceGroup> citiesByProvince(const std::vector<CityRecord> &table
 
 DegreesMinutes degreesMinutes(double decimalDegrees)
 {
-    const long total = std::lround(decimalDegrees * 60);  // [′]
+    const long total = std::lround(decimalDegrees * 60); // [′]
     return {QString::number(total / 60), u"%1"_s.arg(qlonglong(total % 60), 2, 10, QChar(u'0'))};
 }
 
@@ -177,17 +185,17 @@ SiteFill siteFill(const CityRecord &city, SunBasis basis)
     fill.latitude = degreesMinutes(city.latitude);
     fill.longitude = degreesMinutes(city.longitude);
     fill.note = u"参考值："_s + city.station() + u"站 "_s + city.stationNumber + u"，"_s + city.period
-        + u"年，"_s + basisText(city, basis) + u"，倾角"_s + city.tilt + u"°"_s;
+                + u"年，"_s + basisText(city, basis) + u"，倾角"_s + city.tilt + u"°"_s;
 
     QStringList details;
     details << u"水平面各月峰值日照(h/d)："_s;
     QString months;
     for (std::size_t m = 0; m < 12; ++m)
         months += (m == 0 ? u""_s : (m == 6 ? u"\n"_s : u"  "_s)) + QString::number(m + 1) + u"月 "_s
-            + city.monthlyHorizontal[m];
+                  + city.monthlyHorizontal[m];
     details << months;
     details << u"经验倾角"_s + city.tilt + u"°：最差月 "_s + city.worstOnTilt + u" h，年平均 "_s
-            + city.annualOnTilt + u" h"_s;
+                   + city.annualOnTilt + u" h"_s;
     if (!city.remark.isEmpty())
         details << city.remark;
     details << caveat;

@@ -16,19 +16,19 @@
 namespace vantorel {
 
 struct CityRecord {
-    int number = 0;          // 序号, the same in both tables
-    QString city;            // 城市; the station in brackets where it differs: "上海(宝山)"
-    QString province;        // 省区
-    QString stationNumber;   // 气象站号 (CMA/WMO)
-    double latitude = 0;     // 纬度 [°N]
-    double longitude = 0;    // 经度 [°E]
-    QString worstMonth;      // 最差月份, the month of least irradiation: "12月"
-    QString tilt;            // 经验倾角 [°]
-    QString annualOnTilt;    // 经验倾角_年平均峰值日照 [h/d], as the table writes it
-    QString worstOnTilt;     // 经验倾角_最差月峰值日照 [h/d], as the table writes it
-    QString period;          // 统计年份: "1981-2010"
-    QString remark;          // 备注: substitutions and caveats, often empty
-    std::array<QString, 12> monthlyHorizontal;  // 1月…12月 on the horizontal [h/d]
+    int number = 0;        // 序号, the same in both tables
+    QString city;          // 城市; the station in brackets where it differs: "上海(宝山)"
+    QString province;      // 省区
+    QString stationNumber; // 气象站号 (CMA/WMO)
+    double latitude = 0;   // 纬度 [°N]
+    double longitude = 0;  // 经度 [°E]
+    QString worstMonth;    // 最差月份, the month of least irradiation: "12月"
+    QString tilt;          // 经验倾角 [°]
+    QString annualOnTilt;  // 经验倾角_年平均峰值日照 [h/d], as the table writes it
+    QString worstOnTilt;   // 经验倾角_最差月峰值日照 [h/d], as the table writes it
+    QString period;        // 统计年份: "1981-2010"
+    QString remark;        // 备注: substitutions and caveats, often empty
+    std::array<QString, 12> monthlyHorizontal; // 1月…12月 on the horizontal [h/d]
 
     // The station's own name: the one in brackets, else the city.
     QString station() const;
@@ -52,14 +52,14 @@ std::vector<ProvinceGroup> citiesByProvince(const std::vector<CityRecord> &table
 
 // Which of the two sun figures fills the peak sun hours.
 enum class SunBasis {
-    WorstMonth,  // the design value for lighting that must work in the darkest month
+    WorstMonth, // the design value for lighting that must work in the darkest month
     AnnualMean,
 };
 
 // Whole degrees and two-digit minutes, rounded to the nearest minute.
 struct DegreesMinutes {
-    QString degrees;  // "39"
-    QString minutes;  // "48", "05"
+    QString degrees; // "39"
+    QString minutes; // "48", "05"
 };
 DegreesMinutes degreesMinutes(double decimalDegrees);
 
@@ -70,7 +70,7 @@ struct SiteFill {
     DegreesMinutes latitude;
     DegreesMinutes longitude;
     QString note;
-    QString details;  // monthly values and caveats, for a tooltip
+    QString details; // monthly values and caveats, for a tooltip
 };
 SiteFill siteFill(const CityRecord &city, SunBasis basis);
 

@@ -1,7 +1,7 @@
 #include "core/sizing/sizing.h"
 
-#include "core/numbers/conversions.h"
 #include "core/lighting/lampcatalogue.h"
+#include "core/numbers/conversions.h"
 
 #include <algorithm>
 #include <array>
@@ -147,10 +147,8 @@ QString hintText(const SizingOutcome &out, const QLocale &locale)
 }
 
 const QString lampPowerMessage = QStringLiteral("    光源功率不在计算范围内\r\n");
-const QString modulePowerMessage =
-    QStringLiteral("       太阳能电池功率超出计算范围！重新选择设计参数：");
-const QString batteryMessage =
-    QStringLiteral("       蓄电池功率超出计算范围！重新选择设计参数：");
+const QString modulePowerMessage = QStringLiteral("       太阳能电池功率超出计算范围！重新选择设计参数：");
+const QString batteryMessage = QStringLiteral("       蓄电池功率超出计算范围！重新选择设计参数：");
 
 } // namespace
 

@@ -16,12 +16,12 @@ namespace vantorel {
 
 // The design fields as the user left them (Text1..Text6, Text13..Text16).
 struct SizingFields {
-    QString W;          // rated lamp power [W]
-    QString V;          // lamp working voltage [V]
-    QString H;          // lighting hours per day [h]
-    QString h;          // peak sun hours per day [h]
-    QString d;          // consecutive rainy days to bridge [d]
-    QString T;          // days between two rainy spells [d]
+    QString W; // rated lamp power [W]
+    QString V; // lamp working voltage [V]
+    QString H; // lighting hours per day [h]
+    QString h; // peak sun hours per day [h]
+    QString d; // consecutive rainy days to bridge [d]
+    QString T; // days between two rainy spells [d]
     QString latFromDeg, latFromMin, latToDeg, latToMin;
 };
 
@@ -74,20 +74,20 @@ struct SizingOutcome {
     SizingInputs inputs;
 
     // Each quantity is unset until its step sets it.
-    std::optional<double> Vm;        // module working voltage [V]
-    std::optional<double> Q;         // daily consumption [Ah/day]
-    std::optional<double> I1;        // charging current [A]
-    std::optional<double> C;         // battery capacity [Ah]
-    std::optional<double> I2;        // recovery current after a rainy spell [A]
-    std::optional<double> P;         // module power [Wp]
-    std::optional<int> nm;           // module count
-    std::optional<std::int16_t> pm;  // power per module [Wp]
-    std::optional<int> nb;           // battery group count
-    std::optional<std::int16_t> cb;  // capacity per battery group [Ah]
-    std::optional<double> phi;       // mean latitude [°]
-    std::optional<double> beta;      // panel tilt [°]
+    std::optional<double> Vm;           // module working voltage [V]
+    std::optional<double> Q;            // daily consumption [Ah/day]
+    std::optional<double> I1;           // charging current [A]
+    std::optional<double> C;            // battery capacity [Ah]
+    std::optional<double> I2;           // recovery current after a rainy spell [A]
+    std::optional<double> P;            // module power [Wp]
+    std::optional<int> nm;              // module count
+    std::optional<std::int16_t> pm;     // power per module [Wp]
+    std::optional<int> nb;              // battery group count
+    std::optional<std::int16_t> cb;     // capacity per battery group [Ah]
+    std::optional<double> phi;          // mean latitude [°]
+    std::optional<double> beta;         // panel tilt [°]
     const TiltBand *tiltBand = nullptr; // the band of the tilt table beta comes from
-    QString betaText;                // beta in its general text form; empty when unset
+    QString betaText;                   // beta in its general text form; empty when unset
 
     // Screen only: the range warnings, in the order the steps raised them.
     QStringList messages;
@@ -96,9 +96,9 @@ struct SizingOutcome {
     bool failed = false;
 
     // The result fields, filled when not failed.
-    QString modulePowerText;      // Text7 [Wp]
-    QString batteryCapacityText;  // Text8 [Ah]
-    QString hint;                 // Text17: module choice, battery choice, tilt
+    QString modulePowerText;     // Text7 [Wp]
+    QString batteryCapacityText; // Text8 [Ah]
+    QString hint;                // Text17: module choice, battery choice, tilt
 };
 
 // `locale` is the user's regional number format, in which the hint writes

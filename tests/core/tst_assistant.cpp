@@ -28,15 +28,16 @@ AssistantFields example(const QString &layout = u"双侧对称布置"_s)
 QString lampText(const vantorel::LampOption &o)
 {
     return vantorel::LampCatalogue()[std::size_t(o.model)].text() + u" @ "_s
-        + vantorel::efficacyItems()[o.efficacy];
+           + vantorel::efficacyItems()[o.efficacy];
 }
 
 bool passes(AssistantFields fields, double spacing)
 {
     fields.lighting.S = vantorel::NumberToText(spacing);
-    const vantorel::LightingOutcome out = vantorel::computeLighting(fields.lighting, vantorel::LightingMode::Screen);
+    const vantorel::LightingOutcome out = vantorel::computeLighting(fields.lighting,
+                                                                    vantorel::LightingMode::Screen);
     return !out.failed && *out.eav >= fields.eavStandard.toDouble()
-        && out.lpd->toDouble() <= fields.lpdStandard.toDouble();
+           && out.lpd->toDouble() <= fields.lpdStandard.toDouble();
 }
 
 QList<AssistantInput> inputs(const std::vector<vantorel::MissingInput> &missing)
@@ -273,20 +274,21 @@ void TestAssistant::missingInputs_data()
         change(f);
         return f;
     };
-    QTest::newRow("road width empty") << with([](auto &f) { f.lighting.W.clear(); })
-                                      << QList{I::RoadWidth} << QList{I::RoadWidth} << u"路面宽度 W 未填写"_s;
-    QTest::newRow("road width not a number") << with([](auto &f) { f.lighting.W = u"7m"_s; })
-                                             << QList{I::RoadWidth} << QList{I::RoadWidth}
-                                             << u"路面宽度 W 不是数字：“7m”"_s;
+    QTest::newRow("road width empty") << with([](auto &f) { f.lighting.W.clear(); }) << QList{I::RoadWidth}
+                                      << QList{I::RoadWidth} << u"路面宽度 W 未填写"_s;
+    QTest::newRow("road width not a number")
+        << with([](auto &f) { f.lighting.W = u"7m"_s; }) << QList{I::RoadWidth} << QList{I::RoadWidth}
+        << u"路面宽度 W 不是数字：“7m”"_s;
     QTest::newRow("road width 0") << with([](auto &f) { f.lighting.W = u"0"_s; }) << QList{I::RoadWidth}
                                   << QList{I::RoadWidth} << u"路面宽度 W 须大于0"_s;
     QTest::newRow("arm empty") << with([](auto &f) { f.lighting.b.clear(); }) << QList{I::ArmLength}
                                << QList{I::ArmLength} << u"灯臂水平长度 b 未填写"_s;
-    QTest::newRow("kerb distance not a number") << with([](auto &f) { f.lighting.a = u"abc"_s; })
-                                                << QList{I::KerbDistance} << QList{I::KerbDistance}
-                                                << u"灯杆至缘石距离 a 不是数字"_s;
-    QTest::newRow("spacing empty: only the lamp list") << with([](auto &f) { f.lighting.S.clear(); })
-                                                       << QList<I>{} << QList{I::Spacing} << u"灯间距 S 未填写"_s;
+    QTest::newRow("kerb distance not a number")
+        << with([](auto &f) { f.lighting.a = u"abc"_s; }) << QList{I::KerbDistance} << QList{I::KerbDistance}
+        << u"灯杆至缘石距离 a 不是数字"_s;
+    QTest::newRow("spacing empty: only the lamp list")
+        << with([](auto &f) { f.lighting.S.clear(); }) << QList<I>{} << QList{I::Spacing}
+        << u"灯间距 S 未填写"_s;
     QTest::newRow("spacing negative") << with([](auto &f) { f.lighting.S = u"-5"_s; }) << QList<I>{}
                                       << QList{I::Spacing} << u"灯间距 S 须大于0"_s;
     QTest::newRow("flux empty after a model pick: only the range")
@@ -294,31 +296,31 @@ void TestAssistant::missingInputs_data()
         << u"总光通量 Φ 未填写（请选择光效）"_s;
     QTest::newRow("utilization empty") << with([](auto &f) { f.lighting.U.clear(); }) << QList{I::Utilization}
                                        << QList{I::Utilization} << u"利用系数 U 未填写"_s;
-    QTest::newRow("maintenance typed text") << with([](auto &f) { f.lighting.K = u"高"_s; })
-                                            << QList{I::Maintenance} << QList{I::Maintenance}
-                                            << u"维护系数 K 不是数字"_s;
-    QTest::newRow("power empty") << with([](auto &f) { f.lighting.P.clear(); }) << QList{I::Power}
-                                 << QList<I>{} << u"额定功率 P 未填写（请选择型号）"_s;
-    QTest::newRow("no arrangement, N = 0") << with([](auto &f) { f.lighting.layout.clear(); })
-                                           << QList{I::Arrangement} << QList{I::Arrangement}
-                                           << u"布置方式 未选择（布置系数 N = 0）"_s;
-    QTest::newRow("typed arrangement, N = 0") << with([](auto &f) { f.lighting.layout = u"三侧布置"_s; })
-                                              << QList{I::Arrangement} << QList{I::Arrangement}
-                                              << u"“三侧布置”不是列表中的一项"_s;
-    QTest::newRow("illuminance standard at start") << with([](auto &f) { f.eavStandard = u"0.00"_s; })
-                                                   << QList{I::IlluminanceStandard}
-                                                   << QList{I::IlluminanceStandard} << u"平均照度标准值 未选取"_s;
-    QTest::newRow("power density standard at start") << with([](auto &f) { f.lpdStandard = u"0.00"_s; })
-                                                     << QList{I::PowerDensityStandard}
-                                                     << QList{I::PowerDensityStandard}
-                                                     << u"照明功率密度标准值 未选取"_s;
+    QTest::newRow("maintenance typed text")
+        << with([](auto &f) { f.lighting.K = u"高"_s; }) << QList{I::Maintenance} << QList{I::Maintenance}
+        << u"维护系数 K 不是数字"_s;
+    QTest::newRow("power empty") << with([](auto &f) { f.lighting.P.clear(); }) << QList{I::Power} << QList<I>{}
+                                 << u"额定功率 P 未填写（请选择型号）"_s;
+    QTest::newRow("no arrangement, N = 0")
+        << with([](auto &f) { f.lighting.layout.clear(); }) << QList{I::Arrangement} << QList{I::Arrangement}
+        << u"布置方式 未选择（布置系数 N = 0）"_s;
+    QTest::newRow("typed arrangement, N = 0")
+        << with([](auto &f) { f.lighting.layout = u"三侧布置"_s; }) << QList{I::Arrangement}
+        << QList{I::Arrangement} << u"“三侧布置”不是列表中的一项"_s;
+    QTest::newRow("illuminance standard at start")
+        << with([](auto &f) { f.eavStandard = u"0.00"_s; }) << QList{I::IlluminanceStandard}
+        << QList{I::IlluminanceStandard} << u"平均照度标准值 未选取"_s;
+    QTest::newRow("power density standard at start")
+        << with([](auto &f) { f.lpdStandard = u"0.00"_s; }) << QList{I::PowerDensityStandard}
+        << QList{I::PowerDensityStandard} << u"照明功率密度标准值 未选取"_s;
     QTest::newRow("power density standard a heading cell")
         << with([](auto &f) { f.lpdStandard = u"快速路、主干路"_s; }) << QList{I::PowerDensityStandard}
         << QList{I::PowerDensityStandard} << u"照明功率密度标准值 未选取"_s;
     QTest::newRow("power density standard with its leading blank is picked")
         << with([](auto &f) { f.lpdStandard = u" 0.55"_s; }) << QList<I>{} << QList<I>{} << QString();
     QTest::newRow("We = 0") << with([](auto &f) { f.lighting.W = u"1.4"_s; }) << QList{I::EffectiveWidth}
-                            << QList{I::EffectiveWidth} << u"有效路面宽度 We = W − N × (b − a) = 0 m，须大于0"_s;
+                            << QList{I::EffectiveWidth}
+                            << u"有效路面宽度 We = W − N × (b − a) = 0 m，须大于0"_s;
     QTest::newRow("We below 0") << with([](auto &f) { f.lighting.W = u"1"_s; }) << QList{I::EffectiveWidth}
                                 << QList{I::EffectiveWidth} << u"= -0.4 m，须大于0"_s;
     QTest::newRow("everything at once, in order")
@@ -327,10 +329,10 @@ void TestAssistant::missingInputs_data()
                f.eavStandard = u"0.00"_s;
                f.lpdStandard = u"0.00"_s;
            })
-        << QList{I::RoadWidth, I::ArmLength, I::KerbDistance, I::Utilization, I::Maintenance, I::Flux, I::Power,
-                 I::Arrangement, I::IlluminanceStandard, I::PowerDensityStandard}
-        << QList{I::RoadWidth, I::ArmLength, I::KerbDistance, I::Utilization, I::Maintenance, I::Spacing,
-                 I::Arrangement, I::IlluminanceStandard, I::PowerDensityStandard}
+        << QList{I::RoadWidth, I::ArmLength, I::KerbDistance, I::Utilization,         I::Maintenance,
+                 I::Flux,      I::Power,     I::Arrangement,  I::IlluminanceStandard, I::PowerDensityStandard}
+        << QList{I::RoadWidth, I::ArmLength,   I::KerbDistance,        I::Utilization,         I::Maintenance,
+                 I::Spacing,   I::Arrangement, I::IlluminanceStandard, I::PowerDensityStandard}
         << u"无法计算，请先补全以下输入："_s;
 }
 
@@ -352,7 +354,7 @@ void TestAssistant::missingInputs()
         QVERIFY(list.lamps.empty());
     }
     const QString shown = vantorel::spacingLines(range, QLocale(u"zh_CN"_s)).join(u'\n') + u'\n'
-        + vantorel::missingLines(list.missing).join(u'\n');
+                          + vantorel::missingLines(list.missing).join(u'\n');
     QVERIFY2(shown.contains(says), qPrintable(shown));
 }
 

@@ -92,8 +92,9 @@ void TestCityData::pick_data()
     QTest::newRow("Beijing, worst month December")
         << u"北京"_s << SunBasis::WorstMonth << u"3.50"_s << u"39"_s << u"48"_s << u"116"_s << u"28"_s
         << u"参考值：北京站 54511，1981-2010年，最差月(12月)，倾角47°"_s;
-    QTest::newRow("Beijing, annual mean") << u"北京"_s << SunBasis::AnnualMean << u"4.26"_s << u"39"_s << u"48"_s
-                                          << u"116"_s << u"28"_s << u"参考值：北京站 54511，1981-2010年，年平均，倾角47°"_s;
+    QTest::newRow("Beijing, annual mean")
+        << u"北京"_s << SunBasis::AnnualMean << u"4.26"_s << u"39"_s << u"48"_s << u"116"_s << u"28"_s
+        << u"参考值：北京站 54511，1981-2010年，年平均，倾角47°"_s;
     QTest::newRow("Shanghai, station Baoshan, worst month January")
         << u"上海(宝山)"_s << SunBasis::WorstMonth << u"2.77"_s << u"31"_s << u"24"_s << u"121"_s << u"27"_s
         << u"参考值：宝山站 58362，1981-2010年，最差月(1月)，倾角39°"_s;
@@ -190,7 +191,8 @@ void TestCityData::brokenTables_data()
     QTest::newRow("not a number") << radiationHeader + QByteArray(radiationRow).replace("3.50", "约3.5")
                                   << monthlyHeader + monthlyRow << false;
     QTest::newRow("monthly row of another station")
-        << radiationHeader + radiationRow << monthlyHeader + QByteArray(monthlyRow).replace("54511", "54527") << false;
+        << radiationHeader + radiationRow << monthlyHeader + QByteArray(monthlyRow).replace("54511", "54527")
+        << false;
     QTest::newRow("monthly table shorter") << radiationHeader + radiationRow << monthlyHeader << false;
 }
 

@@ -97,9 +97,9 @@ void TestCli::calcShowsTheWorkedExamples_data()
     QTest::newRow("lighting example")
         << u"lighting-example.vantorel"_s
         << QStringList{u"平均照度 计算值: 22.6285714285714 lm"_s, u"照明功率密度值 计算值: 0.4571 W/m2"_s,
-                       u"平均照度 说明: 满足照度标准要求"_s, u"太阳能组件功率: 242.9412 Wp"_s,
-                       u"蓄电池组件容量: 195.5556 Ah"_s, u"  选取1块功率为 243 Wp的太阳能电池组件"_s,
-                       u"  选取1组12V/196Ah电池组成电池组件"_s, u"  太阳能电池板倾角: 38.50 度"_s};
+                       u"平均照度 说明: 满足照度标准要求"_s,      u"太阳能组件功率: 242.9412 Wp"_s,
+                       u"蓄电池组件容量: 195.5556 Ah"_s,          u"  选取1块功率为 243 Wp的太阳能电池组件"_s,
+                       u"  选取1组12V/196Ah电池组成电池组件"_s,   u"  太阳能电池板倾角: 38.50 度"_s};
     // 60 W 24 V, 12 h, 4.5 h, 5 d, 20 d, 38°00′ to 40°00′.
     QTest::newRow("equipment example")
         << u"equipment-example.vantorel"_s
@@ -147,8 +147,12 @@ void TestCli::calcReportsMessagesAndFailure()
     // 300 W 24 V, 12 h, 3 h, 5 d, 10 d: the module range message, then the
     // results; the lighting tab, left empty, fails.
     Design design;
-    design.sizing = {.lampPower = u"300"_s, .lampVoltage = u"24"_s, .lightingHours = u"12"_s,
-                     .sunHours = u"3"_s, .rainyDays = u"5"_s, .daysBetweenSpells = u"10"_s};
+    design.sizing = {.lampPower = u"300"_s,
+                     .lampVoltage = u"24"_s,
+                     .lightingHours = u"12"_s,
+                     .sunHours = u"3"_s,
+                     .rainyDays = u"5"_s,
+                     .daysBetweenSpells = u"10"_s};
     const QString path = folder.filePath(u"d.vantorel"_s);
     QCOMPARE(writeDesignFile(design, path), QString());
 
@@ -166,7 +170,8 @@ void TestCli::calcReportsMessagesAndFailure()
     QCOMPARE(text.status, int(CliCalculationFailed));
     // Each box's text as shown, its closing line break dropped.
     QVERIFY(text.out.contains(u"\n提示框: "_s + u"        没有设计参数"_s + u'\n'));
-    QVERIFY(text.out.contains(u"\n提示框: "_s + u"       太阳能电池功率超出计算范围！重新选择设计参数："_s + u'\n'));
+    QVERIFY(text.out.contains(u"\n提示框: "_s + u"       太阳能电池功率超出计算范围！重新选择设计参数："_s
+                              + u'\n'));
 
     // Empty sizing fields: the sizing press fails as well.
     QCOMPARE(writeDesignFile(Design{}, path), QString());
@@ -192,14 +197,14 @@ void TestCli::badUsageWritesNothing_data()
     QTest::newRow("report without -o") << QStringList{u"report"_s, u"lighting"_s, lighting};
     QTest::newRow("-o without value") << QStringList{u"report"_s, u"lighting"_s, lighting, u"-o"_s};
     QTest::newRow("unknown report") << QStringList{u"report"_s, u"road"_s, lighting, u"-o"_s, out};
-    QTest::newRow("impossible date") << QStringList{u"report"_s, u"lighting"_s, lighting, u"-o"_s, out,
-                                                     u"--date"_s, u"2026-02-30"_s};
-    QTest::newRow("date in another form") << QStringList{u"report"_s, u"lighting"_s, lighting, u"-o"_s, out,
-                                                          u"--date"_s, u"13.12.2026"_s};
-    QTest::newRow("report missing design") << QStringList{u"report"_s, u"equipment"_s, u"DIR/none.vantorel"_s,
-                                                           u"-o"_s, out};
-    QTest::newRow("report not a design") << QStringList{u"report"_s, u"equipment"_s, u"DIR/bad.vantorel"_s,
-                                                         u"-o"_s, out};
+    QTest::newRow("impossible date") << QStringList{u"report"_s, u"lighting"_s, lighting,       u"-o"_s,
+                                                    out,         u"--date"_s,   u"2026-02-30"_s};
+    QTest::newRow("date in another form")
+        << QStringList{u"report"_s, u"lighting"_s, lighting, u"-o"_s, out, u"--date"_s, u"13.12.2026"_s};
+    QTest::newRow("report missing design")
+        << QStringList{u"report"_s, u"equipment"_s, u"DIR/none.vantorel"_s, u"-o"_s, out};
+    QTest::newRow("report not a design")
+        << QStringList{u"report"_s, u"equipment"_s, u"DIR/bad.vantorel"_s, u"-o"_s, out};
     QTest::newRow("report into a missing folder")
         << QStringList{u"report"_s, u"equipment"_s, lighting, u"-o"_s, u"DIR/no/out.docx"_s};
 }
@@ -272,7 +277,8 @@ void TestCli::reportRefusesToOverwrite()
     QTemporaryDir folder;
     const QString out = folder.filePath(u"out.docx"_s);
     writeFile(out, "the user's own file");
-    const QStringList arguments{u"report"_s, u"equipment"_s, example(u"equipment-example.vantorel"_s), u"-o"_s, out};
+    const QStringList arguments{u"report"_s, u"equipment"_s, example(u"equipment-example.vantorel"_s), u"-o"_s,
+                                out};
 
     const Run refused = cli(arguments);
     QCOMPARE(refused.status, int(CliRefused));
@@ -320,7 +326,8 @@ void TestCli::runsWithoutDisplay()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
-    QVERIFY(QString::fromUtf8(process.readAllStandardOutput()).contains(u"平均照度 计算值: 22.6285714285714 lm"_s));
+    QVERIFY(
+        QString::fromUtf8(process.readAllStandardOutput()).contains(u"平均照度 计算值: 22.6285714285714 lm"_s));
 
     process.start(program, {u"calc"_s, u"/nonexistent/road.vantorel"_s});
     QVERIFY(process.waitForFinished(30000));

@@ -302,15 +302,24 @@ void TestConversions::formatFixedText_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("road width") << "zh_CN" << "7" << 2 << true << "7.00";
-    QTest::newRow("utilization") << "zh_CN" << "0.4" << 4 << true << "0.4000";
-    QTest::newRow("blanks around") << "zh_CN" << " 12.5 " << 2 << true << "12.50";
-    QTest::newRow("grouped input") << "zh_CN" << "1,234.5" << 2 << true << "1,234.50";
-    QTest::newRow("empty fails") << "zh_CN" << "" << 2 << false << "";
-    QTest::newRow("unit fails") << "zh_CN" << "12m" << 2 << false << "";
-    QTest::newRow("German decimal comma") << "de_DE" << "1234,5" << 2 << true << "1.234,50";
-    QTest::newRow("German reads the point as grouping") << "de_DE" << "38.5" << 2 << false << "";
-    QTest::newRow("Indian grouping") << "en_IN" << "1234567" << 0 << true << "12,34,567";
+    QTest::newRow("road width") << "zh_CN"
+                                << "7" << 2 << true << "7.00";
+    QTest::newRow("utilization") << "zh_CN"
+                                 << "0.4" << 4 << true << "0.4000";
+    QTest::newRow("blanks around") << "zh_CN"
+                                   << " 12.5 " << 2 << true << "12.50";
+    QTest::newRow("grouped input") << "zh_CN"
+                                   << "1,234.5" << 2 << true << "1,234.50";
+    QTest::newRow("empty fails") << "zh_CN"
+                                 << "" << 2 << false << "";
+    QTest::newRow("unit fails") << "zh_CN"
+                                << "12m" << 2 << false << "";
+    QTest::newRow("German decimal comma") << "de_DE"
+                                          << "1234,5" << 2 << true << "1.234,50";
+    QTest::newRow("German reads the point as grouping") << "de_DE"
+                                                        << "38.5" << 2 << false << "";
+    QTest::newRow("Indian grouping") << "en_IN"
+                                     << "1234567" << 0 << true << "12,34,567";
 }
 
 void TestConversions::formatFixedText()

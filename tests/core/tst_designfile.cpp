@@ -92,27 +92,37 @@ void TestDesignFile::bindingsFeedEveryCalculationAndReportInput()
 
     const LightingFields l = lightingFields(design.lighting);
     const QList<std::pair<QString, const char *>> lighting{
-        {l.W, "roadWidth"}, {l.b, "armLength"},        {l.a, "kerbDistance"},      {l.S, "poleSpacing"},
-        {l.flux, "luminousFlux"}, {l.U, "utilizationFactor"}, {l.K, "maintenanceFactor"}, {l.P, "ratedPower"},
-        {l.layout, "arrangement"}};
+        {l.W, "roadWidth"},         {l.b, "armLength"},       {l.a, "kerbDistance"},
+        {l.S, "poleSpacing"},       {l.flux, "luminousFlux"}, {l.U, "utilizationFactor"},
+        {l.K, "maintenanceFactor"}, {l.P, "ratedPower"},      {l.layout, "arrangement"}};
     for (const auto &[input, key] : lighting)
         QVERIFY2(input.startsWith(from(key) + u' '), qPrintable(input + u" for "_s + from(key)));
 
     const LightingReportFields r = lightingReportFields(design.lighting);
     QCOMPARE(r.calculation.W, l.W);
     QCOMPARE(r.calculation.layout, l.layout);
-    const QList<std::pair<QString, const char *>> report{
-        {r.roadType, "roadType"},   {r.surface, "roadSurface"},     {r.poleHeight, "poleHeight"},
-        {r.tilt, "lampTilt"},       {r.lampModel, "lampModel"},      {r.efficacy, "efficacy"},
-        {r.standardIlluminance, "standardIlluminance"}, {r.standardPowerDensity, "standardPowerDensity"}};
+    const QList<std::pair<QString, const char *>> report{{r.roadType, "roadType"},
+                                                         {r.surface, "roadSurface"},
+                                                         {r.poleHeight, "poleHeight"},
+                                                         {r.tilt, "lampTilt"},
+                                                         {r.lampModel, "lampModel"},
+                                                         {r.efficacy, "efficacy"},
+                                                         {r.standardIlluminance, "standardIlluminance"},
+                                                         {r.standardPowerDensity, "standardPowerDensity"}};
     for (const auto &[input, key] : report)
         QVERIFY2(input.startsWith(from(key) + u' '), qPrintable(input + u" for "_s + from(key)));
 
     const SizingFields s = sizingFields(design.sizing);
-    const QList<std::pair<QString, const char *>> sizing{
-        {s.W, "lampPower"}, {s.V, "lampVoltage"}, {s.H, "lightingHours"}, {s.h, "sunHours"},
-        {s.d, "rainyDays"}, {s.T, "daysBetweenSpells"}, {s.latFromDeg, "latitudeFromDeg"},
-        {s.latFromMin, "latitudeFromMin"}, {s.latToDeg, "latitudeToDeg"}, {s.latToMin, "latitudeToMin"}};
+    const QList<std::pair<QString, const char *>> sizing{{s.W, "lampPower"},
+                                                         {s.V, "lampVoltage"},
+                                                         {s.H, "lightingHours"},
+                                                         {s.h, "sunHours"},
+                                                         {s.d, "rainyDays"},
+                                                         {s.T, "daysBetweenSpells"},
+                                                         {s.latFromDeg, "latitudeFromDeg"},
+                                                         {s.latFromMin, "latitudeFromMin"},
+                                                         {s.latToDeg, "latitudeToDeg"},
+                                                         {s.latToMin, "latitudeToMin"}};
     for (const auto &[input, key] : sizing)
         QVERIFY2(input.startsWith(from(key) + u'\n'), qPrintable(input + u" for "_s + from(key)));
 }
@@ -164,12 +174,10 @@ void TestDesignFile::unreadableFiles_data()
 {
     QTest::addColumn<QByteArray>("content"); // written unless "<missing>" or "<folder>"
     QTest::addColumn<int>("problem");
-    QTest::addColumn<QString>("named");       // what the description must name
+    QTest::addColumn<QString>("named"); // what the description must name
 
     const auto row = [](const char *name, const QByteArray &content, DesignProblem problem,
-                        const QString &named = {}) {
-        QTest::newRow(name) << content << int(problem) << named;
-    };
+                        const QString &named = {}) { QTest::newRow(name) << content << int(problem) << named; };
     row("missing", "<missing>", DesignProblem::Unreadable, u"不存在"_s);
     row("a folder", "<folder>", DesignProblem::Unreadable, u"文件夹"_s);
     row("empty", "", DesignProblem::NotJson);

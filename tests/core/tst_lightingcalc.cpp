@@ -70,12 +70,12 @@ void TestLightingCalc::workedExample_data()
     QTest::addColumn<QString>("eavText");
     QTest::addColumn<QString>("lpd");
     QTest::newRow("one side") << u"单侧布置"_s << 10.057142857142857 << u"10.0571428571429"_s << u"0.2286"_s;
-    QTest::newRow("staggered uses the full spacing") << u"双侧交错布置"_s << 10.057142857142857
-                                                     << u"10.0571428571429"_s << u"0.2286"_s;
-    QTest::newRow("central median as one side") << u"中心对称布置"_s << 10.057142857142857
-                                                << u"10.0571428571429"_s << u"0.2286"_s;
-    QTest::newRow("both sides opposite") << u"双侧对称布置"_s << 22.62857142857143 << u"22.6285714285714"_s
-                                         << u"0.4571"_s;
+    QTest::newRow("staggered uses the full spacing")
+        << u"双侧交错布置"_s << 10.057142857142857 << u"10.0571428571429"_s << u"0.2286"_s;
+    QTest::newRow("central median as one side")
+        << u"中心对称布置"_s << 10.057142857142857 << u"10.0571428571429"_s << u"0.2286"_s;
+    QTest::newRow("both sides opposite")
+        << u"双侧对称布置"_s << 22.62857142857143 << u"22.6285714285714"_s << u"0.4571"_s;
     QTest::newRow("unknown text gives N = 0") << u"其他"_s << 0.0 << u"0"_s << u"0"_s;
     QTest::newRow("nothing chosen gives N = 0") << QString() << 0.0 << u"0"_s << u"0"_s;
 }
@@ -100,8 +100,8 @@ void TestLightingCalc::screenEdgeCases_data()
 {
     QTest::addColumn<LightingFields>("fields");
     QTest::addColumn<bool>("failed");
-    QTest::addColumn<QString>("eav");  // empty: no Eav to show
-    QTest::addColumn<QString>("lpd");  // empty: no LPD to show
+    QTest::addColumn<QString>("eav"); // empty: no Eav to show
+    QTest::addColumn<QString>("lpd"); // empty: no LPD to show
 
     LightingFields f = exampleFields(u"单侧布置"_s);
     f.S.clear();
@@ -136,8 +136,7 @@ void TestLightingCalc::screenEdgeCases_data()
     f.b = u"2.7"_s;
     // We = 7 - 2 × (2.7 - 0.5) is 2.5999999999999996 in binary; its text
     // form "2.6" is what Eav divides by.
-    QTest::newRow("We passes through its text form")
-        << f << false << u"48.7384615384615"_s << u"0.4571"_s;
+    QTest::newRow("We passes through its text form") << f << false << u"48.7384615384615"_s << u"0.4571"_s;
 
     f = exampleFields(u"布置"_s);
     QTest::newRow("N = 0 with spacing gives zeros") << f << false << u"0"_s << u"0"_s;
@@ -196,8 +195,7 @@ void TestLightingCalc::lpdRoundsHalfToEven()
 {
     QFETCH(QString, power);
     QFETCH(QString, lpd);
-    const LightingFields fields{u"1"_s, u"0"_s, u"0"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, power,
-                                u"单侧布置"_s};
+    const LightingFields fields{u"1"_s, u"0"_s, u"0"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, power, u"单侧布置"_s};
     const auto outcome = computeLighting(fields, LightingMode::Screen);
     QVERIFY(outcome.lpd);
     QCOMPARE(outcome.lpd->text(), lpd);
@@ -225,7 +223,7 @@ void TestLightingCalc::report_data()
     QTest::newRow("empty width: Eav computed, LPD 0") << f << u"-90.5143"_s << u"0"_s;
 
     f = exampleFields(u"单侧布置"_s);
-    f.W = u"0.7"_s;  // We = 0.7 - (1.2 - 0.5) = 0
+    f.W = u"0.7"_s; // We = 0.7 - (1.2 - 0.5) = 0
     QTest::newRow("Eav fails, LPD still computed") << f << u"0"_s << u"2.2857"_s;
 
     f = exampleFields(u"单侧布置"_s);
@@ -260,16 +258,14 @@ void TestLightingCalc::remarks_data()
                                << u"满足功率密度标准要求"_s;
     QTest::newRow("both miss") << 10.06 << 0.4571 << u"14"_s << u"0.45"_s << u"低于照度标准值"_s
                                << u"超出功率密度标准值"_s;
-    QTest::newRow("equal to the standard meets") << 14.0 << 0.45 << u"14"_s << u"0.45"_s
-                                                 << u"满足照度标准要求"_s << u"满足功率密度标准要求"_s;
-    QTest::newRow("no standard picked") << 10.06 << 0.2286 << u"0.00"_s << u"0.00"_s << QString()
-                                        << QString();
-    QTest::newRow("empty standards") << 10.06 << 0.2286 << QString() << QString() << QString()
-                                     << QString();
-    QTest::newRow("standard with a leading blank") << 10.06 << 0.6 << u"7"_s << u" 0.55"_s
-                                                   << u"满足照度标准要求"_s << u"超出功率密度标准值"_s;
-    QTest::newRow("a heading copied as standard") << 10.06 << 0.6 << u"5.6"_s << u"快速路、主干路"_s
-                                                  << u"满足照度标准要求"_s << QString();
+    QTest::newRow("equal to the standard meets")
+        << 14.0 << 0.45 << u"14"_s << u"0.45"_s << u"满足照度标准要求"_s << u"满足功率密度标准要求"_s;
+    QTest::newRow("no standard picked") << 10.06 << 0.2286 << u"0.00"_s << u"0.00"_s << QString() << QString();
+    QTest::newRow("empty standards") << 10.06 << 0.2286 << QString() << QString() << QString() << QString();
+    QTest::newRow("standard with a leading blank")
+        << 10.06 << 0.6 << u"7"_s << u" 0.55"_s << u"满足照度标准要求"_s << u"超出功率密度标准值"_s;
+    QTest::newRow("a heading copied as standard")
+        << 10.06 << 0.6 << u"5.6"_s << u"快速路、主干路"_s << u"满足照度标准要求"_s << QString();
 }
 
 void TestLightingCalc::remarks()
@@ -292,7 +288,7 @@ void TestLightingCalc::standardIlluminance_data()
 {
     QTest::addColumn<QString>("surface");
     QTest::addColumn<QString>("picked");
-    QTest::addColumn<QString>("standard");  // empty: Text27 stays as it is
+    QTest::addColumn<QString>("standard"); // empty: Text27 stays as it is
 
     const QString concrete = u"混凝土路面"_s;
     const QString asphalt = u"沥青路面"_s;

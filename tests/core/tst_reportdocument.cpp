@@ -119,7 +119,8 @@ void TestReportDocument::formatAfterTextCoversTheBlock()
 void TestReportDocument::emptyBlockFormatCarriesIntoNextBlock()
 {
     Document document;
-    writeBlock(document, QStringList{u"heading"_s}, {songti, 13, true, std::nullopt, std::nullopt, std::nullopt});
+    writeBlock(document, QStringList{u"heading"_s},
+               {songti, 13, true, std::nullopt, std::nullopt, std::nullopt});
     // No paragraphs: the format acts on the paragraph the next block goes into.
     writeBlock(document, QStringList{}, textFormat(21));
     // Sets no alignment and a bare spacing, which keeps the exact rule.
@@ -180,12 +181,10 @@ void TestReportDocument::lineBreaksStayInsideTheParagraph_data()
     QTest::addColumn<QStringList>("paragraphs");
     QTest::newRow("carriage return and line feed: a new line")
         << QStringLiteral("选取1组\r\n       电池") << QStringList{"选取1组\n       电池", ""};
-    QTest::newRow("line feed alone: a new line")
-        << QStringLiteral("a\nb") << QStringList{"a\nb", ""};
+    QTest::newRow("line feed alone: a new line") << QStringLiteral("a\nb") << QStringList{"a\nb", ""};
     QTest::newRow("carriage return alone: a new paragraph")
         << QStringLiteral("a\rb") << QStringList{"a", "b", ""};
-    QTest::newRow("empty text: an empty paragraph")
-        << QString() << QStringList{"", ""};
+    QTest::newRow("empty text: an empty paragraph") << QString() << QStringList{"", ""};
 }
 
 void TestReportDocument::lineBreaksStayInsideTheParagraph()
@@ -347,10 +346,9 @@ void TestReportDocument::docxPackageIsComplete()
         QVERIFY2(!reader.hasError(), qPrintable(part.name + ": " + reader.errorString()));
     }
     QCOMPARE(names.first(), QStringLiteral("[Content_Types].xml"));
-    for (const char *name : {"_rels/.rels", "word/document.xml", "word/styles.xml",
-                             "word/_rels/document.xml.rels", "docProps/core.xml",
-                             "docProps/app.xml", "word/settings.xml", "word/header1.xml",
-                             "word/footer1.xml"})
+    for (const char *name :
+         {"_rels/.rels", "word/document.xml", "word/styles.xml", "word/_rels/document.xml.rels",
+          "docProps/core.xml", "docProps/app.xml", "word/settings.xml", "word/header1.xml", "word/footer1.xml"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     // The default font shows Chinese text.
     QVERIFY(partText(parts, "word/styles.xml").contains("w:eastAsia=\"宋体\""));
@@ -366,10 +364,9 @@ void TestReportDocument::docxPackageSettingsPagesAndModes()
     const QList<DocxPart> parts = docxParts(Document(), u"太阳能路灯照明计算书"_s, written);
     // Word opens it as a current document, with Chinese typesetting settings.
     const QString settings = partText(parts, "word/settings.xml");
-    for (const char *expected : {"<w:defaultTabStop w:val=\"420\"/>",
-                                 "<w:characterSpacingControl w:val=\"compressPunctuation\"/>",
-                                 "w:name=\"compatibilityMode\"", "w:val=\"15\"",
-                                 "w:eastAsia=\"zh-CN\""})
+    for (const char *expected :
+         {"<w:defaultTabStop w:val=\"420\"/>", "<w:characterSpacingControl w:val=\"compressPunctuation\"/>",
+          "w:name=\"compatibilityMode\"", "w:val=\"15\"", "w:eastAsia=\"zh-CN\""})
         QVERIFY2(settings.contains(QLatin1String(expected)), expected);
     const QString core = partText(parts, "docProps/core.xml");
     QVERIFY(core.contains(u"<dc:creator>Vantorel</dc:creator>"_s));
@@ -386,10 +383,13 @@ void TestReportDocument::docxPackageSettingsPagesAndModes()
     QVERIFY(document.contains(u"<w:headerReference w:type=\"default\" r:id=\"rId4\"/>"_s));
     QVERIFY(document.contains(u"<w:footerReference w:type=\"default\" r:id=\"rId5\"/>"_s));
     const QString relationships = partText(parts, "word/_rels/document.xml.rels");
-    QVERIFY(relationships.contains(u"Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\""_s));
-    QVERIFY(relationships.contains(u"Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer1.xml\""_s));
+    QVERIFY(relationships.contains(
+        u"Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/header\" Target=\"header1.xml\""_s));
+    QVERIFY(relationships.contains(
+        u"Id=\"rId5\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer\" Target=\"footer1.xml\""_s));
     const QString types = partText(parts, "[Content_Types].xml");
-    for (const char *part : {"/word/settings.xml", "/word/header1.xml", "/word/footer1.xml", "/docProps/app.xml"})
+    for (const char *part :
+         {"/word/settings.xml", "/word/header1.xml", "/word/footer1.xml", "/docProps/app.xml"})
         QVERIFY2(types.contains(QLatin1String(part)), part);
 
     // Every entry unpacks as an ordinary file, rw-r--r--.
@@ -425,26 +425,26 @@ void TestReportDocument::headingsAndGroupsKeptWithNext()
     QList<bool> kept;
     for (const Paragraph &paragraph : document.paragraphs())
         kept << paragraph.format.keepWithNext;
-    QCOMPARE(texts(document).mid(0, 7), (QStringList{"【计算过程】：", "1、", "Q = 1", "式中", "2、", "I1 = 2", ""}));
+    QCOMPARE(texts(document).mid(0, 7),
+             (QStringList{"【计算过程】：", "1、", "Q = 1", "式中", "2、", "I1 = 2", ""}));
     QCOMPARE(kept.mid(0, 7), (QList<bool>{true, true, true, false, true, true, true}));
     QCOMPARE(kept.mid(7), (QList<bool>{true, false, false}));
-    QVERIFY(partText(docxParts(document, u"t"_s), "word/document.xml")
-                .contains(u"<w:pPr><w:keepNext/>"_s));
+    QVERIFY(partText(docxParts(document, u"t"_s), "word/document.xml").contains(u"<w:pPr><w:keepNext/>"_s));
 }
 
 void TestReportDocument::reportKeptInFolder_data()
 {
-    QTest::addColumn<QString>("folder");     // under a temporary folder; "/" starts an absolute one
-    QTest::addColumn<int>("presses");        // in the same second
-    QTest::addColumn<QStringList>("files");  // kept, in order; empty: none
-    QTest::addColumn<QString>("error");      // the start of the reason given
+    QTest::addColumn<QString>("folder");    // under a temporary folder; "/" starts an absolute one
+    QTest::addColumn<int>("presses");       // in the same second
+    QTest::addColumn<QStringList>("files"); // kept, in order; empty: none
+    QTest::addColumn<QString>("error");     // the start of the reason given
     const QString name = u"太阳能路灯照明计算书 2024-05-08 093000"_s;
     QTest::newRow("folder fine") << u"Vantorel"_s << 1 << QStringList{name + u".docx"_s} << QString();
     QTest::newRow("folder missing: created with its parents")
         << u"Documents/Vantorel"_s << 1 << QStringList{name + u".docx"_s} << QString();
     QTest::newRow("two presses in one second keep both")
-        << u"Vantorel"_s << 3
-        << QStringList{name + u".docx"_s, name + u" (2).docx"_s, name + u" (3).docx"_s} << QString();
+        << u"Vantorel"_s << 3 << QStringList{name + u".docx"_s, name + u" (2).docx"_s, name + u" (3).docx"_s}
+        << QString();
     QTest::newRow("folder is a file: cannot be written")
         << u"file/Vantorel"_s << 1 << QStringList() << u"无法创建文件夹"_s;
     QTest::newRow("relative folder: never the working directory")

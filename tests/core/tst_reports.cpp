@@ -50,12 +50,12 @@ const QString tiltLead = u"    6、太阳能电池板倾角确定: 根据地区�
 class Expression
 {
 public:
-    explicit Expression(QString text) : m_text(text.remove(u' ')) {}
+    explicit Expression(QString text) : text(text.remove(u' ')) {}
 
     std::optional<double> value()
     {
         const std::optional<double> result = sum();
-        if (!result || m_at != m_text.size())
+        if (!result || at != text.size())
             return std::nullopt;
         return result;
     }
@@ -64,8 +64,8 @@ private:
     std::optional<double> sum()
     {
         std::optional<double> result = product();
-        while (result && m_at < m_text.size() && (peek() == u'+' || peek() == u'−')) {
-            const QChar op = m_text[m_at++];
+        while (result && at < text.size() && (peek() == u'+' || peek() == u'−')) {
+            const QChar op = text[at++];
             const std::optional<double> rhs = product();
             if (!rhs)
                 return std::nullopt;
@@ -76,8 +76,8 @@ private:
     std::optional<double> product()
     {
         std::optional<double> result = factor();
-        while (result && m_at < m_text.size() && (peek() == u'×' || peek() == u'÷')) {
-            const QChar op = m_text[m_at++];
+        while (result && at < text.size() && (peek() == u'×' || peek() == u'÷')) {
+            const QChar op = text[at++];
             const std::optional<double> rhs = factor();
             if (!rhs)
                 return std::nullopt;
@@ -87,25 +87,25 @@ private:
     }
     std::optional<double> factor()
     {
-        if (m_at < m_text.size() && peek() == u'(') {
-            ++m_at;
+        if (at < text.size() && peek() == u'(') {
+            ++at;
             const std::optional<double> inner = sum();
-            if (!inner || m_at >= m_text.size() || peek() != u')')
+            if (!inner || at >= text.size() || peek() != u')')
                 return std::nullopt;
-            ++m_at;
+            ++at;
             return inner;
         }
         static const QRegularExpression number(u"^-?[0-9]+(\\.[0-9]+)?(E[+-][0-9]+)?"_s);
-        const QRegularExpressionMatch match = number.match(m_text.mid(m_at));
+        const QRegularExpressionMatch match = number.match(text.mid(at));
         if (!match.hasMatch())
             return std::nullopt;
-        m_at += match.capturedLength();
+        at += match.capturedLength();
         return match.captured().toDouble();
     }
-    QChar peek() const { return m_text[m_at]; }
+    QChar peek() const { return text[at]; }
 
-    QString m_text;
-    qsizetype m_at = 0;
+    QString text;
+    qsizetype at = 0;
 };
 
 // Text without its blanks and line breaks: a line reads the same wherever
@@ -117,8 +117,8 @@ QString compact(QString text)
 }
 
 struct HandCheck {
-    int evaluated = 0;   // "= expression = value" parts recomputed
-    QStringList misses;  // those that disagree, or do not read as arithmetic
+    int evaluated = 0;  // "= expression = value" parts recomputed
+    QStringList misses; // those that disagree, or do not read as arithmetic
 };
 
 // Recomputes every "= expression = value" in the paragraphs from its printed
@@ -137,11 +137,11 @@ HandCheck handCheck(const QStringList &paragraphs)
             const std::optional<double> recomputed = Expression(match.captured(1)).value();
             const double printed = match.captured(2).toDouble();
             const bool agrees = recomputed
-                && (printed == 0 ? std::abs(*recomputed) < 0.00005
-                                 : std::abs(*recomputed - printed) <= 1e-4 * std::abs(printed));
+                                && (printed == 0 ? std::abs(*recomputed) < 0.00005
+                                                 : std::abs(*recomputed - printed) <= 1e-4 * std::abs(printed));
             if (!agrees) {
                 check.misses << paragraph + u"  → "_s
-                        + (recomputed ? QString::number(*recomputed, 'g', 12) : u"?"_s);
+                                    + (recomputed ? QString::number(*recomputed, 'g', 12) : u"?"_s);
             }
         }
     }
@@ -154,9 +154,9 @@ HandCheck handCheck(const QStringList &paragraphs)
 QStringList consistencyFaults(const QStringList &paragraphs)
 {
     QStringList faults;
-    static const QRegularExpression notANumber(u"\\b(inf|nan)\\b"_s,
-                                               QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression power(u"P = Vm × \\(I1 \\+ I2\\)\\s+= .* = (-?[0-9.]+(?:E[+-][0-9]+)?) Wp"_s);
+    static const QRegularExpression notANumber(u"\\b(inf|nan)\\b"_s, QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression power(
+        u"P = Vm × \\(I1 \\+ I2\\)\\s+= .* = (-?[0-9.]+(?:E[+-][0-9]+)?) Wp"_s);
     static const QRegularExpression choice(u"选取([0-9]+)块功率为 (-?[0-9]+) Wp"_s);
     std::optional<double> P;
     for (QString paragraph : paragraphs) {
@@ -204,8 +204,8 @@ private slots:
     void lightingChecksByHand_data();
     void lightingChecksByHand();
 
-    void tiltBandEdges_phi41IsThirdBandNotSecond_data();
-    void tiltBandEdges_phi41IsThirdBandNotSecond();
+    void tiltBandEdgesPutFortyOneInTheThirdBand_data();
+    void tiltBandEdgesPutFortyOneInTheThirdBand();
     void equipmentInUserNumberFormat();
     void equipmentShowsNoMessageAndNoPowerLimit();
 
@@ -218,13 +218,14 @@ private slots:
 void TestReports::equipmentChecksByHand_data()
 {
     QTest::addColumn<SizingFields>("fields");
-    QTest::addColumn<int>("evaluated");       // formula parts recomputed, at least
-    QTest::addColumn<QStringList>("lines");   // paragraphs (or parts of them) that must appear
+    QTest::addColumn<int>("evaluated");     // formula parts recomputed, at least
+    QTest::addColumn<QStringList>("lines"); // paragraphs (or parts of them) that must appear
 
     const auto site = [](QString W, QString V, QString H, QString h, QString d, QString T) {
         return SizingFields{W, V, H, h, d, T, u"30"_s, u"30"_s, u"31"_s, u"30"_s};
     };
-    QTest::newRow("first worked example") << firstExample() << 10
+    QTest::newRow("first worked example")
+        << firstExample() << 10
         << QStringList{u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s,
                        u"= 33.3333 × (3 + 1) ÷ 0.75 × 1.1 = 195.5556 Ah"_s,
                        u"= 17.5 × (11.4379 + 2.4444) = 242.9412 Wp"_s,
@@ -232,7 +233,8 @@ void TestReports::equipmentChecksByHand_data()
                        u"       φ = (30°30′ + 31°30′) ÷ 2\n         = (30 + 31 + (30 + 30) ÷ 60) ÷ 2 = 31°"_s,
                        u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 31 + 7.5 = 38.5°"_s};
     QTest::newRow("second worked example")
-        << SizingFields{u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s, u"38"_s, u"00"_s, u"40"_s, u"00"_s}
+        << SizingFields{u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s,
+                        u"20"_s, u"38"_s, u"00"_s, u"40"_s,  u"00"_s}
         << 10
         << QStringList{u"  地区纬度  38°00′ 至 40°00′"_s, u"       电池组数：250 Ah < C ≤ 500 Ah，nb = 2"_s,
                        u"       Vm = V + 11 = 24 + 11 = 35 V"_s, u"取整 pm = 199 Wp"_s,
@@ -244,9 +246,10 @@ void TestReports::equipmentChecksByHand_data()
                        u"       选取1块功率为 200 Wp的太阳能电池组件:"_s};
     QTest::newRow("h empty: both currents fail, one module of 0 Wp")
         << site(u"40"_s, u"12"_s, u"10"_s, QString(), u"3"_s, u"15"_s) << 7
-        << QStringList{u"       I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9，除数 h 未填写（按 0 读入），无法计算，按 0 计"_s,
-                       u"       P = Vm × (I1 + I2) = 17.5 × (0 + 0) = 0 Wp"_s,
-                       u"       选取1块功率为 0 Wp的太阳能电池组件:"_s};
+        << QStringList{
+               u"       I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9，除数 h 未填写（按 0 读入），无法计算，按 0 计"_s,
+               u"       P = Vm × (I1 + I2) = 17.5 × (0 + 0) = 0 Wp"_s,
+               u"       选取1块功率为 0 Wp的太阳能电池组件:"_s};
     QTest::newRow("V = 36: no module voltage, P = 0")
         << site(u"40"_s, u"36"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 9
         << QStringList{u"       Vm：光源工作电压 V = 36 V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s,
@@ -271,7 +274,8 @@ void TestReports::equipmentChecksByHand_data()
         << QStringList{u"       满足连续超出范围个阴雨天正常工作的电池容量C:"_s,
                        u"       C = Q × (d + 1) ÷ 0.75 × 1.1，d 超出范围，无法计算，按 0 计"_s};
     QTest::newRow("latitude 1e400: mean latitude counted as 0")
-        << SizingFields{u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"1e400"_s, u"0"_s, u"31"_s, u"30"_s}
+        << SizingFields{u"40"_s, u"12"_s,    u"10"_s, u"4"_s,  u"3"_s,
+                        u"15"_s, u"1e400"_s, u"0"_s,  u"31"_s, u"30"_s}
         << 8 << QStringList{u"纬度超出范围，无法计算，按 0 计"_s, u"β = φ = 0°"_s};
 }
 
@@ -296,21 +300,23 @@ void TestReports::lightingChecksByHand_data()
     const auto example = [](const QString &layout, const char *field, const QString &text) {
         LightingReportFields f = samples::lightingExample(layout);
         LightingFields &c = f.calculation;
-        QString *target = qstrcmp(field, "S") == 0 ? &c.S
-            : qstrcmp(field, "W") == 0             ? &c.W
-            : qstrcmp(field, "flux") == 0          ? &c.flux
-                                                   : &f.standardIlluminance;
+        QString *target = qstrcmp(field, "S") == 0      ? &c.S
+                          : qstrcmp(field, "W") == 0    ? &c.W
+                          : qstrcmp(field, "flux") == 0 ? &c.flux
+                                                        : &f.standardIlluminance;
         *target = text;
         return f;
     };
     QTest::newRow("worked example, opposite, standard met")
         << example(u"双侧对称布置"_s, "standard", u"20"_s) << 4
-        << QStringList{u"         Φ = P × η = 40 × 110 = 4400 lm"_s, u"         N = 2（双侧对称布置）"_s,
+        << QStringList{u"         Φ = P × η = 40 × 110 = 4400 lm"_s,
+                       u"         N = 2（双侧对称布置）"_s,
                        u"         We = W − N × (b − a) = 7 − 2 × (1.2 − 0.5) = 5.6 m"_s,
                        u"= 4400 × 0.45 × 0.8 × 2 ÷ (25 × 5.6) = 22.6286 lx"_s,
                        u"         标准值 20 lx，满足照度标准要求"_s,
                        u"         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²"_s,
-                       u"      　灯杆至缘石距离: 0.5 (m)"_s, u"        总光通量: 4400 (lm)"_s};
+                       u"      　灯杆至缘石距离: 0.5 (m)"_s,
+                       u"        总光通量: 4400 (lm)"_s};
     QTest::newRow("staggered: half the spacing for the LPD")
         << example(u"双侧交错布置"_s, "S", u"25"_s) << 4
         << QStringList{u"= 40 × 1 ÷ (7 × 25 ÷ 2) = 0.4571 W/m²"_s};
@@ -353,9 +359,9 @@ void TestReports::lightingChecksByHand()
 // At each edge of the tilt table: the tilt the calculation gives and the
 // band line the report prints. A band bound moved by an ulp (41 read as
 // "φ > 41", so 41° falls in the second band) fails the row at that edge.
-void TestReports::tiltBandEdges_phi41IsThirdBandNotSecond_data()
+void TestReports::tiltBandEdgesPutFortyOneInTheThirdBand_data()
 {
-    QTest::addColumn<QStringList>("latitude");    // from °, ′, to °, ′
+    QTest::addColumn<QStringList>("latitude");       // from °, ′, to °, ′
     QTest::addColumn<std::optional<double>>("beta"); // [°]; none: no tilt
     QTest::addColumn<QString>("bandLine");
     const std::optional<double> none;
@@ -367,9 +373,8 @@ void TestReports::tiltBandEdges_phi41IsThirdBandNotSecond_data()
     QTest::newRow("26: bottom of the second band, φ + 7.5")
         << QStringList{"26", "0", "26", "0"} << std::optional(33.5)
         << u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 26 + 7.5 = 33.5°"_s;
-    QTest::newRow("40: top of the second band")
-        << QStringList{"40", "0", "40", "0"} << std::optional(47.5)
-        << u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 40 + 7.5 = 47.5°"_s;
+    QTest::newRow("40: top of the second band") << QStringList{"40", "0", "40", "0"} << std::optional(47.5)
+                                                << u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 40 + 7.5 = 47.5°"_s;
     QTest::newRow("40.5: between the second and third bands")
         << QStringList{"40", "30", "40", "30"} << none << u"       φ = 40.5°"_s + outside;
     QTest::newRow("41: bottom of the third band, φ + 12.5 (kills a bound phi > 41)")
@@ -378,16 +383,15 @@ void TestReports::tiltBandEdges_phi41IsThirdBandNotSecond_data()
     QTest::newRow("55: the last band replaces the third, φ + 17.5")
         << QStringList{"55", "0", "55", "0"} << std::optional(72.5)
         << u"       φ ≥ 55°，β = φ + 17.5 = 55 + 17.5 = 72.5°"_s;
-    QTest::newRow("55.5: inside the last band")
-        << QStringList{"55", "30", "55", "30"} << std::optional(73.0)
-        << u"       φ ≥ 55°，β = φ + 17.5 = 55.5 + 17.5 = 73°"_s;
+    QTest::newRow("55.5: inside the last band") << QStringList{"55", "30", "55", "30"} << std::optional(73.0)
+                                                << u"       φ ≥ 55°，β = φ + 17.5 = 55.5 + 17.5 = 73°"_s;
     QTest::newRow("-10: below the first band")
         << QStringList{"-10", "0", "-10", "0"} << none << u"       φ = -10°"_s + outside;
     QTest::newRow("second bound empty: 30 halves to 15")
         << QStringList{"30", "00", "", ""} << std::optional(15.0) << u"       0° ≤ φ ≤ 25°，β = φ = 15°"_s;
 }
 
-void TestReports::tiltBandEdges_phi41IsThirdBandNotSecond()
+void TestReports::tiltBandEdgesPutFortyOneInTheThirdBand()
 {
     QFETCH(QStringList, latitude);
     QFETCH(std::optional<double>, beta);
@@ -405,7 +409,8 @@ void TestReports::tiltBandEdges_phi41IsThirdBandNotSecond()
     const QString heading = beta ? tiltLead + QString::number(*beta, 'f', 2) + u"度："_s
                                  : u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s;
     QVERIFY2(texts.contains(heading), qPrintable(heading));
-    QCOMPARE(std::count_if(texts.begin(), texts.end(), [](const QString &text) { return text.startsWith(tiltLead); }),
+    QCOMPARE(std::count_if(texts.begin(), texts.end(),
+                           [](const QString &text) { return text.startsWith(tiltLead); }),
              beta ? 1 : 0);
 }
 
@@ -427,7 +432,8 @@ void TestReports::equipmentShowsNoMessageAndNoPowerLimit()
     fields.W = u"400"_s;
     fields.V = u"24"_s;
     const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
-    QVERIFY(texts.contains(u"       选取4组24V/244Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:"_s));
+    QVERIFY(
+        texts.contains(u"       选取4组24V/244Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:"_s));
 }
 
 void TestReports::lightingFieldConversions_data()
@@ -435,24 +441,30 @@ void TestReports::lightingFieldConversions_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("paragraph"); // empty: left out
+    QTest::addColumn<QString>("paragraph");  // empty: left out
     QTest::addColumn<int>("paragraphsLess"); // than the example report
 
-    QTest::newRow("width 7: two decimals") << u"W"_s << u"7"_s << chinese << u"      　道路宽度: 7.00 (m)"_s << 0;
+    QTest::newRow("width 7: two decimals")
+        << u"W"_s << u"7"_s << chinese << u"      　道路宽度: 7.00 (m)"_s << 0;
     QTest::newRow("width grouped as the user's format")
         << u"W"_s << u"1234.5"_s << chinese << u"      　道路宽度: 1,234.50 (m)"_s << 0;
-    QTest::newRow("width in a German format") << u"W"_s << u"7,5"_s << german << u"      　道路宽度: 7,50 (m)"_s << 0;
-    QTest::newRow("width empty: paragraph and blank left out") << u"W"_s << QString() << chinese << QString() << 2;
+    QTest::newRow("width in a German format")
+        << u"W"_s << u"7,5"_s << german << u"      　道路宽度: 7,50 (m)"_s << 0;
+    QTest::newRow("width empty: paragraph and blank left out")
+        << u"W"_s << QString() << chinese << QString() << 2;
     QTest::newRow("height 8m: paragraph left out") << u"height"_s << u"8m"_s << chinese << QString() << 1;
     QTest::newRow("tilt not a number: paragraph and blank left out")
         << u"tilt"_s << u"abc"_s << chinese << QString() << 2;
-    QTest::newRow("utilization 0.4: four decimals") << u"U"_s << u"0.4"_s << chinese << u"        利用系数: 0.4000"_s << 0;
+    QTest::newRow("utilization 0.4: four decimals")
+        << u"U"_s << u"0.4"_s << chinese << u"        利用系数: 0.4000"_s << 0;
     QTest::newRow("maintenance empty: paragraph and blank left out")
         << u"K"_s << QString() << chinese << QString() << 2;
-    QTest::newRow("power 40W: the leading number") << u"P"_s << u"40W"_s << chinese << u"        光源功率: 40 (w)"_s << 0;
-    QTest::newRow("efficacy empty: 0") << u"efficacy"_s << QString() << chinese << u"        光源光效: 0 (lm\\W)"_s << 0;
-    QTest::newRow("road type as typed") << u"roadType"_s << u"  a<b>&c  "_s << chinese
-                                        << u"      　道路类型:   a<b>&c  "_s << 0;
+    QTest::newRow("power 40W: the leading number")
+        << u"P"_s << u"40W"_s << chinese << u"        光源功率: 40 (w)"_s << 0;
+    QTest::newRow("efficacy empty: 0")
+        << u"efficacy"_s << QString() << chinese << u"        光源光效: 0 (lm\\W)"_s << 0;
+    QTest::newRow("road type as typed")
+        << u"roadType"_s << u"  a<b>&c  "_s << chinese << u"      　道路类型:   a<b>&c  "_s << 0;
     QTest::newRow("road type beyond the Basic Multilingual Plane")
         << u"roadType"_s << QString::fromUcs4(U"快速路\U00020000") << chinese
         << QString::fromUcs4(U"      　道路类型: 快速路\U00020000") << 0;
@@ -469,15 +481,15 @@ void TestReports::lightingFieldConversions()
     QFETCH(int, paragraphsLess);
 
     LightingReportFields fields = lightingExample();
-    QString *target = field == u"W" ? &fields.calculation.W
-        : field == u"U"             ? &fields.calculation.U
-        : field == u"K"             ? &fields.calculation.K
-        : field == u"P"             ? &fields.calculation.P
-        : field == u"height"        ? &fields.poleHeight
-        : field == u"tilt"          ? &fields.tilt
-        : field == u"efficacy"      ? &fields.efficacy
-        : field == u"roadType"      ? &fields.roadType
-                                    : &fields.standardIlluminance;
+    QString *target = field == u"W"          ? &fields.calculation.W
+                      : field == u"U"        ? &fields.calculation.U
+                      : field == u"K"        ? &fields.calculation.K
+                      : field == u"P"        ? &fields.calculation.P
+                      : field == u"height"   ? &fields.poleHeight
+                      : field == u"tilt"     ? &fields.tilt
+                      : field == u"efficacy" ? &fields.efficacy
+                      : field == u"roadType" ? &fields.roadType
+                                             : &fields.standardIlluminance;
     *target = text;
     const int exampleCount = int(paragraphs(lightingReport(lightingExample(), u"d"_s, locale)).size());
     const QStringList texts = paragraphs(lightingReport(fields, u"d"_s, locale));

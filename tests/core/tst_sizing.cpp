@@ -35,7 +35,7 @@ SizingFields fieldsOf(const QStringList &t)
 }
 
 // "count×size" of a choice, empty when it is not made.
-template<typename Count, typename Size>
+template <typename Count, typename Size>
 QString choice(const std::optional<Count> &count, const std::optional<Size> &size)
 {
     if (!count || !size)
@@ -79,12 +79,14 @@ void TestSizing::press_data()
     const QStringList at30 = {u"30"_s, u"0"_s, u"30"_s, u"0"_s};
 
     // Worked sites.
-    QTest::newRow("40W 12V site")
-        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"30"_s, u"31"_s, u"30"_s})
-        << none << false << u"242.9412"_s << u"195.5556"_s << u"1×243"_s << u"1×196"_s << u"38.5"_s;
-    QTest::newRow("60W 24V site")
-        << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
-        << none << false << u"397.2614"_s << u"264"_s << u"2×199"_s << u"2×132"_s << u"46.5"_s;
+    QTest::newRow("40W 12V site") << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s},
+                                          {u"30"_s, u"30"_s, u"31"_s, u"30"_s})
+                                  << none << false << u"242.9412"_s << u"195.5556"_s << u"1×243"_s << u"1×196"_s
+                                  << u"38.5"_s;
+    QTest::newRow("60W 24V site") << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s},
+                                          {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
+                                  << none << false << u"397.2614"_s << u"264"_s << u"2×199"_s << u"2×132"_s
+                                  << u"46.5"_s;
     QTest::newRow("200W 12V site, latitude 25.5 gives no tilt")
         << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
         << none << false << u"2371.3072"_s << u"1760"_s << u"8×296"_s << u"8×220"_s << QString();
@@ -132,8 +134,8 @@ void TestSizing::press_data()
         << site({u"150"_s, u"12"_s, u"17.727272727272727"_s, u"4"_s, u"0"_s, u"10"_s}, at30) << none << false
         << u"1437.2723"_s << u"325"_s << u"6×240"_s << u"2×162"_s << u"37.5"_s;
     QTest::newRow("C 2420: ten groups, the last band")
-        << site({u"150"_s, u"12"_s, u"12"_s, u"6"_s, u"10"_s, u"30"_s}, at30) << none << false
-        << u"776.9485"_s << u"2420"_s << u"3×259"_s << u"10×242"_s << u"37.5"_s;
+        << site({u"150"_s, u"12"_s, u"12"_s, u"6"_s, u"10"_s, u"30"_s}, at30) << none << false << u"776.9485"_s
+        << u"2420"_s << u"3×259"_s << u"10×242"_s << u"37.5"_s;
     QTest::newRow("C above 2500: battery range, no battery choice")
         << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"9"_s, u"30"_s}, at30) << QStringList{batteryRange}
         << false << u"2029.085"_s << u"2933.3333"_s << u"7×290"_s << QString() << u"37.5"_s;
@@ -150,7 +152,8 @@ void TestSizing::press_data()
     latitudeRow("mean latitude 40: plus 7.5", {u"40"_s, u"0"_s, u"40"_s, u"0"_s}, u"47.5"_s);
     latitudeRow("mean latitude 40.5: in the gap", {u"40"_s, u"30"_s, u"40"_s, u"30"_s}, QString());
     latitudeRow("mean latitude 41: plus 12.5", {u"41"_s, u"0"_s, u"41"_s, u"0"_s}, u"53.5"_s);
-    latitudeRow("mean latitude 55: plus 17.5 replaces plus 12.5", {u"55"_s, u"0"_s, u"55"_s, u"0"_s}, u"72.5"_s);
+    latitudeRow("mean latitude 55: plus 17.5 replaces plus 12.5", {u"55"_s, u"0"_s, u"55"_s, u"0"_s},
+                u"72.5"_s);
     latitudeRow("negative mean latitude: no tilt", {u"-10"_s, u"0"_s, u"-10"_s, u"0"_s}, QString());
     latitudeRow("second bound empty halves the latitude", {u"30"_s, u"00"_s, QString(), QString()}, u"15"_s);
     latitudeRow("minutes of both bounds count", {u"30"_s, u"15"_s, u"31"_s, u"20"_s}, u"38.29"_s);
@@ -168,15 +171,13 @@ void TestSizing::press_data()
         << u"117.3333"_s << u"1×0"_s << u"1×117"_s << u"37.5"_s;
 
     // Failures: the press ends with no result.
-    QTest::newRow("cleared fields: h and T empty")
-        << site({u"60"_s, u"12"_s}) << none << true << QString() << QString() << QString() << QString()
-        << QString();
+    QTest::newRow("cleared fields: h and T empty") << site({u"60"_s, u"12"_s}) << none << true << QString()
+                                                   << QString() << QString() << QString() << QString();
     QTest::newRow("Text4 filled, Text6 empty")
         << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, QString()}, at30) << none << true << QString()
         << QString() << QString() << QString() << QString();
-    QTest::newRow("V of 0")
-        << site({u"40"_s, u"0"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, at30) << none << true << QString()
-        << QString() << QString() << QString() << QString();
+    QTest::newRow("V of 0") << site({u"40"_s, u"0"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, at30) << none << true
+                            << QString() << QString() << QString() << QString() << QString();
     QTest::newRow("all fields empty: 0/0 is a failure too")
         << site({}) << none << true << QString() << QString() << QString() << QString() << QString();
     QTest::newRow("module power beyond the currency range, before any message")
@@ -191,8 +192,8 @@ void TestSizing::press_data()
     // A latitude beyond a double fails the tilt, however its exponent is written.
     for (const char *latitude : {"1e400", "11e9223372036854775807"})
         QTest::newRow(qPrintable(u"latitude "_s + QLatin1StringView(latitude)))
-            << site(lamp40, {QString::fromLatin1(latitude), u"0"_s, u"30"_s, u"0"_s}) << none << true << QString()
-            << QString() << QString() << QString() << QString();
+            << site(lamp40, {QString::fromLatin1(latitude), u"0"_s, u"30"_s, u"0"_s}) << none << true
+            << QString() << QString() << QString() << QString() << QString();
 }
 
 void TestSizing::press()
@@ -231,12 +232,12 @@ void TestSizing::workedSiteQuantities_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QList<double>>("expected"); // Q, I1, C, I2, P, φ, β
 
-    QTest::newRow("40W 12V site")
-        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"30"_s, u"31"_s, u"30"_s})
-        << QList<double>{33.33, 11.44, 195.56, 2.44, 242.94, 31, 38.5};
-    QTest::newRow("60W 24V site")
-        << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
-        << QList<double>{30, 9.15, 264, 2.2, 397.26, 39, 46.5};
+    QTest::newRow("40W 12V site") << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s},
+                                          {u"30"_s, u"30"_s, u"31"_s, u"30"_s})
+                                  << QList<double>{33.33, 11.44, 195.56, 2.44, 242.94, 31, 38.5};
+    QTest::newRow("60W 24V site") << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s},
+                                          {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
+                                  << QList<double>{30, 9.15, 264, 2.2, 397.26, 39, 46.5};
 }
 
 void TestSizing::workedSiteQuantities()
@@ -260,8 +261,8 @@ void TestSizing::bandEdges_data()
     QTest::addColumn<int>("count");    // 0: beyond the last band
 
     // Every upper edge lies inside its band; a little above it is the next.
-    const QList<std::pair<double, int>> moduleEdges{
-        {270, 1}, {540, 2}, {810, 3}, {1080, 4}, {1350, 5}, {1620, 6}, {2160, 7}, {2430, 8}, {2700, 9}};
+    const QList<std::pair<double, int>> moduleEdges{{270, 1},  {540, 2},  {810, 3},  {1080, 4}, {1350, 5},
+                                                    {1620, 6}, {2160, 7}, {2430, 8}, {2700, 9}};
     for (const auto &[edge, count] : moduleEdges) {
         QTest::addRow("P %g", edge) << true << edge << count;
         QTest::addRow("P %g + 0.01", edge) << true << edge + 0.01 << (count == 9 ? 0 : count + 1);
@@ -319,8 +320,8 @@ void TestSizing::hintTilt_data()
     // the report writes it, where a binary rounding would go down.
     QTest::newRow("β 1.005 (φ 1°00.3′)") << QStringList{u"1"_s, u"0.3"_s, u"1"_s, u"0.3"_s} << u"1.01"_s;
     QTest::newRow("β 20.275 (φ 20°16.5′)") << QStringList{u"20"_s, u"16.5"_s, u"20"_s, u"16.5"_s} << u"20.28"_s;
-    QTest::newRow("β 40.675 (φ 33°10.5′ + 7.5)") << QStringList{u"33"_s, u"10.5"_s, u"33"_s, u"10.5"_s}
-                                                 << u"40.68"_s;
+    QTest::newRow("β 40.675 (φ 33°10.5′ + 7.5)")
+        << QStringList{u"33"_s, u"10.5"_s, u"33"_s, u"10.5"_s} << u"40.68"_s;
     QTest::newRow("β 0: two zeros") << QStringList{u"0"_s, u"0"_s, u"0"_s, u"0"_s} << u"0.00"_s;
 }
 
@@ -329,7 +330,8 @@ void TestSizing::hintTilt()
     QFETCH(QStringList, latitude);
     QFETCH(QString, tilt);
     const SizingOutcome out = vantorel::sizeEquipment(
-        fieldsOf(site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, latitude)), SizingMode::Screen, zhCN);
+        fieldsOf(site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, latitude)), SizingMode::Screen,
+        zhCN);
     QVERIFY2(out.hint.endsWith(u"\n太阳能电池板倾角: %1 度"_s.arg(tilt)), qPrintable(out.hint));
 }
 

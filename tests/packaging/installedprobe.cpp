@@ -38,14 +38,15 @@ bool picturesLoaded(const QWidget *window)
         // Each rendering as PNG, or as BMP for an opaque picture.
         const auto rendered = [&base](const QString &suffix) {
             return !QImage(base + suffix + QStringLiteral(".png")).isNull()
-                || !QImage(base + suffix + QStringLiteral(".bmp")).isNull();
+                   || !QImage(base + suffix + QStringLiteral(".bmp")).isNull();
         };
         if (QSvgRenderer(file).isValid() && rendered(QString()) && rendered(QStringLiteral("@2x")))
             ++valid;
         else
             std::printf("picture not loaded: %s\n", qPrintable(picture->objectName()));
     }
-    std::printf("%s: %d of %d pictures loaded\n", qPrintable(window->objectName()), valid, int(pictures.size()));
+    std::printf("%s: %d of %d pictures loaded\n", qPrintable(window->objectName()), valid,
+                int(pictures.size()));
     return !pictures.isEmpty() && valid == pictures.size();
 }
 

@@ -44,7 +44,8 @@ void TestAbout::splitLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("three lines, CR LF") << QByteArray("one\r\ntwo\r\nthree\r\n") << QStringList{"one", "two", "three"};
+    QTest::newRow("three lines, CR LF")
+        << QByteArray("one\r\ntwo\r\nthree\r\n") << QStringList{"one", "two", "three"};
     QTest::newRow("lone LF is part of the line") << QByteArray("a\nb\r\nc\r\n") << QStringList{"a\nb", "c"};
     QTest::newRow("CR alone ends a line") << QByteArray("a\rb\r") << QStringList{"a", "b"};
     QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
@@ -98,15 +99,15 @@ void TestAbout::deliveredFileReads()
     for (const QString &line : *lines)
         text += line + QStringLiteral("\r\n");
     QVERIFY2(text.size() >= 1800, qPrintable(QString::number(text.size())));
-    for (const QString &standard : {QStringLiteral("CJJ 45-2006"), QStringLiteral("GB/T 24907-2010"),
-                                    QStringLiteral("GB 24460-2009")})
+    for (const QString &standard :
+         {QStringLiteral("CJJ 45-2006"), QStringLiteral("GB/T 24907-2010"), QStringLiteral("GB 24460-2009")})
         QVERIFY(text.contains(standard));
 }
 
 void TestAbout::ranges_data()
 {
-    QTest::addColumn<QString>("text"); // the box's text, line breaks as CR LF
-    QTest::addColumn<QList<int>>("body"); // start, length
+    QTest::addColumn<QString>("text");        // the box's text, line breaks as CR LF
+    QTest::addColumn<QList<int>>("body");     // start, length
     QTest::addColumn<QList<int>>("headings"); // start, length, …
 
     const QString filler(40, u'字');
@@ -167,7 +168,9 @@ void TestAbout::deliveredRangesKeepToParagraphs()
         const int end = range.start + range.length;
         const bool endsParagraph = end == text->size() || text->mid(end, 2) == u"\r\n"_s;
         QVERIFY2(startsParagraph && endsParagraph,
-                 qPrintable(u"%1 [%2, %3): …%4|%5…"_s.arg(QLatin1StringView(what)).arg(range.start).arg(end)
+                 qPrintable(u"%1 [%2, %3): …%4|%5…"_s.arg(QLatin1StringView(what))
+                                .arg(range.start)
+                                .arg(end)
                                 .arg(text->mid(end - 4, 4), text->mid(end, 4))));
     };
 
@@ -243,8 +246,10 @@ void TestAbout::formatting()
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(text.toUtf8());
     }
-    QVERIFY(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"),
-                               QStringLiteral("iconv -f UTF-8 -t GB18030 \"$0.utf8\" > \"$0\""), path}) == 0);
+    QVERIFY(QProcess::execute(
+                QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("iconv -f UTF-8 -t GB18030 \"$0.utf8\" > \"$0\""), path})
+            == 0);
     MainWindowFixture window(path);
     auto *box = window.child<QTextEdit>("RichTextBox1");
     QCOMPARE(box->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

@@ -16,7 +16,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -158,8 +157,8 @@ void TestCityPicker::sortedByProvince()
 
     // A wheel turn over the list without the focus passes by: nothing picked.
     const QPoint centre = list->rect().center();
-    QWheelEvent passing(centre, list->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent passing(centre, list->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
     QApplication::setActiveWindow(f.form.get());
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     const QString sunHours = f.text("Text4")->text();

@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -79,7 +78,7 @@ public:
     }
 };
 
-template<typename T>
+template <typename T>
 T *part(QWidget *assistant, const char *name)
 {
     auto *widget = assistant->findChild<T *>(QLatin1StringView(name));
@@ -227,8 +226,9 @@ void TestDesignAssistant::missingInputsOfferNothing()
     Fixture f;
     QWidget *assistant = f.openAssistant();
     const QString spacing = shown(assistant, "SpacingText");
-    for (const QString &missing : {u"路面宽度 W 未填写"_s, u"灯臂水平长度 b 未填写"_s, u"灯杆至缘石距离 a 未填写"_s,
-                                   u"平均照度标准值 未选取"_s, u"照明功率密度标准值 未选取"_s})
+    for (const QString &missing :
+         {u"路面宽度 W 未填写"_s, u"灯臂水平长度 b 未填写"_s, u"灯杆至缘石距离 a 未填写"_s,
+          u"平均照度标准值 未选取"_s, u"照明功率密度标准值 未选取"_s})
         QVERIFY2(spacing.contains(missing), qPrintable(missing + u"\n in \n"_s + spacing));
     QVERIFY2(!spacing.contains(u"总光通量"_s), qPrintable(spacing)); // 3900 lm at start-up
     QVERIFY(shown(assistant, "LampText").contains(u"灯间距 S 未填写"_s));

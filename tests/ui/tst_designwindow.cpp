@@ -85,12 +85,14 @@ void compareFields(const Window &window, const Design &design)
 {
     for (const auto &key : lightingBindings())
         QVERIFY2(window.shown(key.field) == design.lighting.*key.text,
-                 qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(QLatin1StringView(key.key),
-                            QLatin1StringView(key.field), window.shown(key.field), design.lighting.*key.text)));
+                 qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(
+                     QLatin1StringView(key.key), QLatin1StringView(key.field), window.shown(key.field),
+                     design.lighting.*key.text)));
     for (const auto &key : sizingBindings())
         QVERIFY2(window.shown(key.field) == design.sizing.*key.text,
-                 qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(QLatin1StringView(key.key),
-                            QLatin1StringView(key.field), window.shown(key.field), design.sizing.*key.text)));
+                 qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(
+                     QLatin1StringView(key.key), QLatin1StringView(key.field), window.shown(key.field),
+                     design.sizing.*key.text)));
 }
 
 QList<QWidget *> otherVisibleWindows(const QWidget *main)
@@ -199,9 +201,9 @@ void TestDesignWindow::openedRemarksTakeTheirColour()
     QFETCH(bool, powerDensityMet);
     QTemporaryDir folder;
     Window window;
-    for (const auto &[first, second] : {std::pair{u"低于照度标准值"_s, u"超出功率密度标准值"_s},
-                                        std::pair{u"满足照度标准要求"_s, u"满足功率密度标准要求"_s},
-                                        std::pair{illuminance, powerDensity}}) {
+    for (const auto &[first, second] :
+         {std::pair{u"低于照度标准值"_s, u"超出功率密度标准值"_s},
+          std::pair{u"满足照度标准要求"_s, u"满足功率密度标准要求"_s}, std::pair{illuminance, powerDensity}}) {
         Design design = readDesign(example(u"lighting-example.vantorel"_s));
         design.lighting.illuminanceRemark = first;
         design.lighting.powerDensityRemark = second;
@@ -295,7 +297,8 @@ void TestDesignWindow::unreadableFileLeavesWindowAsItWas()
     window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
     QCOMPARE(window.services.messages().size(), 1);
     const RecordedMessage &box = window.services.messages().constFirst();
-    QVERIFY2(box.text.contains(QDir::toNativeSeparators(bad)) && box.text.contains(problem), qPrintable(box.text));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(bad)) && box.text.contains(problem),
+             qPrintable(box.text));
     QCOMPARE(box.buttons, MessageButtons::Ok);
     QCOMPARE(window.session().design(), before);
     QCOMPARE(window.form->windowTitle(), caption);
@@ -320,7 +323,8 @@ void TestDesignWindow::failedSaveKeepsTheDesignUnsaved()
     QVERIFY(!saved);
     QCOMPARE(readFile(path), old);
     QCOMPARE(window.services.messages().size(), 1);
-    QVERIFY(window.services.texts().constFirst().startsWith(u"无法保存设计文件“"_s + QDir::toNativeSeparators(path)));
+    QVERIFY(window.services.texts().constFirst().startsWith(u"无法保存设计文件“"_s
+                                                            + QDir::toNativeSeparators(path)));
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - road.vantorel*"_s);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"road.vantorel"_s});
 }
@@ -339,7 +343,8 @@ void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
     const auto *heading = window.child<QLabel>("Label1(0)");
     const auto *subheading = window.child<QLabel>("Label1(1)");
     const int headingEnd = heading->x() + heading->fontMetrics().horizontalAdvance(heading->text());
-    const int subheadingStart = subheading->geometry().right() - subheading->fontMetrics().horizontalAdvance(subheading->text());
+    const int subheadingStart = subheading->geometry().right()
+                                - subheading->fontMetrics().horizontalAdvance(subheading->text());
     QVERIFY(button->x() > headingEnd);
     QVERIFY(button->geometry().right() < subheadingStart);
     QVERIFY(button->geometry().bottom() < window.child("SSTab1")->y());

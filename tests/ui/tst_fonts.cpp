@@ -2,12 +2,14 @@
 // shows on opening is in them, so no full CJK face is loaded for it; any
 // other character still shows, from the full face behind them.
 #include "mainwindowfixture.h"
+#include "ui/app/fonts.h"
 #include "windowtour.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +17,8 @@
 #include <QRawFont>
 #include <QTabBar>
 #include <QTest>
-#include <QTextLayout>
-#include <QGlyphRun>
 #include <QTextEdit>
-
-#include "ui/app/fonts.h"
+#include <QTextLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -126,7 +125,8 @@ void TestFonts::everyShownTextInTheOwnFaces()
             for (const auto &[text, font] : drawnTexts(widget)) {
                 ++texts;
                 if (const QString lacking = missing(text, font); !lacking.isEmpty())
-                    faults.append(u"%1 %2 (%3): %4"_s.arg(stop.name, widget->objectName(), font.family(), lacking));
+                    faults.append(
+                        u"%1 %2 (%3): %4"_s.arg(stop.name, widget->objectName(), font.family(), lacking));
             }
         }
     }

@@ -4,6 +4,9 @@
 // drawings shown one device pixel per screen pixel, never bitmaps that would
 // be scaled up; no text is cut off.
 #include "mainwindowfixture.h"
+#include "ui/app/fonts.h"
+#include "ui/app/picture.h"
+#include "ui/app/splashscreen.h"
 #include "windowtour.h"
 
 #include <QAbstractButton>
@@ -13,10 +16,6 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QTest>
-
-#include "ui/app/fonts.h"
-#include "ui/app/splashscreen.h"
-#include "ui/app/picture.h"
 
 #include <memory>
 
@@ -60,16 +59,23 @@ QRect labelInk(const QLabel *label)
 QStringList clippedTexts(QWidget *window)
 {
     QStringList clipped;
-    const auto shown = [window](QWidget *widget) { return widget->isVisibleTo(window) && widget->window() == window; };
+    const auto shown = [window](QWidget *widget) {
+        return widget->isVisibleTo(window) && widget->window() == window;
+    };
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (!shown(label) || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
             continue;
         const QRect ink = labelInk(label);
         // One pixel of rounding either way.
         if (!label->rect().adjusted(-1, -1, 1, 1).contains(ink))
-            clipped.append(u"label %1 \"%2\": ink %3,%4 %5x%6 in %7x%8"_s.arg(label->objectName(), label->text())
-                               .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                               .arg(label->width()).arg(label->height()));
+            clipped.append(
+                u"label %1 \"%2\": ink %3,%4 %5x%6 in %7x%8"_s.arg(label->objectName(), label->text())
+                    .arg(ink.x())
+                    .arg(ink.y())
+                    .arg(ink.width())
+                    .arg(ink.height())
+                    .arg(label->width())
+                    .arg(label->height()));
     }
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
         if (!shown(button) || button->text().isEmpty())
@@ -77,8 +83,12 @@ QStringList clippedTexts(QWidget *window)
         const QFontMetrics metrics(button->font());
         const int width = metrics.horizontalAdvance(button->text());
         if (width + 4 > button->width() || metrics.height() > button->height())
-            clipped.append(u"button %1 \"%2\": text %3x%4, button %5x%6"_s.arg(button->objectName(), button->text())
-                               .arg(width).arg(metrics.height()).arg(button->width()).arg(button->height()));
+            clipped.append(
+                u"button %1 \"%2\": text %3x%4, button %5x%6"_s.arg(button->objectName(), button->text())
+                    .arg(width)
+                    .arg(metrics.height())
+                    .arg(button->width())
+                    .arg(button->height()));
     }
     for (QGroupBox *frame : window->findChildren<QGroupBox *>()) {
         if (!shown(frame) || frame->title().isEmpty())
@@ -86,7 +96,8 @@ QStringList clippedTexts(QWidget *window)
         const int width = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
         if (width > frame->width())
             clipped.append(u"frame %1 \"%2\": %3 wide, frame %4"_s.arg(frame->objectName(), frame->title())
-                               .arg(width).arg(frame->width()));
+                               .arg(width)
+                               .arg(frame->width()));
     }
     return clipped;
 }
@@ -112,12 +123,15 @@ QStringList bitmapOrMissingPictures(QWidget *window)
         const QSize device = (QSizeF(picture->size()) * scale).toSize();
         if (picture->drawnPixels() != device)
             faults.append(u"picture %1 drawn from %2x%3 device pixels for %4x%5"_s.arg(picture->objectName())
-                              .arg(picture->drawnPixels().width()).arg(picture->drawnPixels().height())
-                              .arg(device.width()).arg(device.height()));
+                              .arg(picture->drawnPixels().width())
+                              .arg(picture->drawnPixels().height())
+                              .arg(device.width())
+                              .arg(device.height()));
         const QString rendering = vantorel::Picture::renderingPath(picture->file(), scale);
         const QString expected = rendering.isEmpty() ? picture->file() : rendering;
         if (picture->drawnFrom() != expected)
-            faults.append(u"picture %1 drawn from %2, not %3"_s.arg(picture->objectName(), picture->drawnFrom(), expected));
+            faults.append(u"picture %1 drawn from %2, not %3"_s.arg(picture->objectName(), picture->drawnFrom(),
+                                                                    expected));
     }
     return faults;
 }
@@ -131,9 +145,13 @@ void checkDrawnAtDeviceResolution(QWidget *window, const QString &name)
     const QPixmap drawn = window->grab();
     QCOMPARE(drawn.devicePixelRatio(), scale);
     const QSize device = drawn.size();
-    QVERIFY2(qAbs(device.width() - window->width() * scale) <= 1 && qAbs(device.height() - window->height() * scale) <= 1,
-             qPrintable(u"%1: %2x%3 logical drawn as %4x%5"_s.arg(name).arg(window->width()).arg(window->height())
-                            .arg(device.width()).arg(device.height())));
+    QVERIFY2(qAbs(device.width() - window->width() * scale) <= 1
+                 && qAbs(device.height() - window->height() * scale) <= 1,
+             qPrintable(u"%1: %2x%3 logical drawn as %4x%5"_s.arg(name)
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(device.width())
+                            .arg(device.height())));
 }
 
 } // namespace

@@ -57,7 +57,8 @@ QStringList pressableButtons(QWidget *window)
             continue;
         if (button->window() != window)
             continue;
-        const bool arrowOfSpin = button->focusPolicy() == Qt::NoFocus && button->parentWidget()->focusPolicy() & Qt::TabFocus;
+        const bool arrowOfSpin = button->focusPolicy() == Qt::NoFocus
+                                 && button->parentWidget()->focusPolicy() & Qt::TabFocus;
         names.append(arrowOfSpin ? button->parentWidget()->objectName() : button->objectName());
     }
     return names;
@@ -97,21 +98,22 @@ void TestKeyboard::tabOrder_data()
     // Frame by frame as the tab reads: down the left column, then the right;
     // inside a frame row by row. Greyed fields and the remarks are passed by.
     // The design menu in the heading strip comes last, just before the tabs.
-    QTest::newRow("照明计算") << 0
-        << QStringList{u"Combo4"_s,  u"Combo5"_s,  u"Text18"_s, u"Command10"_s, u"Text34"_s,
-                       u"Combo6"_s,  u"Text30"_s,  u"AssistantButton"_s,
-                       u"Text35"_s,  u"Text19"_s,  u"Text20"_s, u"Text21"_s,
-                       u"Combo7"_s,  u"Text25"_s,  u"UpDown1"_s, u"Combo8"_s, u"Combo9"_s,
-                       u"Text26"_s,  u"Text31"_s,  u"Command7"_s, u"Command8"_s, u"Command9"_s,
-                       u"DesignButton"_s};
-    QTest::newRow("照明设备计算") << 1
-        << QStringList{u"Text3"_s,  u"Text4"_s,  u"Text5"_s,  u"Text6"_s,
-                       u"Text9"_s,  u"Text10"_s, u"Text11"_s, u"Text12"_s,
-                       u"Text13"_s, u"Text14"_s, u"Text15"_s, u"Text16"_s,
-                       u"CityList"_s, u"WorstMonthBasis"_s,
-                       u"Text7"_s,  u"Text8"_s,  u"Text17"_s,
-                       u"Command2"_s, u"Command1"_s, u"Command3"_s, u"Command6"_s, u"Command5"_s,
-                       u"DesignButton"_s};
+    QTest::newRow("照明计算") << 0 << QStringList{u"Combo4"_s,    u"Combo5"_s,          u"Text18"_s,
+                                                  u"Command10"_s, u"Text34"_s,          u"Combo6"_s,
+                                                  u"Text30"_s,    u"AssistantButton"_s, u"Text35"_s,
+                                                  u"Text19"_s,    u"Text20"_s,          u"Text21"_s,
+                                                  u"Combo7"_s,    u"Text25"_s,          u"UpDown1"_s,
+                                                  u"Combo8"_s,    u"Combo9"_s,          u"Text26"_s,
+                                                  u"Text31"_s,    u"Command7"_s,        u"Command8"_s,
+                                                  u"Command9"_s,  u"DesignButton"_s};
+    QTest::newRow("照明设备计算") << 1 << QStringList{u"Text3"_s,    u"Text4"_s,           u"Text5"_s,
+                                                      u"Text6"_s,    u"Text9"_s,           u"Text10"_s,
+                                                      u"Text11"_s,   u"Text12"_s,          u"Text13"_s,
+                                                      u"Text14"_s,   u"Text15"_s,          u"Text16"_s,
+                                                      u"CityList"_s, u"WorstMonthBasis"_s, u"Text7"_s,
+                                                      u"Text8"_s,    u"Text17"_s,          u"Command2"_s,
+                                                      u"Command1"_s, u"Command3"_s,        u"Command6"_s,
+                                                      u"Command5"_s, u"DesignButton"_s};
 }
 
 void TestKeyboard::tabOrder()
@@ -141,8 +143,8 @@ void TestKeyboard::everyButtonReachable()
         QStringList reached = tabChain();
         reached.append(focusName());
         for (const QString &button : pressableButtons(stop.window))
-            QVERIFY2(reached.contains(button),
-                     qPrintable(u"%1: Tab never reaches %2 (reaches %3)"_s.arg(stop.name, button, reached.join(u' '))));
+            QVERIFY2(reached.contains(button), qPrintable(u"%1: Tab never reaches %2 (reaches %3)"_s.arg(
+                                                   stop.name, button, reached.join(u' '))));
     }
 }
 
@@ -155,7 +157,8 @@ void TestKeyboard::enterPressesNothing()
             presses.append(std::make_shared<QSignalSpy>(button, &QAbstractButton::pressed));
     const auto openWindows = [] {
         const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::count_if(windows.cbegin(), windows.cend(), [](const QWidget *window) { return window->isVisible(); });
+        return std::count_if(windows.cbegin(), windows.cend(),
+                             [](const QWidget *window) { return window->isVisible(); });
     };
     const qsizetype windowsBefore = openWindows();
 
@@ -176,7 +179,8 @@ void TestKeyboard::enterPressesNothing()
             for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
                 QTest::keyClick(field, key);
             for (const auto &spy : presses)
-                QVERIFY2(spy->isEmpty(), qPrintable(u"%1: Enter in %2 pressed a button"_s.arg(stop.name, field->objectName())));
+                QVERIFY2(spy->isEmpty(),
+                         qPrintable(u"%1: Enter in %2 pressed a button"_s.arg(stop.name, field->objectName())));
             QVERIFY2(stop.window && stop.window->isVisible(),
                      qPrintable(u"%1: Enter in %2 closed it"_s.arg(stop.name, field->objectName())));
         }

@@ -4,8 +4,8 @@
 // power-density window.
 
 #include "mainwindowfixture.h"
-#include "ui/lighting/powerdensitywindow.h"
 #include "ui/lighting/illuminancewindow.h"
+#include "ui/lighting/powerdensitywindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -220,15 +220,15 @@ void TestLightingInputs::failedCalculation_data()
     QTest::addColumn<QString>("arm");
     QTest::addColumn<QString>("spacing");
     QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("eav");  // Text26 afterwards
+    QTest::addColumn<QString>("eav"); // Text26 afterwards
 
     QTest::newRow("empty spacing") << u"7"_s << u"1.2"_s << QString() << u"单侧布置"_s << u"previous Eav"_s;
-    QTest::newRow("empty width, b = a") << QString() << u"0.5"_s << u"25"_s << u"单侧布置"_s
-                                        << u"previous Eav"_s;
+    QTest::newRow("empty width, b = a")
+        << QString() << u"0.5"_s << u"25"_s << u"单侧布置"_s << u"previous Eav"_s;
     QTest::newRow("empty width, b > a: Eav shown, LPD fails")
         << QString() << u"1.2"_s << u"25"_s << u"单侧布置"_s << u"-90.5142857142857"_s;
-    QTest::newRow("unknown layout without spacing: 0/0") << u"7"_s << u"1.2"_s << QString() << QString()
-                                                         << u"previous Eav"_s;
+    QTest::newRow("unknown layout without spacing: 0/0")
+        << u"7"_s << u"1.2"_s << QString() << QString() << u"previous Eav"_s;
 }
 
 void TestLightingInputs::failedCalculation()

@@ -49,7 +49,8 @@ private slots:
     void exitConfirmation();
 
 private:
-    template <typename T = QWidget> T *child(const QString &name)
+    template <typename T = QWidget>
+    T *child(const QString &name)
     {
         T *found = window->findChild<T *>(name);
         if (!found)
@@ -93,15 +94,20 @@ void TestMainWindow::startUpFields_data()
     QTest::addColumn<QString>("expected");
 
     const QList<std::pair<const char *, const char *>> rows{
-        {"Combo4", ""},      {"Combo5", ""},   {"Text18", ""},   {"Text34", "0.00"}, {"Text28", ""},
-        {"Combo6", "双侧对称布置"}, {"Text30", ""},   {"Text35", ""},   {"Text19", ""},     {"Text20", ""},
-        {"Text21", ""},      {"Combo7", "12V 60W LED灯"}, {"Text23", "60"}, {"Text22", "12"},
-        {"Text24", "3900"},  {"Text25", "0.40"}, {"Combo8", "65"}, {"Combo9", "0.70"},
-        {"Text26", ""},      {"Text27", "0.00"}, {"Text29", ""},   {"Text31", ""},     {"Text32", "0.00"},
-        {"Text33", ""},      {"Text1", "60"},  {"Text2", "12"},  {"Text3", ""},      {"Text4", ""},
-        {"Text5", ""},       {"Text6", ""},    {"Text7", ""},    {"Text8", ""},      {"Text9", ""},
-        {"Text10", ""},      {"Text11", ""},   {"Text12", ""},   {"Text13", ""},     {"Text14", ""},
-        {"Text15", ""},      {"Text16", ""},   {"Text17", ""},
+        {"Combo4", ""},     {"Combo5", ""},     {"Text18", ""},
+        {"Text34", "0.00"}, {"Text28", ""},     {"Combo6", "双侧对称布置"},
+        {"Text30", ""},     {"Text35", ""},     {"Text19", ""},
+        {"Text20", ""},     {"Text21", ""},     {"Combo7", "12V 60W LED灯"},
+        {"Text23", "60"},   {"Text22", "12"},   {"Text24", "3900"},
+        {"Text25", "0.40"}, {"Combo8", "65"},   {"Combo9", "0.70"},
+        {"Text26", ""},     {"Text27", "0.00"}, {"Text29", ""},
+        {"Text31", ""},     {"Text32", "0.00"}, {"Text33", ""},
+        {"Text1", "60"},    {"Text2", "12"},    {"Text3", ""},
+        {"Text4", ""},      {"Text5", ""},      {"Text6", ""},
+        {"Text7", ""},      {"Text8", ""},      {"Text9", ""},
+        {"Text10", ""},     {"Text11", ""},     {"Text12", ""},
+        {"Text13", ""},     {"Text14", ""},     {"Text15", ""},
+        {"Text16", ""},     {"Text17", ""},
     };
     for (const auto &[name, expected] : rows)
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(expected);
@@ -205,14 +211,22 @@ void TestMainWindow::labelsNameTheirFields_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
-    QTest::newRow("Combo4") << "Combo4" << "道路类型";
-    QTest::newRow("Text34") << "Text34" << "道路照明功率密度值";
-    QTest::newRow("Text35") << "Text35" << "灯杆高度(h)";
-    QTest::newRow("Combo8") << "Combo8" << "光 效";
-    QTest::newRow("Text25") << "Text25" << "利用系数";
-    QTest::newRow("Text6") << "Text6" << "阴雨天间隔时长(天)";
-    QTest::newRow("Text13") << "Text13" << "纬 度";
-    QTest::newRow("Text7") << "Text7" << "太阳能组件功率";
+    QTest::newRow("Combo4") << "Combo4"
+                            << "道路类型";
+    QTest::newRow("Text34") << "Text34"
+                            << "道路照明功率密度值";
+    QTest::newRow("Text35") << "Text35"
+                            << "灯杆高度(h)";
+    QTest::newRow("Combo8") << "Combo8"
+                            << "光 效";
+    QTest::newRow("Text25") << "Text25"
+                            << "利用系数";
+    QTest::newRow("Text6") << "Text6"
+                           << "阴雨天间隔时长(天)";
+    QTest::newRow("Text13") << "Text13"
+                            << "纬 度";
+    QTest::newRow("Text7") << "Text7"
+                           << "太阳能组件功率";
 }
 
 void TestMainWindow::labelsNameTheirFields()
@@ -232,10 +246,14 @@ void TestMainWindow::modelChosen_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("voltage");
     QTest::addColumn<QString>("power");
-    QTest::newRow("first") << 0 << "12" << "12";
-    QTest::newRow("middle, 24 V 60 W") << 20 << "24" << "60";
-    QTest::newRow("last") << 28 << "24" << "300";
-    QTest::newRow("the start-up model again") << 9 << "12" << "60";
+    QTest::newRow("first") << 0 << "12"
+                           << "12";
+    QTest::newRow("middle, 24 V 60 W") << 20 << "24"
+                                       << "60";
+    QTest::newRow("last") << 28 << "24"
+                          << "300";
+    QTest::newRow("the start-up model again") << 9 << "12"
+                                              << "60";
 }
 
 void TestMainWindow::modelChosen()
@@ -339,7 +357,8 @@ void TestMainWindow::spinSteps()
     QTest::mouseClick(spin->findChild<QWidget *>(QStringLiteral("UpDownDown")), Qt::LeftButton);
     QCOMPARE(text("Text25"), QStringLiteral("0.39"));
     stepTo(spin, 100);
-    QTest::mouseClick(spin->findChild<QWidget *>(QStringLiteral("UpDownUp")), Qt::LeftButton); // no step beyond the top
+    QTest::mouseClick(spin->findChild<QWidget *>(QStringLiteral("UpDownUp")),
+                      Qt::LeftButton); // no step beyond the top
     QCOMPARE(spin->value(), 100);
     QCOMPARE(text("Text25"), QStringLiteral("1.00"));
 }

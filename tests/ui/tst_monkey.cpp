@@ -40,12 +40,48 @@ namespace {
 QStringList adversarialTexts()
 {
     return {
-        u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"30"_s, u"0.4"_s, u"0.7"_s, u"3900"_s,
-        u"25.5"_s, u"-10"_s, u"0"_s, u""_s, u"  "_s, u"1e400"_s, u"-1e400"_s, u"11e9223372036854775807"_s,
-        u"0.01e-9223372036854775808"_s, u"1e-320"_s, u"1e308"_s, u"&H"_s, u"&HFFFFFFFFFFFFFFFFFFFF"_s,
-        u"&O777"_s, u"&h1F"_s, u"１２３"_s, u"１２.５"_s, u"1,234.5"_s, u"1.234,5"_s, u"12V"_s, u"1d2"_s,
-        u"NaN"_s, u"inf"_s, u"-0"_s, u"\x01\x02\x1b"_s, u"\r\n\t\v"_s, u"a\rb"_s, u"😀🚦"_s,
-        u"<w:t>&amp;\"'"_s, u"\u3000"_s, QString(10000, u'9'), QString(10000, u'长'),
+        u"40"_s,
+        u"12"_s,
+        u"10"_s,
+        u"4"_s,
+        u"3"_s,
+        u"15"_s,
+        u"30"_s,
+        u"0.4"_s,
+        u"0.7"_s,
+        u"3900"_s,
+        u"25.5"_s,
+        u"-10"_s,
+        u"0"_s,
+        u""_s,
+        u"  "_s,
+        u"1e400"_s,
+        u"-1e400"_s,
+        u"11e9223372036854775807"_s,
+        u"0.01e-9223372036854775808"_s,
+        u"1e-320"_s,
+        u"1e308"_s,
+        u"&H"_s,
+        u"&HFFFFFFFFFFFFFFFFFFFF"_s,
+        u"&O777"_s,
+        u"&h1F"_s,
+        u"１２３"_s,
+        u"１２.５"_s,
+        u"1,234.5"_s,
+        u"1.234,5"_s,
+        u"12V"_s,
+        u"1d2"_s,
+        u"NaN"_s,
+        u"inf"_s,
+        u"-0"_s,
+        u"\x01\x02\x1b"_s,
+        u"\r\n\t\v"_s,
+        u"a\rb"_s,
+        u"😀🚦"_s,
+        u"<w:t>&amp;\"'"_s,
+        u"\u3000"_s,
+        QString(10000, u'9'),
+        QString(10000, u'长'),
     };
 }
 
@@ -57,21 +93,26 @@ const QHash<QString, QStringList> &greyedFillers()
 {
     static const QStringList lampChoice = {u"Combo7"_s, u"ApplyLamp"_s};
     static const QHash<QString, QStringList> fillers = {
-        {u"Text1"_s, lampChoice},  {u"Text2"_s, lampChoice},
-        {u"Text22"_s, lampChoice}, {u"Text23"_s, lampChoice},
+        {u"Text1"_s, lampChoice},
+        {u"Text2"_s, lampChoice},
+        {u"Text22"_s, lampChoice},
+        {u"Text23"_s, lampChoice},
         {u"Text24"_s, lampChoice + QStringList{u"Combo8"_s}},
-        {u"Text27"_s, {u"Combo5"_s}}, {u"Text32"_s, {u"Form11"_s}},
+        {u"Text27"_s, {u"Combo5"_s}},
+        {u"Text32"_s, {u"Form11"_s}},
     };
     return fillers;
 }
 
 QStringList definedMessages()
 {
-    return {u"       没有设计参数\r\n"_s, u"        没有设计参数\r\n"_s,
+    return {u"       没有设计参数\r\n"_s,
+            u"        没有设计参数\r\n"_s,
             u"    光源功率不在计算范围内\r\n"_s,
             u"       太阳能电池功率超出计算范围！重新选择设计参数："_s,
             u"       蓄电池功率超出计算范围！重新选择设计参数："_s,
-            u" 是否要退出本程序？"_s, u"是否要退出本程序？"_s};
+            u" 是否要退出本程序？"_s,
+            u"是否要退出本程序？"_s};
 }
 
 // Empty when the file is a zip whose every part is well-formed XML with a
@@ -89,7 +130,8 @@ QString documentProblem(const QString &path)
         zip_stat_t stat;
         zip_stat_init(&stat);
         zip_file_t *file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0
-                               ? zip_fopen_index(archive, zip_uint64_t(i), 0) : nullptr;
+                               ? zip_fopen_index(archive, zip_uint64_t(i), 0)
+                               : nullptr;
         if (!file) {
             problem = u"unreadable part "_s + QString::number(i);
             break;
@@ -116,8 +158,7 @@ class Monkey
 public:
     Monkey(quint32 seed, QWidget *form, RecordingServices &services)
         : random(seed), form(form), services(services)
-    {
-    }
+    {}
 
     // One random action; returns what it did, for the failure report.
     QString act()
@@ -148,7 +189,8 @@ public:
         for (auto it = greyedBefore.cbegin(); it != greyedBefore.cend(); ++it) {
             const QString now = form->findChild<QLineEdit *>(it.key())->text();
             if (now != it.value() && !greyedFillers().value(it.key()).contains(target))
-                return it.key() + u" changed from \""_s + it.value() + u"\" to \""_s + now + u"\" by "_s + action;
+                return it.key() + u" changed from \""_s + it.value() + u"\" to \""_s + now + u"\" by "_s
+                       + action;
         }
         const qsizetype opened = services.opened.size() - openedBefore;
         if (opened != (reportPress ? 1 : 0))
@@ -253,7 +295,8 @@ private:
         // too soon after it opened) leaves the choice as it was.
         if (view->isVisible())
             list->hidePopup();
-        return u"pick "_s + item + u" in "_s + target + (list->currentIndex() == index ? u""_s : u" (not taken)"_s);
+        return u"pick "_s + item + u" in "_s + target
+               + (list->currentIndex() == index ? u""_s : u" (not taken)"_s);
     }
 
     QString spin()
@@ -338,7 +381,8 @@ void TestMonkey::run_data()
         return;
     }
     for (const quint32 fixed : {1u, 2u, 3u})
-        QTest::newRow(qPrintable(u"seed "_s + QString::number(fixed))) << fixed << (actions > 0 ? actions : 2000);
+        QTest::newRow(qPrintable(u"seed "_s + QString::number(fixed)))
+            << fixed << (actions > 0 ? actions : 2000);
 }
 
 void TestMonkey::run()
@@ -349,8 +393,8 @@ void TestMonkey::run()
     const bool log = qEnvironmentVariableIsSet("VANTOREL_MONKEY_LOG");
     RecordingServices services;
     {
-        auto form = std::make_unique<vantorel::MainWindow>(QLocale(QLocale::Chinese, QLocale::China),
-                                                      services.folder.filePath(u"no-about.txt"_s), services);
+        auto form = std::make_unique<vantorel::MainWindow>(
+            QLocale(QLocale::Chinese, QLocale::China), services.folder.filePath(u"no-about.txt"_s), services);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         Monkey monkey(seed, form.get(), services);
@@ -365,10 +409,13 @@ void TestMonkey::run()
                 qInfo("%d: %s", action, qPrintable(what));
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(u"seed %1 action %2: %3"_s.arg(seed).arg(action).arg(what)));
-            const QString problem =
-                monkey.check(what, monkey.target, greyed, messagesBefore, openedBefore, monkey.reportPress);
-            QVERIFY2(problem.isEmpty(), qPrintable(u"seed %1 action %2 (%3): %4"_s.arg(seed).arg(action).arg(what, problem)));
-            QVERIFY2(form->isVisible(), qPrintable(u"seed %1 action %2 (%3): main window closed"_s.arg(seed).arg(action).arg(what)));
+            const QString problem = monkey.check(what, monkey.target, greyed, messagesBefore, openedBefore,
+                                                 monkey.reportPress);
+            QVERIFY2(problem.isEmpty(),
+                     qPrintable(u"seed %1 action %2 (%3): %4"_s.arg(seed).arg(action).arg(what, problem)));
+            QVERIFY2(
+                form->isVisible(),
+                qPrintable(u"seed %1 action %2 (%3): main window closed"_s.arg(seed).arg(action).arg(what)));
         }
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window != form.get())

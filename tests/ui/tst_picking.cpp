@@ -4,9 +4,9 @@
 // a wheel turn over a list or the spin without the focus changes nothing,
 // with the focus it is a pick.
 
+#include "mainwindowfixture.h"
 #include "ui/app/mainwindow.h"
 #include "ui/app/picture.h"
-#include "mainwindowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,7 +41,7 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    template<typename T>
+    template <typename T>
     T *child(const QString &name) const
     {
         return MainWindowFixture::child<T>(qPrintable(name));
@@ -92,7 +92,8 @@ public:
     {
         const QPoint inForm = target->mapTo(form.get(), target->rect().center());
         const QPoint global = form->mapToGlobal(inForm);
-        for (QWidget *under = form->childAt(inForm); under; under = under->isWindow() ? nullptr : under->parentWidget()) {
+        for (QWidget *under = form->childAt(inForm); under;
+             under = under->isWindow() ? nullptr : under->parentWidget()) {
             const QPointF local = under->mapFromGlobal(QPointF(global));
             QWheelEvent wheel(local, QPointF(global), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -101,7 +102,6 @@ public:
                 return;
         }
     }
-
 };
 
 enum class Leave { Tab, ClickElsewhere, EnterThenTab };
@@ -129,19 +129,21 @@ void TestPicking::typingIsNoPick_data()
 
     // Each text is an item the list's handler would act on if picked.
     const QList<std::pair<const char *, QString>> typings{
-        {"Combo4", u"支  路"_s},         // would open the illuminance standard window
-        {"Combo5", u"混凝土路面"_s},     // would set Text27 from Text28
-        {"Combo6", u"中心对称布置"_s},   // would switch the diagram
-        {"Combo7", u"12V 20W LED灯"_s},  // would set the power and empty efficacy and flux
-        {"Combo8", u"130"_s},            // would set the flux
-        {"Combo8", u"1"_s},              // a prefix is not completed into "130"
-        {"Combo9", u"0.65"_s},           // has no handler; its text is all that changes
+        {"Combo4", u"支  路"_s},        // would open the illuminance standard window
+        {"Combo5", u"混凝土路面"_s},    // would set Text27 from Text28
+        {"Combo6", u"中心对称布置"_s},  // would switch the diagram
+        {"Combo7", u"12V 20W LED灯"_s}, // would set the power and empty efficacy and flux
+        {"Combo8", u"130"_s},           // would set the flux
+        {"Combo8", u"1"_s},             // a prefix is not completed into "130"
+        {"Combo9", u"0.65"_s},          // has no handler; its text is all that changes
     };
-    const QList<std::pair<const char *, Leave>> leaves{
-        {"Tab", Leave::Tab}, {"click on another field", Leave::ClickElsewhere}, {"Enter, Tab", Leave::EnterThenTab}};
+    const QList<std::pair<const char *, Leave>> leaves{{"Tab", Leave::Tab},
+                                                       {"click on another field", Leave::ClickElsewhere},
+                                                       {"Enter, Tab", Leave::EnterThenTab}};
     for (const auto &[list, typed] : typings)
         for (const auto &[how, leave] : leaves)
-            QTest::addRow("%s \"%s\", %s", list, qPrintable(typed), how) << QString::fromLatin1(list) << typed << leave;
+            QTest::addRow("%s \"%s\", %s", list, qPrintable(typed), how)
+                << QString::fromLatin1(list) << typed << leave;
 }
 
 void TestPicking::typingIsNoPick()
@@ -196,11 +198,12 @@ void TestPicking::wheel_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("focused");
-    QTest::addColumn<int>("steps"); // positive: away from the user
+    QTest::addColumn<int>("steps");      // positive: away from the user
     QTest::addColumn<Texts>("expected"); // field texts after the wheel
 
-    const Texts start{{u"Combo9"_s, u"0.70"_s}, {u"Combo7"_s, u"12V 60W LED灯"_s}, {u"Text23"_s, u"60"_s},
-                      {u"Text24"_s, u"3900"_s}, {u"Combo8"_s, u"65"_s}, {u"Text25"_s, u"0.40"_s}};
+    const Texts start{{u"Combo9"_s, u"0.70"_s}, {u"Combo7"_s, u"12V 60W LED灯"_s},
+                      {u"Text23"_s, u"60"_s},   {u"Text24"_s, u"3900"_s},
+                      {u"Combo8"_s, u"65"_s},   {u"Text25"_s, u"0.40"_s}};
     QTest::newRow("维护系数 without focus") << u"Combo9"_s << false << -1 << start;
     QTest::newRow("型号 without focus") << u"Combo7"_s << false << -1 << start;
     QTest::newRow("光效 without focus") << u"Combo8"_s << false << 1 << start;
@@ -250,8 +253,9 @@ void TestPicking::wheel()
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         QObject *field = f.form->findChild<QObject *>(it.key());
         const QString text = qobject_cast<QComboBox *>(field) ? qobject_cast<QComboBox *>(field)->currentText()
-                                                               : qobject_cast<QLineEdit *>(field)->text();
-        QVERIFY2(text == it.value(), qPrintable(u"%1: \"%2\", expected \"%3\""_s.arg(it.key(), text, it.value())));
+                                                              : qobject_cast<QLineEdit *>(field)->text();
+        QVERIFY2(text == it.value(),
+                 qPrintable(u"%1: \"%2\", expected \"%3\""_s.arg(it.key(), text, it.value())));
     }
 }
 

@@ -81,7 +81,8 @@ void TestReadable::contrastRatio()
     QFETCH(QColor, a);
     QFETCH(QColor, b);
     QFETCH(double, ratio);
-    QVERIFY2(qAbs(vantorel::contrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(vantorel::contrastRatio(a, b))));
+    QVERIFY2(qAbs(vantorel::contrastRatio(a, b) - ratio) < 0.01,
+             qPrintable(QString::number(vantorel::contrastRatio(a, b))));
 }
 
 void TestReadable::greyedFieldsRead()

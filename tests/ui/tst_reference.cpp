@@ -114,19 +114,33 @@ void TestReference::windowDesign_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientSize"); // twips / 15
 
-    QTest::newRow("Form3 catalogue 4095x3180") << "" << "" << "Form3" << u"资料查询目录"_qs << QSize(273, 212);
-    QTest::newRow("Form4 radiation 6630x6810") << "Command1" << "" << "Form4"
-                                               << u"全国各地太阳能总辐射量与年平均日照当量"_qs << QSize(442, 454);
-    QTest::newRow("Form5 batteries, one trailing blank") << "Command2" << "" << "Form5"
-                                                         << u"太阳能路灯专用胶体蓄电池 "_qs << QSize(449, 361);
-    QTest::newRow("Form7 modules page one") << "Command5" << "" << "Form7" << u"太阳能组件标准规格参数表一"_qs
-                                            << QSize(785, 401);
-    QTest::newRow("Form8 modules page two") << "Command5" << "Form7/Command1" << "Form8"
-                                            << u"太阳能组件标准规格参数表二"_qs << QSize(616, 600);
-    QTest::newRow("Form6 tilt, ten leading blanks") << "Command3" << "" << "Form6"
-                                                    << u"          纬度和太阳能电池板倾角关系"_qs << QSize(510, 70);
-    QTest::newRow("Form9 circuit diagrams") << "Command4" << "" << "Form9" << u"图片阅览"_qs << QSize(826, 694);
-    QTest::newRow("Form10 utilization factor") << "Command6" << "" << "Form10" << u"利用系数"_qs << QSize(656, 490);
+    QTest::newRow("Form3 catalogue 4095x3180") << ""
+                                               << ""
+                                               << "Form3" << u"资料查询目录"_qs << QSize(273, 212);
+    QTest::newRow("Form4 radiation 6630x6810")
+        << "Command1"
+        << ""
+        << "Form4" << u"全国各地太阳能总辐射量与年平均日照当量"_qs << QSize(442, 454);
+    QTest::newRow("Form5 batteries, one trailing blank")
+        << "Command2"
+        << ""
+        << "Form5" << u"太阳能路灯专用胶体蓄电池 "_qs << QSize(449, 361);
+    QTest::newRow("Form7 modules page one") << "Command5"
+                                            << ""
+                                            << "Form7" << u"太阳能组件标准规格参数表一"_qs << QSize(785, 401);
+    QTest::newRow("Form8 modules page two") << "Command5"
+                                            << "Form7/Command1"
+                                            << "Form8" << u"太阳能组件标准规格参数表二"_qs << QSize(616, 600);
+    QTest::newRow("Form6 tilt, ten leading blanks")
+        << "Command3"
+        << ""
+        << "Form6" << u"          纬度和太阳能电池板倾角关系"_qs << QSize(510, 70);
+    QTest::newRow("Form9 circuit diagrams") << "Command4"
+                                            << ""
+                                            << "Form9" << u"图片阅览"_qs << QSize(826, 694);
+    QTest::newRow("Form10 utilization factor") << "Command6"
+                                               << ""
+                                               << "Form10" << u"利用系数"_qs << QSize(656, 490);
 }
 
 void TestReference::windowDesign()
@@ -192,19 +206,37 @@ void TestReference::pagePictures_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Form4 radiation") << "Command1" << "Form4" << "ref-solar-radiation.svg" << QRect(0, 0, 443, 453);
-    QTest::newRow("Form5 batteries") << "Command2" << "Form5" << "ref-gel-batteries.svg" << QRect(0, 0, 450, 362);
-    QTest::newRow("Form6 tilt") << "Command3" << "Form6" << "ref-tilt-latitude.svg" << QRect(1, 0, 508, 70);
-    QTest::newRow("Form7 modules one") << "Command5" << "Form7" << "ref-modules-12v.svg" << QRect(1, 0, 782, 369);
-    QTest::newRow("Form9 mains") << "Command4" << "Form9" << "ref-circuit-mains.svg" << QRect(0, 0, 450, 313);
-    QTest::newRow("Form9 controller") << "Command4" << "Form9" << "ref-circuit-controller.svg"
-                                      << QRect(416, 0, 388, 154);
-    QTest::newRow("Form9 lamp") << "Command4" << "Form9" << "ref-circuit-lamp.svg" << QRect(417, 154, 387, 176);
-    QTest::newRow("Form9 off-grid") << "Command4" << "Form9" << "ref-circuit-offgrid.svg" << QRect(0, 289, 827, 405);
-    QTest::newRow("Form10 utilization") << "Command6" << "Form10" << "ref-utilization-factor.svg"
-                                        << QRect(0, 0, 657, 490);
+    QTest::newRow("Form4 radiation") << "Command1"
+                                     << "Form4"
+                                     << "ref-solar-radiation.svg" << QRect(0, 0, 443, 453);
+    QTest::newRow("Form5 batteries") << "Command2"
+                                     << "Form5"
+                                     << "ref-gel-batteries.svg" << QRect(0, 0, 450, 362);
+    QTest::newRow("Form6 tilt") << "Command3"
+                                << "Form6"
+                                << "ref-tilt-latitude.svg" << QRect(1, 0, 508, 70);
+    QTest::newRow("Form7 modules one") << "Command5"
+                                       << "Form7"
+                                       << "ref-modules-12v.svg" << QRect(1, 0, 782, 369);
+    QTest::newRow("Form9 mains") << "Command4"
+                                 << "Form9"
+                                 << "ref-circuit-mains.svg" << QRect(0, 0, 450, 313);
+    QTest::newRow("Form9 controller") << "Command4"
+                                      << "Form9"
+                                      << "ref-circuit-controller.svg" << QRect(416, 0, 388, 154);
+    QTest::newRow("Form9 lamp") << "Command4"
+                                << "Form9"
+                                << "ref-circuit-lamp.svg" << QRect(417, 154, 387, 176);
+    QTest::newRow("Form9 off-grid") << "Command4"
+                                    << "Form9"
+                                    << "ref-circuit-offgrid.svg" << QRect(0, 289, 827, 405);
+    QTest::newRow("Form10 utilization") << "Command6"
+                                        << "Form10"
+                                        << "ref-utilization-factor.svg" << QRect(0, 0, 657, 490);
     // Page two is reached from page one only.
-    QTest::newRow("Form8 modules two") << "" << "Form8" << "ref-modules-24v.svg" << QRect(0, 0, 616, 569);
+    QTest::newRow("Form8 modules two") << ""
+                                       << "Form8"
+                                       << "ref-modules-24v.svg" << QRect(0, 0, 616, 569);
 }
 
 void TestReference::pagePictures()
@@ -241,7 +273,9 @@ void TestReference::circuitLabelsBesideTheirDiagrams()
     click(visibleWindow(QStringLiteral("Form3")), "Command4");
     QWidget *window = visibleWindow(QStringLiteral("Form9"));
     QVERIFY(window);
-    auto picture = [window](const char *file) { return window->findChild<vantorel::Picture *>(file)->geometry(); };
+    auto picture = [window](const char *file) {
+        return window->findChild<vantorel::Picture *>(file)->geometry();
+    };
     auto label = [window](const char *name, const QString &text) {
         auto *found = window->findChild<QLabel *>(name);
         if (!found || found->accessibleName() != text || !found->isVisible())
@@ -448,7 +482,7 @@ void TestReference::mainWindowOpensItsLibrary()
         catalogue = visibleWindow(QStringLiteral("Form3"));
         QVERIFY(catalogue);
         QVERIFY(!catalogue->parentWidget()); // a window of its own, beside the main window
-        main.click("Command6"); // pressed again: the same catalogue
+        main.click("Command6");              // pressed again: the same catalogue
         QCOMPARE(visibleWindow(QStringLiteral("Form3")), catalogue.data());
     }
     // The main window's end takes the library and its windows with it.

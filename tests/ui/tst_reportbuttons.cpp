@@ -47,8 +47,7 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument_data()
     // K 0.70 and "双侧对称布置".
     QTest::newRow("equipment report (Command3)")
         << QByteArray("Command3") << u"太阳能路灯系统设备计算书"_s
-        << QStringList{u"  光源额定功率  W = 60 W"_s,
-                       u"       Q = W × H ÷ V = 60 × 10 ÷ 12 = 50 Ah"_s,
+        << QStringList{u"  光源额定功率  W = 60 W"_s, u"       Q = W × H ÷ V = 60 × 10 ÷ 12 = 50 Ah"_s,
                        u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度："_s};
     QTest::newRow("lighting report (Command8)")
         << QByteArray("Command8") << u"太阳能路灯照明计算书"_s
@@ -65,9 +64,18 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
     QFETCH(QStringList, expectedLines);
     Fixture fixture;
     const QStringList &opened = fixture.services.opened;
-    fixture.fill({{"Text3", u"10"_s}, {"Text4", u"4"_s}, {"Text5", u"3"_s}, {"Text6", u"15"_s},
-                  {"Text13", u"30"_s}, {"Text14", u"30"_s}, {"Text15", u"31"_s}, {"Text16", u"30"_s},
-                  {"Text18", u"7"_s}, {"Text30", u"25"_s}, {"Text19", u"1.2"_s}, {"Text20", u"0.5"_s}});
+    fixture.fill({{"Text3", u"10"_s},
+                  {"Text4", u"4"_s},
+                  {"Text5", u"3"_s},
+                  {"Text6", u"15"_s},
+                  {"Text13", u"30"_s},
+                  {"Text14", u"30"_s},
+                  {"Text15", u"31"_s},
+                  {"Text16", u"30"_s},
+                  {"Text18", u"7"_s},
+                  {"Text30", u"25"_s},
+                  {"Text19", u"1.2"_s},
+                  {"Text20", u"0.5"_s}});
     const QString shownPower = fixture.text("Text7")->text();
 
     fixture.click(button.constData());
@@ -80,8 +88,7 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
     QCOMPARE(QFileInfo(opened[0]).fileName(), fileName + u" 2021-11-05 093000.docx"_s);
     QCOMPARE(QFileInfo(opened[1]).fileName(), fileName + u" 2021-11-05 093000 (2).docx"_s);
     for (const QString &path : opened) {
-        QCOMPARE(QFileInfo(path).absolutePath(),
-                 QDir(fixture.services.documents).filePath(u"Vantorel"_s));
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(fixture.services.documents).filePath(u"Vantorel"_s));
         const QStringList paragraphs = docxParagraphs(path);
         QVERIFY(paragraphs.contains(fileName));
         const QString today = QLocale(QLocale::Chinese, QLocale::China)

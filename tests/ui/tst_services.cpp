@@ -8,10 +8,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -49,8 +49,8 @@ void TestServices::messageBox_data()
                                   << int(QMessageBox::Ok) << MessageAnswer::Ok;
     QTest::newRow("question, Cancel") << MessageButtons::OkCancel << MessageIcon::Information
                                       << int(QMessageBox::Cancel) << MessageAnswer::Cancel;
-    QTest::newRow("question closed counts as Cancel") << MessageButtons::OkCancel << MessageIcon::Information
-                                                      << 0 << MessageAnswer::Cancel;
+    QTest::newRow("question closed counts as Cancel")
+        << MessageButtons::OkCancel << MessageIcon::Information << 0 << MessageAnswer::Cancel;
 }
 
 void TestServices::messageBox()

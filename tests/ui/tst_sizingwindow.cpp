@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTest>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -26,7 +25,8 @@ const QString earlierCapacity = u"222"_s;
 const QString earlierHint = u"earlier hint"_s;
 
 // Text3..Text6, Text13..Text16 in the order a user fills them.
-constexpr const char *typedFields[] = {"Text3", "Text4", "Text5", "Text6", "Text13", "Text14", "Text15", "Text16"};
+constexpr const char *typedFields[] = {"Text3",  "Text4",  "Text5",  "Text6",
+                                       "Text13", "Text14", "Text15", "Text16"};
 
 class Fixture : public MainWindowFixture
 {
@@ -55,7 +55,7 @@ private slots:
 
 void TestSizingWindow::calculate_data()
 {
-    QTest::addColumn<QString>("lamp");         // picked in Combo7
+    QTest::addColumn<QString>("lamp");          // picked in Combo7
     QTest::addColumn<QString>("powerOverride"); // put into the greyed Text1 when not empty
     QTest::addColumn<QStringList>("typed");     // Text3..Text6, Text13..Text16
     QTest::addColumn<QStringList>("messages");
@@ -86,7 +86,8 @@ void TestSizingWindow::calculate_data()
     QTest::newRow("300W 24V: module and battery messages, then the results")
         << u"24V 300W LED灯"_s << QString()
         << QStringList{u"12"_s, u"3"_s, u"12"_s, u"10"_s, u"30"_s, u"0"_s, u"30"_s, u"0"_s}
-        << QStringList{moduleRange, batteryRange} << u"4904.4608"_s << u"2860"_s << u"太阳能电池板倾角: 37.50 度"_s;
+        << QStringList{moduleRange, batteryRange} << u"4904.4608"_s << u"2860"_s
+        << u"太阳能电池板倾角: 37.50 度"_s;
     QTest::newRow("Text4 filled, Text6 empty: nothing changes")
         << u"12V 40W LED灯"_s << QString()
         << QStringList{u"10"_s, u"4"_s, u"3"_s, QString(), u"30"_s, u"30"_s, u"31"_s, u"30"_s}
@@ -144,7 +145,7 @@ void TestSizingWindow::clearingLeavesLampAndSecondLatitude()
     QVERIFY(f.services.texts().isEmpty());
     QVERIFY(!f.hint()->toPlainText().isEmpty());
 
-    const QList<const char *> cleared{"Text3",  "Text4",  "Text5",  "Text6",  "Text9", "Text10", "Text11",
+    const QList<const char *> cleared{"Text3",  "Text4",  "Text5",  "Text6", "Text9", "Text10", "Text11",
                                       "Text12", "Text13", "Text14", "Text7", "Text8", "Text17"};
     QStringList order;
     for (const char *name : cleared) {

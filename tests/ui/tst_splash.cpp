@@ -1,8 +1,8 @@
 // The splash: a borderless picture for three seconds, then the main window
 // in its place, and never again.
 #include "testsupport.h"
-#include "ui/app/splashscreen.h"
 #include "ui/app/picture.h"
+#include "ui/app/splashscreen.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,15 +1,14 @@
-// The standard-value windows "照度标准" (IlluminanceStandardWindow) and "功率密度值" (PowerDensityStandardWindow),
-// opened from the main window as a user opens them (a road-type pick, the
-// "─→" button): their merged cells, the click that hands a value to the
-// lighting tab's fields, the red/white trail of visited cells and the
-// one-instance lifetime.
+// The standard-value windows "照度标准" (IlluminanceStandardWindow) and "功率密度值"
+// (PowerDensityStandardWindow), opened from the main window as a user opens them (a road-type pick, the "─→"
+// button): their merged cells, the click that hands a value to the lighting tab's fields, the red/white trail
+// of visited cells and the one-instance lifetime.
 
 #include "core/lighting/gridmerge.h"
 #include "core/lighting/standardtables.h"
 #include "mainwindowfixture.h"
 #include "standardgrids.h"
-#include "ui/lighting/powerdensitywindow.h"
 #include "ui/lighting/illuminancewindow.h"
+#include "ui/lighting/powerdensitywindow.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -25,10 +24,11 @@ Q_DECLARE_METATYPE(published::Grid)
 namespace {
 
 // What the lighting tab's standard fields hold at start-up.
-const QString startText28;        // hidden, the picked illuminance
+const QString startText28;             // hidden, the picked illuminance
 const QString startText34 = u"0.00"_s; // the picked LPD standard, also in Text32
 
-// Opens the window as a user does: IlluminanceStandardWindow by a road-type pick, PowerDensityStandardWindow by "─→".
+// Opens the window as a user does: IlluminanceStandardWindow by a road-type pick, PowerDensityStandardWindow by
+// "─→".
 vantorel::StandardWindow *showWindow(const QString &which, const MainWindowFixture &main)
 {
     if (which == u"Form12") {
@@ -97,16 +97,13 @@ void TestStandardWindows::mergedSpans_data()
     QTest::newRow("equal runs in allowed rows and columns form a block")
         << square << QList<int>{0, 1, 2} << QList<int>{0, 1} << QList<GridSpan>{{0, 0, 2, 2}};
     QTest::newRow("a row that may not merge stops the block")
-        << square << QList<int>{0, 2} << QList<int>{0, 1}
-        << QList<GridSpan>{{0, 0, 1, 2}, {1, 1, 2, 1}};
+        << square << QList<int>{0, 2} << QList<int>{0, 1} << QList<GridSpan>{{0, 0, 1, 2}, {1, 1, 2, 1}};
     QTest::newRow("nothing allowed, nothing merged")
         << square << QList<int>{} << QList<int>{} << QList<GridSpan>{};
-    QTest::newRow("empty cells are equal too")
-        << QList<QStringList>{{u""_s, u""_s, u"a"_s}} << QList<int>{0} << QList<int>{}
-        << QList<GridSpan>{{0, 0, 1, 2}};
+    QTest::newRow("empty cells are equal too") << QList<QStringList>{{u""_s, u""_s, u"a"_s}} << QList<int>{0}
+                                               << QList<int>{} << QList<GridSpan>{{0, 0, 1, 2}};
     QTest::newRow("a blank makes texts differ")
-        << QList<QStringList>{{u" 0.55"_s}, {u"0.55"_s}} << QList<int>{} << QList<int>{0}
-        << QList<GridSpan>{};
+        << QList<QStringList>{{u" 0.55"_s}, {u"0.55"_s}} << QList<int>{} << QList<int>{0} << QList<GridSpan>{};
 }
 
 void TestStandardWindows::mergedSpans()
@@ -122,8 +119,14 @@ void TestStandardWindows::mergedSpans()
         const GridSpan &a = actual[i];
         const GridSpan &e = spans[i];
         QVERIFY2(a == e, qPrintable(u"span %1: (%2,%3) %4x%5, expected (%6,%7) %8x%9"_s.arg(i)
-                                        .arg(a.row).arg(a.column).arg(a.rowSpan).arg(a.columnSpan)
-                                        .arg(e.row).arg(e.column).arg(e.rowSpan).arg(e.columnSpan)));
+                                        .arg(a.row)
+                                        .arg(a.column)
+                                        .arg(a.rowSpan)
+                                        .arg(a.columnSpan)
+                                        .arg(e.row)
+                                        .arg(e.column)
+                                        .arg(e.rowSpan)
+                                        .arg(e.columnSpan)));
     }
 }
 
@@ -172,8 +175,7 @@ void TestStandardWindows::windowLayout()
     QVERIFY2(!unit.intersects(grid->geometry()), "the unit line overlaps the grid");
     QVERIFY(!unit.intersects(window->findChild<QLabel *>(u"Label1"_s)->geometry()));
     // Every row and column fits: nothing is scrolled out of sight.
-    QVERIFY(grid->rowViewportPosition(rows - 1) + grid->rowHeight(rows - 1)
-            <= grid->viewport()->height());
+    QVERIFY(grid->rowViewportPosition(rows - 1) + grid->rowHeight(rows - 1) <= grid->viewport()->height());
     QVERIFY(grid->columnViewportPosition(columns - 1) + grid->columnWidth(columns - 1)
             <= grid->viewport()->width());
     closeAndDiscard(window);
@@ -237,8 +239,13 @@ void TestStandardWindows::gridShowsPublishedTable()
             if (grid->rowSpan(row, column) != area.rowSpan || grid->columnSpan(row, column) != area.columnSpan
                 || rect != origin) {
                 wrongAreas << u"row %1, column %2: %3x%4 cells, expected %5x%6 from (%7,%8)"_s.arg(row)
-                                  .arg(column).arg(grid->rowSpan(row, column)).arg(grid->columnSpan(row, column))
-                                  .arg(area.rowSpan).arg(area.columnSpan).arg(area.row).arg(area.column);
+                                  .arg(column)
+                                  .arg(grid->rowSpan(row, column))
+                                  .arg(grid->columnSpan(row, column))
+                                  .arg(area.rowSpan)
+                                  .arg(area.columnSpan)
+                                  .arg(area.row)
+                                  .arg(area.column);
             }
         }
     }
@@ -345,7 +352,7 @@ void TestStandardWindows::headingsNeverBecomeCurrent()
 void TestStandardWindows::visitedCellsTurnWhite_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<QList<QPoint>>("visits");  // (column, row)
+    QTest::addColumn<QList<QPoint>>("visits"); // (column, row)
     QTest::addColumn<QPoint>("untouched");
     QTest::addColumn<QColor>("untouchedColour");
 
@@ -384,7 +391,7 @@ void TestStandardWindows::visitedCellsTurnWhite()
 void TestStandardWindows::oneInstanceRebuiltAfterClose_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<QPoint>("cell");  // (column, row)
+    QTest::addColumn<QPoint>("cell"); // (column, row)
     QTest::addColumn<QColor>("freshColour");
     QTest::newRow("Form12") << u"Form12"_s << QPoint(3, 1) << QColor(255, 255, 255);
     QTest::newRow("Form11") << u"Form11"_s << QPoint(2, 4) << QColor(230, 236, 235);

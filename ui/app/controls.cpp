@@ -69,8 +69,7 @@ protected:
 
 } // namespace
 
-UpDown::UpDown(QWidget *parent)
-    : QWidget(parent), up(new ArrowButton(this)), down(new ArrowButton(this))
+UpDown::UpDown(QWidget *parent) : QWidget(parent), up(new ArrowButton(this)), down(new ArrowButton(this))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -186,7 +185,8 @@ QWidget *makeField(const FieldDesign &design, QWidget *parent)
         list->setEditText(defaultText);
         field = list;
     } else {
-        QLineEdit *edit = design.flags.testFlag(FieldFlag::Remark) ? new RemarkField(parent) : new QLineEdit(parent);
+        QLineEdit *edit = design.flags.testFlag(FieldFlag::Remark) ? new RemarkField(parent)
+                                                                   : new QLineEdit(parent);
         edit->setText(defaultText);
         edit->setAlignment(design.flags.testFlag(FieldFlag::LeftAligned) ? Qt::AlignLeft | Qt::AlignVCenter
                                                                          : Qt::AlignCenter);

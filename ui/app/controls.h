@@ -90,8 +90,8 @@ private:
 };
 
 enum class FieldFlag : unsigned {
-    Greyed = 1u << 0,      // disabled: only the program fills it
-    Hidden = 1u << 1,      // never shown; carries a value between handlers
+    Greyed = 1u << 0, // disabled: only the program fills it
+    Hidden = 1u << 1, // never shown; carries a value between handlers
     ReadOnly = 1u << 2,
     LeftAligned = 1u << 3, // text fields are centred unless this is set
     Remark = 1u << 4,      // a RemarkField: coloured text on the window colour, skipped by Tab

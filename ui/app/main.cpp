@@ -1,8 +1,8 @@
 #include "ui/app/assetpaths.h"
 #include "ui/app/fonts.h"
-#include "ui/app/splashscreen.h"
 #include "ui/app/mainwindow.h"
 #include "ui/app/services.h"
+#include "ui/app/splashscreen.h"
 #include "ui/app/translations.h"
 #include "ui/design/designsession.h"
 

@@ -146,7 +146,8 @@ void MainWindow::formatAboutText()
 
 void MainWindow::confirmExit(const QString &question)
 {
-    if (services.showMessage(this, question, MessageButtons::OkCancel, MessageIcon::Information) != MessageAnswer::Ok)
+    if (services.showMessage(this, question, MessageButtons::OkCancel, MessageIcon::Information)
+        != MessageAnswer::Ok)
         return;
     close();
 }

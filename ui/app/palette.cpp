@@ -1,6 +1,5 @@
 #include "ui/app/palette.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -24,7 +24,7 @@ double contrastRatio(const QColor &a, const QColor &b);
 QPalette withReadableDisabledText(QPalette palette);
 
 // Remark colours: a value that meets its standard, one that does not.
-inline const QColor remarkMetColour{0, 110, 0};  // dark green
+inline const QColor remarkMetColour{0, 110, 0};    // dark green
 inline const QColor remarkFailedColour{192, 0, 0}; // red
 
 } // namespace vantorel

@@ -1,8 +1,8 @@
 #include "ui/app/services.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QDir>
-#include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -47,11 +47,10 @@ QString DesktopServices::chooseDesignFile(QWidget *parent, bool forSaving, const
 MessageAnswer DesktopServices::message(QWidget *parent, const QString &text, MessageButtons buttons,
                                        MessageIcon icon)
 {
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    QStringLiteral("Vantorel"), text,
-                    buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                        : QMessageBox::Ok,
-                    parent);
+    QMessageBox box(
+        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+        QStringLiteral("Vantorel"), text,
+        buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     // Chinese even where Qt's own translations are not installed.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));

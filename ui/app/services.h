@@ -42,8 +42,7 @@ public:
 
     // Every message box goes through here: a modal box titled "Vantorel".
     // Closing the box counts as Cancel.
-    MessageAnswer showMessage(QWidget *parent, const QString &text,
-                              MessageButtons buttons = MessageButtons::Ok,
+    MessageAnswer showMessage(QWidget *parent, const QString &text, MessageButtons buttons = MessageButtons::Ok,
                               MessageIcon icon = MessageIcon::None)
     {
         return message(parent, text, buttons, icon);

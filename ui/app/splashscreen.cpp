@@ -1,9 +1,9 @@
 #include "ui/app/splashscreen.h"
 
 #include "ui/app/assetpaths.h"
+#include "ui/app/picture.h"
 #include "ui/app/twips.h"
 
-#include "ui/app/picture.h"
 #include <QTimer>
 
 namespace vantorel {

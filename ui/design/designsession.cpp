@@ -116,7 +116,7 @@ bool DesignSession::open(const QString &filePath)
     const DesignRead read = readDesignFile(filePath);
     if (const auto *error = std::get_if<DesignError>(&read)) {
         services.showMessage(window, QStringLiteral("无法打开设计文件“%1”：\r\n%2")
-                                .arg(QDir::toNativeSeparators(filePath), describe(*error)));
+                                         .arg(QDir::toNativeSeparators(filePath), describe(*error)));
         return false;
     }
     const Design &opened = std::get<Design>(read);
@@ -129,8 +129,9 @@ bool DesignSession::saveTo(const QString &filePath)
 {
     const Design current = design();
     if (const QString reason = writeDesignFile(current, filePath); !reason.isEmpty()) {
-        services.showMessage(window, QStringLiteral("无法保存设计文件“%1”：\r\n%2")
-                                .arg(QDir::toNativeSeparators(filePath), reason));
+        services.showMessage(
+            window,
+            QStringLiteral("无法保存设计文件“%1”：\r\n%2").arg(QDir::toNativeSeparators(filePath), reason));
         return false;
     }
     markSaved(filePath, current);
@@ -154,7 +155,8 @@ bool DesignSession::saveAs()
 
 bool DesignSession::openChosen()
 {
-    const QString chosen = services.chooseDesignFile(window, false, path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    const QString chosen = services.chooseDesignFile(
+        window, false, path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
     return !chosen.isEmpty() && open(chosen);
 }
 
@@ -172,9 +174,10 @@ bool DesignSession::startRecovery(const QString &folder)
     bool restored = false;
     if (QFileInfo::exists(recoveryPath)) {
         const std::optional<Recovery> recovery = readRecoveryFile(recoveryPath);
-        if (recovery && services.showMessage(window, QStringLiteral("上次未正常退出，是否恢复未保存的设计？"),
+        if (recovery
+            && services.showMessage(window, QStringLiteral("上次未正常退出，是否恢复未保存的设计？"),
                                     MessageButtons::OkCancel, MessageIcon::Information)
-                            == MessageAnswer::Ok) {
+                   == MessageAnswer::Ok) {
             showDesign(recovery->design);
             path = recovery->designFile;
             // Against the file it belongs to, when that is still there.

@@ -46,8 +46,8 @@ public:
     // Each returns whether it succeeded; a failure has shown its message.
     bool open(const QString &filePath);
     bool saveTo(const QString &filePath);
-    bool save();   // to the open file, or as a new one
-    bool saveAs(); // asks for the file
+    bool save();       // to the open file, or as a new one
+    bool saveAs();     // asks for the file
     bool openChosen(); // asks for the file
 
     // From now on unsaved changes are kept in `folder` (created if needed).
@@ -77,11 +77,11 @@ private:
     QToolButton *button;
 
     QString path;
-    Design saved;          // as last opened or saved, or as the window started
+    Design saved; // as last opened or saved, or as the window started
     bool modified = false;
-    bool showing = false;  // fields being written from a file
+    bool showing = false; // fields being written from a file
 
-    QString recoveryPath;  // empty while no recovery is kept
+    QString recoveryPath; // empty while no recovery is kept
     std::unique_ptr<QLockFile> recoveryLock;
     QTimer recoveryTimer;
 };

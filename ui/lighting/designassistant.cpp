@@ -42,8 +42,8 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
 
 DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale,
                                  QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint),
+    : QWidget(mainWindow,
+              Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       readFields(std::move(readFields)), locale(locale)
 {
     setObjectName(u"DesignAssistant"_s);
@@ -152,8 +152,8 @@ void DesignAssistant::showLamps(const LampAnswer &answer)
 {
     // Keep the chosen lamp chosen when it still qualifies.
     std::optional<std::pair<int, int>> chosen;
-    if (const int row = lampTable->currentRow(); row >= 0 && std::size_t(row) < lamps.size()
-                                                  && !lampTable->selectedItems().isEmpty())
+    if (const int row = lampTable->currentRow();
+        row >= 0 && std::size_t(row) < lamps.size() && !lampTable->selectedItems().isEmpty())
         chosen = std::pair{lamps[std::size_t(row)].model, lamps[std::size_t(row)].efficacy};
 
     lampText->setText(lampLines(answer, locale).join(u'\n'));

@@ -35,8 +35,7 @@ class DesignAssistant : public QWidget
 
 public:
     // `readFields` gives the lighting tab's fields as they stand.
-    DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale,
-                    QWidget *mainWindow);
+    DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale, QWidget *mainWindow);
 
     // Reads the fields and shows the answers afresh.
     void refresh();

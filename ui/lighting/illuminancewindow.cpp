@@ -14,8 +14,8 @@ IlluminanceStandardWindow::IlluminanceStandardWindow(QWidget *parent)
     setWindowTitle(u"照度标准"_s);
     setFixedSize(sizeFromTwips(5145, 1695));
 
-    addLabel("Label1", u"请选择路面平均照度标准值      "_s,
-              rectFromTwips(1140, 120, 2685, 225), 12, true, QColor(0, 0, 255));
+    addLabel("Label1", u"请选择路面平均照度标准值      "_s, rectFromTwips(1140, 120, 2685, 225), 12, true,
+             QColor(0, 0, 255));
     // Above the grid's top border (390 twips), clear of it.
     addLabel("Label5", u"单位: lx"_s, rectFromTwips(4230, 75, 900, 255), 11, true);
     buildGrid(rectFromTwips(-30, 390, 5205, 855), Qt::AlignCenter, palette().base().color());

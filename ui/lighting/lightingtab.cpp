@@ -1,10 +1,10 @@
 #include "ui/lighting/lightingtab.h"
 
-#include "core/numbers/conversions.h"
 #include "core/design/design.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
+#include "core/numbers/conversions.h"
 #include "core/report/lightingreport.h"
 #include "ui/app/assetpaths.h"
 #include "ui/app/controls.h"
@@ -12,9 +12,9 @@
 #include "ui/app/picture.h"
 #include "ui/app/services.h"
 #include "ui/lighting/designassistant.h"
-#include "ui/lighting/powerdensitywindow.h"
 #include "ui/lighting/illuminancewindow.h"
 #include "ui/lighting/polesketch.h"
+#include "ui/lighting/powerdensitywindow.h"
 #include "ui/report/reportdelivery.h"
 
 #include <QGridLayout>
@@ -229,8 +229,8 @@ void LightingTab::buildLayout()
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    const std::array<std::pair<QPushButton **, const char16_t *>, 3> buttonCaptions{{
-        {&Command7, u"计 算"}, {&Command8, u"WORD计算书"}, {&Command9, u"退 出"}}};
+    const std::array<std::pair<QPushButton **, const char16_t *>, 3> buttonCaptions{
+        {{&Command7, u"计 算"}, {&Command8, u"WORD计算书"}, {&Command9, u"退 出"}}};
     int number = 7;
     for (const auto &[member, caption] : buttonCaptions) {
         *member = new QPushButton(QString::fromUtf16(caption), this);
@@ -345,7 +345,8 @@ void LightingTab::surfaceChosen()
 {
     // Standard Eav [lx] = picked value × surface factor; nothing picked or a
     // text that is not a number leaves the standard as it is.
-    if (const std::optional<QString> standard = standardIlluminanceText(Combo5->currentText(), pickedIlluminance))
+    if (const std::optional<QString> standard = standardIlluminanceText(Combo5->currentText(),
+                                                                        pickedIlluminance))
         Text27->setText(*standard);
 }
 
@@ -386,8 +387,10 @@ void LightingTab::showDesignAssistant()
 {
     if (!assistant) {
         assistant = new DesignAssistant(
-            [this] { return AssistantFields{calculationFields(), Text27->text(), Text32->text()}; }, locale,
-            window());
+            [this] {
+                return AssistantFields{calculationFields(), Text27->text(), Text32->text()};
+            },
+            locale, window());
         connect(assistant, &DesignAssistant::spacingApplied, Text30, &QLineEdit::setText);
         connect(assistant, &DesignAssistant::lampApplied, this, [this](int model, int efficacy) {
             Combo7->choose(model);

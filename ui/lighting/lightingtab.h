@@ -106,8 +106,8 @@ private:
     Services &services;
 
     ChoiceList *Combo4, *Combo5, *Combo6, *Combo7, *Combo8, *Combo9;
-    QLineEdit *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27,
-        *Text28, *Text30, *Text31, *Text32, *Text34, *Text35;
+    QLineEdit *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27, *Text28,
+        *Text30, *Text31, *Text32, *Text34, *Text35;
     RemarkField *Text29, *Text33;
     std::optional<BoundFields<LightingDesign, LightingBindings>> fields;
 

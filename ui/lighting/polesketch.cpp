@@ -89,7 +89,8 @@ void PoleSketch::paintEvent(QPaintEvent *)
     constexpr double arcRadius = 28;
     QPainterPath arc;
     arc.arcMoveTo(QRectF(pivot - QPointF(arcRadius, arcRadius), QSizeF(2 * arcRadius, 2 * arcRadius)), 0);
-    arc.arcTo(QRectF(pivot - QPointF(arcRadius, arcRadius), QSizeF(2 * arcRadius, 2 * arcRadius)), 0, tiltDegrees);
+    arc.arcTo(QRectF(pivot - QPointF(arcRadius, arcRadius), QSizeF(2 * arcRadius, 2 * arcRadius)), 0,
+              tiltDegrees);
     p.drawPath(arc);
     const QPointF letterAt = onAxis(pivot, arcRadius + 11, tiltDegrees / 2);
     p.drawText(QRectF(letterAt - QPointF(6, 8), QSizeF(12, 16)), Qt::AlignCenter, QStringLiteral("c"));

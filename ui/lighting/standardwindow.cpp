@@ -56,15 +56,14 @@ QList<int> fitSections(const QList<int> &twips, int available)
 } // namespace
 
 StandardWindow::StandardWindow(QWidget *parent, const StandardGridTable &table)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                              | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , table(table)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      table(table)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void StandardWindow::buildGrid(const QRect &area, Qt::Alignment alignment,
-                               const QColor &valueBackground)
+void StandardWindow::buildGrid(const QRect &area, Qt::Alignment alignment, const QColor &valueBackground)
 {
     auto *grid = new QTableWidget(table.rowCount(), table.columnCount(), this);
     MSHFlexGrid1 = grid;
@@ -142,8 +141,8 @@ QPushButton *StandardWindow::addCloseButton(const QRect &area, const QColor &fac
     return button;
 }
 
-QLabel *StandardWindow::addLabel(const char *objectName, const QString &text, const QRect &area,
-                                 int pixelSize, bool bold, const QColor &colour)
+QLabel *StandardWindow::addLabel(const char *objectName, const QString &text, const QRect &area, int pixelSize,
+                                 bool bold, const QColor &colour)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(QLatin1StringView(objectName));

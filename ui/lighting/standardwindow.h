@@ -38,8 +38,8 @@ protected:
     // what the others leave of the area.
     void buildGrid(const QRect &area, Qt::Alignment alignment, const QColor &valueBackground);
     QPushButton *addCloseButton(const QRect &area, const QColor &face);
-    QLabel *addLabel(const char *objectName, const QString &text, const QRect &area,
-                     int pixelSize, bool bold, const QColor &colour = {});
+    QLabel *addLabel(const char *objectName, const QString &text, const QRect &area, int pixelSize, bool bold,
+                     const QColor &colour = {});
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

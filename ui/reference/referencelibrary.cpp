@@ -1,12 +1,12 @@
 #include "ui/reference/referencelibrary.h"
 
 #include "ui/app/assetpaths.h"
+#include "ui/app/picture.h"
 #include "ui/app/twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include "ui/app/picture.h"
 
 namespace vantorel {
 

@@ -50,10 +50,22 @@ constexpr std::array<PageButton, 2> form8Buttons{{
 
 constexpr std::array<WindowDesign, 8> windows{{
     {Form3, "Form3", u"资料查询目录", sizeFromTwips(4095, 3180), {}, {}, {}},
-    {Form4, "Form4", u"全国各地太阳能总辐射量与年平均日照当量", sizeFromTwips(6630, 6810), form4Pictures, {}, {}},
+    {Form4,
+     "Form4",
+     u"全国各地太阳能总辐射量与年平均日照当量",
+     sizeFromTwips(6630, 6810),
+     form4Pictures,
+     {},
+     {}},
     {Form5, "Form5", u"太阳能路灯专用胶体蓄电池 ", sizeFromTwips(6735, 5415), form5Pictures, {}, {}},
     {Form6, "Form6", u"          纬度和太阳能电池板倾角关系", sizeFromTwips(7650, 1050), form6Pictures, {}, {}},
-    {Form7, "Form7", u"太阳能组件标准规格参数表一", sizeFromTwips(11775, 6015), form7Pictures, {}, form7Buttons},
+    {Form7,
+     "Form7",
+     u"太阳能组件标准规格参数表一",
+     sizeFromTwips(11775, 6015),
+     form7Pictures,
+     {},
+     form7Buttons},
     {Form8, "Form8", u"太阳能组件标准规格参数表二", sizeFromTwips(9240, 9000), form8Pictures, {}, form8Buttons},
     {Form9, "Form9", u"图片阅览", sizeFromTwips(12390, 10410), form9Pictures, form9Labels, {}},
     {Form10, "Form10", u"利用系数", sizeFromTwips(9840, 7350), form10Pictures, {}, {}},
@@ -68,12 +80,14 @@ constexpr std::array<CatalogueButton, 6> catalogue{{
     {"Command6", u"LED路灯照明利用系数", Form10},
 }};
 
-static_assert([] {
-    for (std::size_t i = 0; i < windows.size(); ++i)
-        if (windows[i].window != ReferenceWindow(i))
-            return false;
-    return true;
-}(), "the table is indexed by ReferenceWindow");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < windows.size(); ++i)
+            if (windows[i].window != ReferenceWindow(i))
+                return false;
+        return true;
+    }(),
+    "the table is indexed by ReferenceWindow");
 
 } // namespace
 

@@ -31,8 +31,8 @@ QString reportNotOpenedMessage(const QString &filePath)
     return u"计算书已保存，但未能打开。请在文件夹中打开它：\n"_s + QDir::toNativeSeparators(filePath);
 }
 
-std::optional<QString> deliverReport(const Document &report, const QString &title,
-                                     Services &services, QWidget *parent)
+std::optional<QString> deliverReport(const Document &report, const QString &title, Services &services,
+                                     QWidget *parent)
 {
     const KeptReport kept = keepReport(report, title, reportFolder(services), services.now());
     if (!kept.path) {

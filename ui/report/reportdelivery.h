@@ -27,8 +27,8 @@ QString reportFolder(const Services &services);
 // (created if missing, never overwriting) and opens it. If it cannot be kept,
 // a box says so and why; if it cannot be opened, a box gives its full path.
 // Returns the file kept.
-std::optional<QString> deliverReport(const Document &report, const QString &title,
-                                     Services &services, QWidget *parent);
+std::optional<QString> deliverReport(const Document &report, const QString &title, Services &services,
+                                     QWidget *parent);
 
 // The boxes' texts.
 QString reportNotKeptMessage(const QString &reason);

@@ -27,13 +27,25 @@ using enum FieldFlag;
 constexpr std::array designFields{
     FieldDesign{.name = "Text2", .label = u"光源工作电压", .unit = u"V", .flags = Greyed},
     FieldDesign{.name = "Text1", .label = u"光源额定功率", .unit = u"W", .flags = Greyed},
-    FieldDesign{.name = "Text3", .label = u"平均工作小时", .unit = u"H", .tooltip = u"路灯平均每天照明小时数",
+    FieldDesign{.name = "Text3",
+                .label = u"平均工作小时",
+                .unit = u"H",
+                .tooltip = u"路灯平均每天照明小时数",
                 .background = peachBackground},
-    FieldDesign{.name = "Text4", .label = u"平均日照时数", .unit = u"h",
-                .tooltip = u"地区峰值日照时数(平均每天日照时数)", .background = peachBackground},
-    FieldDesign{.name = "Text5", .label = u"连续阴雨天数", .unit = u"d", .tooltip = u"连续的阴天或雨天数",
+    FieldDesign{.name = "Text4",
+                .label = u"平均日照时数",
+                .unit = u"h",
+                .tooltip = u"地区峰值日照时数(平均每天日照时数)",
+                .background = peachBackground},
+    FieldDesign{.name = "Text5",
+                .label = u"连续阴雨天数",
+                .unit = u"d",
+                .tooltip = u"连续的阴天或雨天数",
                 .background = lightCyanBackground},
-    FieldDesign{.name = "Text6", .label = u"阴雨天间隔时长(天)", .unit = u"T", .tooltip = u"两个连续的阴雨天间隔天数",
+    FieldDesign{.name = "Text6",
+                .label = u"阴雨天间隔时长(天)",
+                .unit = u"T",
+                .tooltip = u"两个连续的阴雨天间隔天数",
                 .background = lightCyanBackground},
 };
 
@@ -44,12 +56,18 @@ struct CoordinateBound {
     FieldDesign minutes;
 };
 constexpr std::array coordinateBounds{
-    CoordinateBound{u"经 度", {.name = "Text9", .tooltip = u"地区经度", .background = oliveBackground},
+    CoordinateBound{u"经 度",
+                    {.name = "Text9", .tooltip = u"地区经度", .background = oliveBackground},
                     {.name = "Text10", .background = lightYellowBackground}},
-    CoordinateBound{u"至", {.name = "Text11", .background = oliveBackground}, {.name = "Text12", .background = lightYellowBackground}},
-    CoordinateBound{u"纬 度", {.name = "Text13", .tooltip = u"地区纬度", .background = oliveBackground},
+    CoordinateBound{u"至",
+                    {.name = "Text11", .background = oliveBackground},
+                    {.name = "Text12", .background = lightYellowBackground}},
+    CoordinateBound{u"纬 度",
+                    {.name = "Text13", .tooltip = u"地区纬度", .background = oliveBackground},
                     {.name = "Text14", .background = lightYellowBackground}},
-    CoordinateBound{u"至", {.name = "Text15", .background = oliveBackground}, {.name = "Text16", .background = lightYellowBackground}},
+    CoordinateBound{u"至",
+                    {.name = "Text15", .background = oliveBackground},
+                    {.name = "Text16", .background = lightYellowBackground}},
 };
 
 constexpr std::array resultFields{
@@ -249,7 +267,8 @@ void SizingTab::calculateSizing()
 // Text2) and not the second latitude bound (Text15, Text16).
 void SizingTab::clearSizing()
 {
-    for (QLineEdit *field : {Text3, Text4, Text5, Text6, Text9, Text10, Text11, Text12, Text13, Text14, Text7, Text8})
+    for (QLineEdit *field :
+         {Text3, Text4, Text5, Text6, Text9, Text10, Text11, Text12, Text13, Text14, Text7, Text8})
         field->clear();
     Text17->clear();
 }

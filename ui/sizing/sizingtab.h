@@ -78,8 +78,8 @@ private:
     QLocale locale;
     Services &services;
 
-    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11,
-        *Text12, *Text13, *Text14, *Text15, *Text16;
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
+        *Text13, *Text14, *Text15, *Text16;
     QPlainTextEdit *Text17;
     QPushButton *Command1, *Command2, *Command3, *Command5, *Command6;
     CityPicker *cityPicker;

@@ -76,13 +76,13 @@ KeptReport keepReport(const Document &document, const QString &title, const QStr
         kept.error = u"无法生成文档内容"_s;
         return kept;
     }
-    const QString stem = QDir(folder).filePath(
-        title + u' ' + written.toLocalTime().toString(u"yyyy-MM-dd HHmmss"_s));
+    const QString stem = QDir(folder).filePath(title + u' '
+                                               + written.toLocalTime().toString(u"yyyy-MM-dd HHmmss"_s));
     // Enough numbers for any number of presses a person makes in one second.
     constexpr int lastNumber = 1000;
     for (int number = 1; number <= lastNumber; ++number) {
-        const QString path =
-            stem + (number == 1 ? QString() : u" ("_s + QString::number(number) + u")"_s) + u".docx"_s;
+        const QString path = stem + (number == 1 ? QString() : u" ("_s + QString::number(number) + u")"_s)
+                             + u".docx"_s;
         switch (writeNewFile(*bytes, path, kept.error)) {
         case Outcome::Written:
             kept.path = path;

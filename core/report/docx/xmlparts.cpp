@@ -9,11 +9,10 @@
 namespace vantorel {
 namespace {
 
-
 const QString wordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 const QString relationshipNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
-const QString officeRelationshipNs =
-    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString officeRelationshipNs = QStringLiteral(
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 // The body's references to its page header and footer.
 const QString headerId = QStringLiteral("rId4");
 const QString footerId = QStringLiteral("rId5");
@@ -64,10 +63,7 @@ QString twentieths(float points)
 class PartWriter
 {
 public:
-    PartWriter() : xml(&bytes)
-    {
-        xml.writeStartDocument(QStringLiteral("1.0"), true);
-    }
+    PartWriter() : xml(&bytes) { xml.writeStartDocument(QStringLiteral("1.0"), true); }
     QByteArray finish()
     {
         xml.writeEndDocument();
@@ -156,8 +152,7 @@ void writeParagraph(QXmlStreamWriter &xml, const Paragraph &paragraph)
     }
     if (format.alignment) {
         writeValue(xml, QStringLiteral("jc"),
-                   *format.alignment == Alignment::Centre ? QStringLiteral("center")
-                                                          : QStringLiteral("left"));
+                   *format.alignment == Alignment::Centre ? QStringLiteral("center") : QStringLiteral("left"));
     }
     writeCharFormat(xml, paragraph.markFormat);
     xml.writeEndElement(); // pPr
@@ -196,7 +191,7 @@ QByteArray documentXml(const Document &document)
     xml.writeAttribute(wordNs, QStringLiteral("h"), QStringLiteral("16838"));
     xml.writeEmptyElement(wordNs, QStringLiteral("pgMar"));
     const std::pair<const char *, const char *> margins[] = {
-        {"top", "1440"}, {"right", "1800"}, {"bottom", "1440"}, {"left", "1800"},
+        {"top", "1440"},   {"right", "1800"}, {"bottom", "1440"}, {"left", "1800"},
         {"header", "851"}, {"footer", "992"}, {"gutter", "0"},
     };
     for (const auto &[side, twips] : margins)
@@ -311,19 +306,13 @@ QByteArray contentTypesXml()
     const std::pair<const char *, const char *> overrides[] = {
         {"/word/document.xml",
          "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
-        {"/word/styles.xml",
-         "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
-        {"/word/fontTable.xml",
-         "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
-        {"/word/settings.xml",
-         "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
-        {"/word/header1.xml",
-         "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"},
-        {"/word/footer1.xml",
-         "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"},
+        {"/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+        {"/word/fontTable.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml"},
+        {"/word/settings.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml"},
+        {"/word/header1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"},
+        {"/word/footer1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"},
         {"/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"},
-        {"/docProps/app.xml",
-         "application/vnd.openxmlformats-officedocument.extended-properties+xml"},
+        {"/docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml"},
     };
     for (const auto &[name, type] : overrides) {
         xml.writeEmptyElement(ns, QStringLiteral("Override"));
@@ -396,7 +385,8 @@ QByteArray settingsXml()
     xml.writeStartElement(wordNs, QStringLiteral("compat"));
     xml.writeEmptyElement(wordNs, QStringLiteral("compatSetting"));
     xml.writeAttribute(wordNs, QStringLiteral("name"), QStringLiteral("compatibilityMode"));
-    xml.writeAttribute(wordNs, QStringLiteral("uri"), QStringLiteral("http://schemas.microsoft.com/office/word"));
+    xml.writeAttribute(wordNs, QStringLiteral("uri"),
+                       QStringLiteral("http://schemas.microsoft.com/office/word"));
     xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("15"));
     xml.writeEndElement(); // compat
     xml.writeEmptyElement(wordNs, QStringLiteral("themeFontLang"));
@@ -512,9 +502,12 @@ QList<DocxPart> docxParts(const Document &document, const QString &title, const 
         {QStringLiteral("docProps/app.xml"), appPropertiesXml()},
         {QStringLiteral("word/_rels/document.xml.rels"),
          relationshipsXml({
-             {QStringLiteral("rId1"), officeRelationships + QStringLiteral("styles"), QStringLiteral("styles.xml")},
-             {QStringLiteral("rId2"), officeRelationships + QStringLiteral("fontTable"), QStringLiteral("fontTable.xml")},
-             {QStringLiteral("rId3"), officeRelationships + QStringLiteral("settings"), QStringLiteral("settings.xml")},
+             {QStringLiteral("rId1"), officeRelationships + QStringLiteral("styles"),
+              QStringLiteral("styles.xml")},
+             {QStringLiteral("rId2"), officeRelationships + QStringLiteral("fontTable"),
+              QStringLiteral("fontTable.xml")},
+             {QStringLiteral("rId3"), officeRelationships + QStringLiteral("settings"),
+              QStringLiteral("settings.xml")},
              {headerId, officeRelationships + QStringLiteral("header"), QStringLiteral("header1.xml")},
              {footerId, officeRelationships + QStringLiteral("footer"), QStringLiteral("footer1.xml")},
          })},

@@ -21,15 +21,13 @@ std::optional<QByteArray> zipParts(const QList<DocxPart> &parts)
 {
     zip_error_t error;
     zip_error_init(&error);
-    std::unique_ptr<zip_source_t, SourceFreer> buffer(
-        zip_source_buffer_create(nullptr, 0, 0, &error));
+    std::unique_ptr<zip_source_t, SourceFreer> buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
     zip_error_fini(&error);
     if (!buffer)
         return std::nullopt;
 
     zip_error_init(&error);
-    std::unique_ptr<zip_t, ZipCloser> archive(
-        zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
+    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
     zip_error_fini(&error);
     if (!archive)
         return std::nullopt;
@@ -37,13 +35,12 @@ std::optional<QByteArray> zipParts(const QList<DocxPart> &parts)
     zip_source_keep(buffer.get());
 
     for (const DocxPart &part : parts) {
-        zip_source_t *source =
-            zip_source_buffer(archive.get(), part.content.constData(),
-                              zip_uint64_t(part.content.size()), 0);
+        zip_source_t *source = zip_source_buffer(archive.get(), part.content.constData(),
+                                                 zip_uint64_t(part.content.size()), 0);
         if (!source)
             return std::nullopt;
-        const zip_int64_t index =
-            zip_file_add(archive.get(), part.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_file_add(archive.get(), part.name.toUtf8().constData(), source,
+                                               ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
             return std::nullopt;
@@ -52,7 +49,8 @@ std::optional<QByteArray> zipParts(const QList<DocxPart> &parts)
         // the package is unpacked.
         constexpr zip_uint32_t regularFile0644 = 0100644;
         if (zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
-                                             regularFile0644 << 16) < 0)
+                                             regularFile0644 << 16)
+            < 0)
             return std::nullopt;
     }
     if (zip_close(archive.get()) < 0)
@@ -76,8 +74,7 @@ std::optional<QByteArray> zipParts(const QList<DocxPart> &parts)
     return bytes;
 }
 
-std::optional<QByteArray> docxBytes(const Document &document, const QString &title,
-                                    const QDateTime &written)
+std::optional<QByteArray> docxBytes(const Document &document, const QString &title, const QDateTime &written)
 {
     return zipParts(docxParts(document, title, written));
 }

@@ -24,8 +24,8 @@ using samples::chinese;
 using samples::date;
 using samples::lightingExample;
 
-SizingFields sizing(QString W, QString V, QString H, QString h, QString d, QString T,
-                    QString fromDeg, QString fromMin, QString toDeg, QString toMin)
+SizingFields sizing(QString W, QString V, QString H, QString h, QString d, QString T, QString fromDeg,
+                    QString fromMin, QString toDeg, QString toMin)
 {
     return {W, V, H, h, d, T, fromDeg, fromMin, toDeg, toMin};
 }
@@ -67,11 +67,10 @@ int main(int argc, char *argv[])
     equipment(u"equipment-latitude-25.5"_s,
               sizing(u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"25"_s, u"30"_s, u"25"_s, u"30"_s));
 
-    for (const auto &[name, layout] : {std::pair{u"single"_s, u"单侧布置"_s},
-                                       std::pair{u"opposite"_s, u"双侧对称布置"_s},
-                                       std::pair{u"staggered"_s, u"双侧交错布置"_s},
-                                       std::pair{u"central"_s, u"中心对称布置"_s},
-                                       std::pair{u"other"_s, u"其他布置"_s}}) {
+    for (const auto &[name, layout] :
+         {std::pair{u"single"_s, u"单侧布置"_s}, std::pair{u"opposite"_s, u"双侧对称布置"_s},
+          std::pair{u"staggered"_s, u"双侧交错布置"_s}, std::pair{u"central"_s, u"中心对称布置"_s},
+          std::pair{u"other"_s, u"其他布置"_s}}) {
         lightingCase(u"lighting-"_s + name, lightingExample(layout));
     }
     LightingReportFields standards = lightingExample(u"双侧对称布置"_s);

@@ -15,8 +15,8 @@
 namespace published {
 
 struct Grid {
-    QList<QStringList> cells;           // [row][column]
-    QList<vantorel::GridSpan> merged;   // row-major by top-left cell
+    QList<QStringList> cells;         // [row][column]
+    QList<vantorel::GridSpan> merged; // row-major by top-left cell
 };
 
 // 照度标准, Eav in lx: 快速路、主干路 20 / 30, 次干路 10 / 15, 支路 8 / 10. Every
@@ -26,13 +26,20 @@ inline Grid illuminance()
     using namespace Qt::Literals::StringLiterals;
     return {
         {
-            {u""_s, u"快速路、主干路"_s, u"快速路、主干路"_s, u"次干路"_s, u"次干路"_s, u"支  路"_s, u"支  路"_s},
+            {u""_s, u"快速路、主干路"_s, u"快速路、主干路"_s, u"次干路"_s, u"次干路"_s, u"支  路"_s,
+             u"支  路"_s},
             {u"低挡值"_s, u"20"_s, u"20"_s, u"10"_s, u"10"_s, u"8"_s, u"8"_s},
             {u"高挡值"_s, u"30"_s, u"30"_s, u"15"_s, u"15"_s, u"10"_s, u"10"_s},
         },
-        {{0, 1, 1, 2}, {0, 3, 1, 2}, {0, 5, 1, 2},
-         {1, 1, 1, 2}, {1, 3, 1, 2}, {1, 5, 1, 2},
-         {2, 1, 1, 2}, {2, 3, 1, 2}, {2, 5, 1, 2}},
+        {{0, 1, 1, 2},
+         {0, 3, 1, 2},
+         {0, 5, 1, 2},
+         {1, 1, 1, 2},
+         {1, 3, 1, 2},
+         {1, 5, 1, 2},
+         {2, 1, 1, 2},
+         {2, 3, 1, 2},
+         {2, 5, 1, 2}},
     };
 }
 
@@ -78,8 +85,8 @@ inline QStringList cellDifferences(const QList<QStringList> &actual, const QList
             lines << u"row %1: %2 columns, expected %3"_s.arg(row).arg(is.size()).arg(want.size());
         for (qsizetype column = 0; column < std::min(is.size(), want.size()); ++column) {
             if (is[column] != want[column])
-                lines << u"row %1, column %2: \"%3\", expected \"%4\""_s.arg(row).arg(column).arg(
-                    is[column], want[column]);
+                lines << u"row %1, column %2: \"%3\", expected \"%4\""_s.arg(row).arg(column).arg(is[column],
+                                                                                                  want[column]);
         }
     }
     return lines;

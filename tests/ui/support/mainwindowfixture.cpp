@@ -1,7 +1,7 @@
 #include "mainwindowfixture.h"
 
-#include "ui/lighting/powerdensitywindow.h"
 #include "ui/lighting/illuminancewindow.h"
+#include "ui/lighting/powerdensitywindow.h"
 
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -10,8 +10,8 @@
 
 MainWindowFixture::MainWindowFixture(const QString &aboutFile)
     : form(std::make_unique<vantorel::MainWindow>(
-          QLocale(QLocale::Chinese, QLocale::China),
-          aboutFile.isEmpty() ? services.folder.filePath(QStringLiteral("no-about.txt")) : aboutFile, services))
+        QLocale(QLocale::Chinese, QLocale::China),
+        aboutFile.isEmpty() ? services.folder.filePath(QStringLiteral("no-about.txt")) : aboutFile, services))
 {
     form->show();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The services a window test passes to the main window: a fixed date and
-// time, a documents folder inside a private temporary folder, an opener that records, and message boxes that are
-// answered and recorded instead of shown.
+// time, a documents folder inside a private temporary folder, an opener that records, and message boxes that
+// are answered and recorded instead of shown.
 //
 // A message the test never looked at (through messages() or texts()) fails
 // the test when the services end: every box a test causes must be expected.
@@ -44,7 +44,7 @@ public:
 
     // Not midnight-dependent, and not today.
     QDate date{2021, 11, 5};
-    QTime time{9, 30, 0}; // every press in the same second
+    QTime time{9, 30, 0};        // every press in the same second
     bool acceptDocuments = true; // false: as without a word processor
     QStringList opened;
     std::deque<QString> designFiles; // the names the design file dialogs answer

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 
-
 void activateWindowOf(QWidget *widget)
 {
     QWidget *window = widget->window();

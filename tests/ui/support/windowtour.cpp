@@ -41,7 +41,7 @@ QList<TourStop> openEveryWindow(const MainWindowFixture &main)
                           {QStringLiteral("Form2 照明设备计算"), main.form.get()}};
     main.showTab(0);
     main.pick("Combo4", QStringLiteral("次干路")); // opens IlluminanceStandardWindow
-    main.click("Command10");                   // PowerDensityStandardWindow
+    main.click("Command10");                       // PowerDensityStandardWindow
     main.click("AssistantButton");
     main.showTab(1);
     main.click("Command6"); // the catalogue Form3
