@@ -196,22 +196,25 @@ void CommandLine::printText(const CalculationRun &run)
         out << "  " << line << "\n";
 }
 
+// One tab's part of the JSON: the messages its button would show, whether it
+// failed, and the fields the table marks as printed, under their design keys.
+template <typename Section, typename Bindings>
+QJsonObject jsonSection(const QStringList &messages, bool failed, const Section &section,
+                        const Bindings &bindings)
+{
+    QJsonObject object{{u"messages"_s, QJsonArray::fromStringList(messages)}, {u"failed"_s, failed}};
+    for (const auto &binding : bindings)
+        if (binding.printed)
+            object.insert(QLatin1StringView(binding.key), section.*binding.text);
+    return object;
+}
+
 void CommandLine::printJson(const CalculationRun &run)
 {
-    QJsonObject lighting{
-        {u"messages"_s, QJsonArray::fromStringList(run.lightingMessages)},
-        {u"failed"_s, run.lightingFailed},
-    };
-    for (const LightingBinding &binding : lightingBindings())
-        if (binding.printed)
-            lighting.insert(QLatin1StringView(binding.key), run.design.lighting.*binding.text);
-    QJsonObject sizing{
-        {u"messages"_s, QJsonArray::fromStringList(run.sizingMessages)},
-        {u"failed"_s, run.sizingFailed},
-    };
-    for (const SizingBinding &binding : sizingBindings())
-        if (binding.printed)
-            sizing.insert(QLatin1StringView(binding.key), run.design.sizing.*binding.text);
+    const QJsonObject lighting = jsonSection(run.lightingMessages, run.lightingFailed, run.design.lighting,
+                                             lightingBindings());
+    const QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing,
+                                           sizingBindings());
     out << QString::fromUtf8(
         QJsonDocument(QJsonObject{{u"lighting"_s, lighting}, {u"sizing"_s, sizing}}).toJson());
 }
