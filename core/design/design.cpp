@@ -2,14 +2,16 @@
 
 #include "core/report/lightingreport.h"
 
+#include <array>
+
 namespace vantorel {
 
-const LightingBindings &lightingBindings()
+LightingBindings lightingBindings()
 {
     using L = LightingDesign;
     using F = LightingFields;
     using R = LightingReportFields;
-    static constexpr LightingBindings bindings{{
+    static constexpr auto bindings = std::to_array<LightingBinding>({
         {.key = "roadType", .field = "Combo4", .text = &L::roadType, .report = &R::roadType},
         {.key = "roadSurface", .field = "Combo5", .text = &L::roadSurface, .report = &R::surface},
         {.key = "roadWidth", .field = "Text18", .text = &L::roadWidth, .input = &F::W},
@@ -42,15 +44,16 @@ const LightingBindings &lightingBindings()
         {.key = "illuminanceRemark", .field = "Text29", .text = &L::illuminanceRemark, .printed = true},
         {.key = "powerDensity", .field = "Text31", .text = &L::powerDensity, .printed = true},
         {.key = "powerDensityRemark", .field = "Text33", .text = &L::powerDensityRemark, .printed = true},
-    }};
+    });
+    ;
     return bindings;
 }
 
-const SizingBindings &sizingBindings()
+SizingBindings sizingBindings()
 {
     using S = SizingDesign;
     using F = SizingFields;
-    static constexpr SizingBindings bindings{{
+    static constexpr auto bindings = std::to_array<SizingBinding>({
         {.key = "lampPower", .field = "Text1", .text = &S::lampPower, .input = &F::W},
         {.key = "lampVoltage", .field = "Text2", .text = &S::lampVoltage, .input = &F::V},
         {.key = "lightingHours", .field = "Text3", .text = &S::lightingHours, .input = &F::H},
@@ -68,7 +71,8 @@ const SizingBindings &sizingBindings()
         {.key = "modulePower", .field = "Text7", .text = &S::modulePower, .printed = true},
         {.key = "batteryCapacity", .field = "Text8", .text = &S::batteryCapacity, .printed = true},
         {.key = "equipmentHint", .field = "Text17", .text = &S::equipmentHint, .printed = true},
-    }};
+    });
+    ;
     return bindings;
 }
 

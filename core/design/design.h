@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include <array>
+#include <span>
 
 namespace vantorel {
 
@@ -92,12 +92,12 @@ struct FieldBinding {
 using LightingBinding = FieldBinding<LightingDesign, LightingFields, LightingReportFields>;
 using SizingBinding = FieldBinding<SizingDesign, SizingFields, SizingFields>;
 
-using LightingBindings = std::array<LightingBinding, 24>;
-using SizingBindings = std::array<SizingBinding, 17>;
+using LightingBindings = std::span<const LightingBinding>;
+using SizingBindings = std::span<const SizingBinding>;
 
 // Every field of the two tabs, in the order the design file lists them.
-const LightingBindings &lightingBindings();
-const SizingBindings &sizingBindings();
+LightingBindings lightingBindings();
+SizingBindings sizingBindings();
 
 // The fields as the calculations and the reports take them.
 LightingFields lightingFields(const LightingDesign &lighting);

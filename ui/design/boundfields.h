@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    const Bindings &bindings;
+    Bindings bindings; // a span over the static table
     QList<QWidget *> controls; // in the order of the bindings
 };
 
