@@ -131,9 +131,13 @@ const QString powerDensityFailedRemark = u"超出功率密度标准值"_s;
 
 } // namespace
 
-bool remarkSaysMet(QStringView remark)
+RemarkVerdict remarkVerdict(QStringView remark)
 {
-    return remark == illuminanceMetRemark || remark == powerDensityMetRemark;
+    if (remark == illuminanceMetRemark || remark == powerDensityMetRemark)
+        return RemarkVerdict::Met;
+    if (remark == illuminanceFailedRemark || remark == powerDensityFailedRemark)
+        return RemarkVerdict::NotMet;
+    return RemarkVerdict::None;
 }
 
 LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eavStandard,

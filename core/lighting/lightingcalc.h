@@ -93,9 +93,11 @@ bool meetsPowerDensityStandard(const Currency &lpd, double standard);
 LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eavStandard,
                                 QStringView lpdStandard);
 
-// Whether a remark line is one that says its standard is met; a remark kept
-// in a design is shown in its colour by this.
-bool remarkSaysMet(QStringView remark);
+// What a remark line says of its standard, whoever wrote it (a calculation
+// or an opened design): met, not met, or no verdict (empty, or a text no
+// calculation writes). The window colours the remark by this.
+enum class RemarkVerdict { Met, NotMet, None };
+RemarkVerdict remarkVerdict(QStringView remark);
 
 // The standard average illuminance (Text27) for a road surface and the value
 // picked in the illuminance standard window (Text28): the picked lux times

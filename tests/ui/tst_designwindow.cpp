@@ -180,25 +180,30 @@ void TestDesignWindow::examplesRoundTripThroughSaveAndOpen()
 
 void TestDesignWindow::openedRemarksTakeTheirColour_data()
 {
+    const QColor plain = QApplication::palette().color(QPalette::Text);
     QTest::addColumn<QString>("illuminance");
     QTest::addColumn<QString>("powerDensity");
-    QTest::addColumn<bool>("illuminanceMet");
-    QTest::addColumn<bool>("powerDensityMet");
-    QTest::newRow("both met") << u"满足照度标准要求"_s << u"满足功率密度标准要求"_s << true << true;
-    QTest::newRow("both failed") << u"低于照度标准值"_s << u"超出功率密度标准值"_s << false << false;
-    QTest::newRow("one of each") << u"满足照度标准要求"_s << u"超出功率密度标准值"_s << true << false;
-    QTest::newRow("a remark no calculation writes") << u"见附注"_s << u""_s << false << false;
+    QTest::addColumn<QColor>("illuminanceColour");
+    QTest::addColumn<QColor>("powerDensityColour");
+    QTest::newRow("both met") << u"满足照度标准要求"_s << u"满足功率密度标准要求"_s << remarkMetColour
+                              << remarkMetColour;
+    QTest::newRow("both failed") << u"低于照度标准值"_s << u"超出功率密度标准值"_s << remarkFailedColour
+                                 << remarkFailedColour;
+    QTest::newRow("one of each") << u"满足照度标准要求"_s << u"超出功率密度标准值"_s << remarkMetColour
+                                 << remarkFailedColour;
+    QTest::newRow("no verdict: a text no calculation writes, and none")
+        << u"见附注"_s << QString() << plain << plain;
 }
 
-// A remark opened from a file is coloured as the calculation colours it: the
-// window opened on a failing design, then a passing one, so a colour left
-// from before shows.
+// A remark opened from a file is coloured by its text as a calculated one
+// is: the window opened on a failing design, then on a passing one, then on
+// the row's, so a colour left over from before shows.
 void TestDesignWindow::openedRemarksTakeTheirColour()
 {
     QFETCH(QString, illuminance);
     QFETCH(QString, powerDensity);
-    QFETCH(bool, illuminanceMet);
-    QFETCH(bool, powerDensityMet);
+    QFETCH(QColor, illuminanceColour);
+    QFETCH(QColor, powerDensityColour);
     QTemporaryDir folder;
     Window window;
     for (const auto &[first, second] :
@@ -211,12 +216,11 @@ void TestDesignWindow::openedRemarksTakeTheirColour()
         QCOMPARE(writeDesignFile(design, path), QString());
         QVERIFY(window.session().open(path));
     }
-    const QList<std::tuple<const char *, QString, bool>> remarks{{"Text29", illuminance, illuminanceMet},
-                                                                 {"Text33", powerDensity, powerDensityMet}};
-    for (const auto &[name, text, met] : remarks) {
+    const QList<std::tuple<const char *, QString, QColor>> remarks{
+        {"Text29", illuminance, illuminanceColour}, {"Text33", powerDensity, powerDensityColour}};
+    for (const auto &[name, text, colour] : remarks) {
         QCOMPARE(window.shown(name), text);
-        QCOMPARE(window.child<QLineEdit>(name)->palette().color(QPalette::Text),
-                 met ? remarkMetColour : remarkFailedColour);
+        QCOMPARE(window.child<QLineEdit>(name)->palette().color(QPalette::Text), colour);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/lighting/lightingcalc.h"
 #include "ui/app/palette.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -150,15 +151,24 @@ RemarkField::RemarkField(QWidget *parent) : QLineEdit(parent)
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     setPalette(palette);
     setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
-    showRemark(QString());
+    connect(this, &QLineEdit::textChanged, this, &RemarkField::colourByText);
 }
 
-void RemarkField::showRemark(const QString &text)
+void RemarkField::colourByText()
 {
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, remarkSaysMet(text) ? remarkMetColour : remarkFailedColour);
+    switch (remarkVerdict(text())) {
+    case RemarkVerdict::Met:
+        palette.setColor(QPalette::Text, remarkMetColour);
+        break;
+    case RemarkVerdict::NotMet:
+        palette.setColor(QPalette::Text, remarkFailedColour);
+        break;
+    case RemarkVerdict::None:
+        palette.setColor(QPalette::Text, QApplication::palette(this).color(QPalette::Text));
+        break;
+    }
     setPalette(palette);
-    setText(text);
 }
 
 void FieldRows::checkBound(const QWidget *member, const QWidget *field)

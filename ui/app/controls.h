@@ -113,9 +113,10 @@ struct FieldDesign {
     FieldFlags flags = {};
 };
 
-// A remark line under a computed value: dark green when its text says the
-// standard is met, red otherwise, whoever writes it (a calculation or an
-// opened design).
+// A remark line under a computed value, coloured by its text whenever the
+// text changes, whoever writes it (a calculation, an opened or restored
+// design): dark green when it says the standard is met, red when it says it
+// is not, the ordinary text colour otherwise.
 class RemarkField : public QLineEdit
 {
     Q_OBJECT
@@ -123,7 +124,8 @@ class RemarkField : public QLineEdit
 public:
     explicit RemarkField(QWidget *parent = nullptr);
 
-    void showRemark(const QString &text);
+private:
+    void colourByText();
 };
 
 // Creates the field a row describes (a QLineEdit, a RemarkField or a

@@ -1,7 +1,6 @@
 #include "ui/design/boundfields.h"
 
-#include "ui/app/controls.h"
-
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -25,8 +24,6 @@ void showControlText(QWidget *control, const QString &text)
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
         list->setEditText(text);
-    } else if (auto *remark = qobject_cast<RemarkField *>(control)) {
-        remark->showRemark(text);
     } else if (auto *line = qobject_cast<QLineEdit *>(control)) {
         line->setText(text);
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(control)) {

@@ -15,8 +15,7 @@ namespace vantorel {
 QString controlText(const QWidget *control);
 
 // Shows `text` in the control as a design holds it, running no choice
-// handler: a list chooses the item with that text (or none) and shows it; a
-// remark takes the colour its text calls for.
+// handler: a list chooses the item with that text (or none) and shows it.
 void showControlText(QWidget *control, const QString &text);
 
 // Calls `edited` whenever the control's text changes, by the user or the

@@ -376,8 +376,8 @@ void LightingTab::calculateLighting()
     Text31->setText(outcome.lpd->text());
 
     const LightingRemarks remarks = lightingRemarks(*outcome.eav, *outcome.lpd, Text27->text(), Text32->text());
-    Text29->showRemark(remarks.illuminance);
-    Text33->showRemark(remarks.powerDensity);
+    Text29->setText(remarks.illuminance);
+    Text33->setText(remarks.powerDensity);
 }
 
 // "设计助手": one window, reading these fields; what it hands back is
