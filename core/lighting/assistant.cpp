@@ -183,10 +183,12 @@ SpacingAnswer spacingForStandards(const AssistantFields &fields)
     answer.eavStandard = *road.eavStandard;
     answer.lpdStandard = *road.lpdStandard;
 
+    answer.spacingsPerCounted = countedSpacing(1, f.layout).halved ? 2 : 1;
+    const double perCounted = answer.spacingsPerCounted;
     // S_max = Φ·U·K·N ÷ (We·E_std) [m]: the widest spacing still bright enough.
-    answer.sMax = answer.flux * answer.U * answer.K * answer.N / (answer.We * answer.eavStandard);
+    answer.sMax = perCounted * answer.flux * answer.U * answer.K * answer.N / (answer.We * answer.eavStandard);
     // S_min = P·N ÷ (W·LPD_std) [m]: the closest spacing within the power density.
-    answer.sMin = answer.P * answer.N / (answer.W * answer.lpdStandard);
+    answer.sMin = perCounted * answer.P * answer.N / (answer.W * answer.lpdStandard);
 
     if (answer.sMin > answer.sMax) {
         SpacingAdvice advice;
@@ -230,12 +232,15 @@ QStringList spacingLines(const SpacingAnswer &answer, const QLocale &locale)
     if (!answer.missing.empty())
         return missingLines(answer.missing);
     const auto n = [](double value) { return NumberToText(value); };
+    // A staggered layout's entered spacing is twice the counted one.
+    const QString twice = answer.spacingsPerCounted == 2 ? u"2×"_s : QString();
     QStringList lines;
-    lines << u"照度：S ≤ Φ×U×K×N÷(We×E) = "_s + n(answer.flux) + u"×"_s + n(answer.U) + u"×"_s + n(answer.K)
-                 + u"×"_s + n(answer.N) + u"÷("_s + n(answer.We) + u"×"_s + n(answer.eavStandard) + u") = "_s
-                 + fixed(answer.sMax, locale) + u" m"_s;
-    lines << u"功率密度：S ≥ P×N÷(W×LPD) = "_s + n(answer.P) + u"×"_s + n(answer.N) + u"÷("_s + n(answer.W)
-                 + u"×"_s + n(answer.lpdStandard) + u") = "_s + fixed(answer.sMin, locale) + u" m"_s;
+    lines << u"照度：S ≤ "_s + twice + u"Φ×U×K×N÷(We×E) = "_s + twice + n(answer.flux) + u"×"_s + n(answer.U)
+                 + u"×"_s + n(answer.K) + u"×"_s + n(answer.N) + u"÷("_s + n(answer.We) + u"×"_s
+                 + n(answer.eavStandard) + u") = "_s + fixed(answer.sMax, locale) + u" m"_s;
+    lines << u"功率密度：S ≥ "_s + twice + u"P×N÷(W×LPD) = "_s + twice + n(answer.P) + u"×"_s + n(answer.N)
+                 + u"÷("_s + n(answer.W) + u"×"_s + n(answer.lpdStandard) + u") = "_s
+                 + fixed(answer.sMin, locale) + u" m"_s;
     if (const std::optional<SpacingAdvice> &advice = answer.advice) {
         lines << u"没有同时满足两项标准的灯间距：照度要求 S 不大于 "_s + fixed(answer.sMax, locale)
                      + u" m，功率密度要求 S 不小于 "_s + fixed(answer.sMin, locale) + u" m。"_s;
@@ -277,9 +282,11 @@ LampAnswer lampsForSpacing(const AssistantFields &fields)
         return answer;
     }
     answer.spacing = *S;
-    // Φ ≥ E_std·S·We ÷ (U·K·N) [lm] and P ≤ LPD_std·W·S ÷ N [W].
-    answer.requiredFlux = *road.eavStandard * *S * road.We / (*road.U * *road.K * road.N);
-    answer.powerLimit = *road.lpdStandard * *road.W * *S / road.N;
+    // Φ ≥ E_std·S·We ÷ (U·K·N) [lm] and P ≤ LPD_std·W·S ÷ N [W], with the
+    // counted spacing.
+    const double counted = countedSpacing(*S, f.layout).value;
+    answer.requiredFlux = *road.eavStandard * counted * road.We / (*road.U * *road.K * road.N);
+    answer.powerLimit = *road.lpdStandard * *road.W * counted / road.N;
 
     const QStringList efficacies = efficacyItems();
     const auto models = LampCatalogue();

@@ -6,6 +6,9 @@
 //   Eav = Φ·U·K·N ÷ (S·We) ≥ E_std    ⇔  S ≤ S_max = Φ·U·K·N ÷ (We·E_std)
 //   LPD = P·N ÷ (W·S)      ≤ LPD_std  ⇔  S ≥ S_min = P·N ÷ (W·LPD_std)
 //
+// S there is the counted spacing; the assistant answers in the spacing the
+// user enters, twice the counted one for a staggered layout.
+//
 // Every spacing and lamp offered is checked once more by computeLighting and
 // the remark comparisons, so what is offered is what "计 算" then passes.
 
@@ -65,6 +68,9 @@ struct SpacingAnswer {
 
     double flux = 0, U = 0, K = 0, P = 0, W = 0, We = 0, eavStandard = 0, lpdStandard = 0;
     int N = 0;
+    // Entered spacings per counted one: 2 for a staggered layout, whose road
+    // is lit every S ÷ 2, else 1. The bounds below are entered spacings.
+    int spacingsPerCounted = 1;
     double sMax = 0; // [m]
     double sMin = 0; // [m]
     // The lowest and highest spacing on the 0.5 m grid that pass both checks;

@@ -43,10 +43,10 @@ int arrangementCoefficient(QStringView layoutText)
     return arrangement ? arrangement->N : 0;
 }
 
-LpdSpacing lpdSpacing(double S, QStringView layoutText, LightingMode mode)
+CountedSpacing countedSpacing(double S, QStringView layoutText)
 {
     const Arrangement *arrangement = findArrangement(layoutText);
-    if (mode == LightingMode::Report && arrangement && arrangement->halvesSpacing)
+    if (arrangement && arrangement->halvesSpacing)
         return {S * 0.5, true};
     return {S, false};
 }
@@ -65,7 +65,7 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     const double W = ParseNumber(fields.W);
     const double b = ParseNumber(fields.b);
     const double a = ParseNumber(fields.a);
-    const double S = ParseNumber(fields.S);
+    const double S = countedSpacing(ParseNumber(fields.S), fields.layout).value;
     const double flux = ParseNumber(fields.flux);
     const double U = ParseNumber(fields.U);
     const double K = ParseNumber(fields.K);
@@ -89,9 +89,8 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     if (!screen)
         outcome.eavRounded = outcome.eav ? RoundCurrency(*outcome.eav) : std::nullopt;
 
-    // LPD = (P × N) / (W × spacing) [W/m²]
-    const double spacing = lpdSpacing(S, fields.layout, mode).value;
-    const std::optional<double> lpd = over(times(P, N), times(W, spacing));
+    // LPD = (P × N) / (W × S) [W/m²]
+    const std::optional<double> lpd = over(times(P, N), times(W, S));
     outcome.lpd = lpd ? RoundCurrency(*lpd) : std::nullopt;
 
     if (screen) {

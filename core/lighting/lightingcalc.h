@@ -1,12 +1,13 @@
 #pragma once
 // Average road illuminance and lighting power density from the texts of the
 // lighting tab's fields. The screen ("计 算") and the lighting report run the
-// same steps; the report rounds Eav, halves the spacing for the LPD where the
-// arrangement table says so (staggered) and turns every failure into 0.
+// same steps; the report rounds Eav and turns every failure into 0.
 //
 //   We  = W - N × (b - a)                       effective road width [m]
 //   Eav = (((Φ × U) × K) × N) / (S × We)        average illuminance [lx]
 //   LPD = (P × N) / (W × S)                     power density [W/m²]
+//
+// S is the counted spacing: half the entered one for a staggered layout.
 
 #include "core/numbers/conversions.h"
 
@@ -41,16 +42,18 @@ struct LightingFields {
 
 enum class LightingMode { Screen, Report };
 
-// The pole spacing the LPD divides by.
-struct LpdSpacing {
+// The spacing both Eav and the LPD divide by.
+struct CountedSpacing {
     double value; // [m]
     bool halved;  // value is S ÷ 2
 };
 
-// The report counts half the spacing S [m] of an arrangement that halves it
-// (the staggered one, by the arrangement table); the screen counts S as
-// entered.
-LpdSpacing lpdSpacing(double S, QStringView layoutText, LightingMode mode);
+// S [m] is entered as the arrangement picture draws it, between two
+// luminaires on the same side; an arrangement that halves it (the staggered
+// one, by the arrangement table) lights the road every S ÷ 2, and that is
+// the spacing the window, the report, the command line and the assistant
+// all count.
+CountedSpacing countedSpacing(double S, QStringView layoutText);
 
 struct LightingOutcome {
     // We as carried into Eav (the digits of its text form); none when a step

@@ -16,7 +16,7 @@ struct Arrangement {
     QStringView text;    // the list item
     int N;               // arrangement coefficient: lamp rows lighting one carriageway width
     const char *picture; // plan-view diagram in the pictures folder
-    bool halvesSpacing;  // the report counts half the pole spacing in the LPD (lpdSpacing)
+    bool halvesSpacing;  // the road is lit every half pole spacing (countedSpacing)
 };
 
 struct RoadSurface {

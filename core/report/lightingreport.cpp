@@ -96,6 +96,17 @@ QString fluxLine(const LightingValues &v)
     return product == v.flux ? line : line + used;
 }
 
+// The spacing a staggered layout counts: half the entered one, worked out
+// where the formula uses it; nothing for the other layouts.
+QStringList countedSpacingLines(const QString &layout, double S)
+{
+    const CountedSpacing counted = countedSpacing(S, layout);
+    if (!counted.halved || !std::isfinite(S))
+        return {};
+    return {formulaLine(resultIndent, u"S"_s, term(S) + u" ÷ 2"_s, counted.value, u"m"_s) + u"（"_s + layout
+            + u"，相邻两灯间距的一半）"_s};
+}
+
 QString arrangementLine(const QString &layout, int N)
 {
     const QString why = findArrangement(layout) ? layout
@@ -126,35 +137,38 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
     const QString formula = u"Eav = Φ × U × K × N ÷ (S × We)"_s;
     const std::initializer_list<Operand> inputs = {
         {u"Φ"_s, v.flux}, {u"U"_s, v.U}, {u"K"_s, v.K}, {u"S"_s, v.S}};
+    const double S = countedSpacing(v.S, fields.calculation.layout).value;
+    lines << countedSpacingLines(fields.calculation.layout, v.S);
     if (!outcome.eavFailed && !anyOutOfRange(inputs)) {
         lines << formulaLine(resultIndent, formula,
                              term(v.flux) + u" × "_s + term(v.U) + u" × "_s + term(v.K) + u" × "_s + N
-                                 + u" ÷ ("_s + term(v.S) + u" × "_s + term(We) + u")"_s,
+                                 + u" ÷ ("_s + term(S) + u" × "_s + term(We) + u")"_s,
                              outcome.eavRounded->toDouble(), u"lx"_s);
         lines << standardLine(remark, fields.standardIlluminance, u"lx"_s);
     } else {
-        lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"S × We"_s, v.S * We}}));
+        lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"S × We"_s, S * We}}));
     }
     lines.last() += u"\r"_s; // a blank line before the next quantity
     return lines;
 }
 
-// The power density, with the halved spacing of a staggered layout.
+// The power density, with the counted spacing of a staggered layout.
 ParagraphGroup powerDensityLines(const LightingReportFields &fields, const LightingValues &v,
                                  const LightingOutcome &outcome, const QString &remark)
 {
-    const LpdSpacing spacing = lpdSpacing(v.S, fields.calculation.layout, LightingMode::Report);
+    const double S = countedSpacing(v.S, fields.calculation.layout).value;
     const QString formula = u"LPD = P × N ÷ (W × S)"_s;
     const std::initializer_list<Operand> inputs = {{u"P"_s, v.P}, {u"W"_s, v.W}, {u"S"_s, v.S}};
     ParagraphGroup lines{u"    计算结果:  "_s};
+    lines << countedSpacingLines(fields.calculation.layout, v.S);
     if (!outcome.lpdFailed && !anyOutOfRange(inputs)) {
         lines << formulaLine(resultIndent, formula,
                              term(v.P) + u" × "_s + QString::number(v.N) + u" ÷ ("_s + term(v.W) + u" × "_s
-                                 + term(v.S) + (spacing.halved ? u" ÷ 2"_s : QString()) + u")"_s,
+                                 + term(S) + u")"_s,
                              outcome.lpd->toDouble(), u"W/m²"_s);
         lines << standardLine(remark, fields.standardPowerDensity, u"W/m²"_s);
     } else {
-        lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"W × S"_s, v.W * spacing.value}}));
+        lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"W × S"_s, v.W * S}}));
     }
     return lines;
 }

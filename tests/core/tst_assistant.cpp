@@ -84,7 +84,12 @@ void TestAssistant::spacingRange_data()
     //        S_min = 80 ÷ 5.95 = 13.4454…
     QTest::newRow("one side") << u"单侧布置"_s << 1 << 6.3 << 1584.0 / 126 << 40 / 5.95 << 7.0 << 12.5;
     QTest::newRow("opposite") << u"双侧对称布置"_s << 2 << 5.6 << 3168.0 / 112 << 80 / 5.95 << 13.5 << 28.0;
-    QTest::newRow("staggered") << u"双侧交错布置"_s << 1 << 6.3 << 1584.0 / 126 << 40 / 5.95 << 7.0 << 12.5;
+    // Staggered: the same bounds on the counted spacing, so twice them in the
+    // spacing entered: S_max = 2 × 12.5714… = 25.1428…, S_min = 2 × 6.7227…
+    // = 13.4454…; on the grid 13.5 m (LPD 40 ÷ (7 × 6.75) = 0.8466 ≤ 0.85)
+    // to 25 m (Eav 1584 ÷ (12.5 × 6.3) = 20.11 ≥ 20).
+    QTest::newRow("staggered") << u"双侧交错布置"_s << 1 << 6.3 << 2 * 1584.0 / 126 << 2 * 40 / 5.95 << 13.5
+                               << 25.0;
     QTest::newRow("median") << u"中心对称布置"_s << 1 << 6.3 << 1584.0 / 126 << 40 / 5.95 << 7.0 << 12.5;
 }
 

@@ -70,8 +70,11 @@ void TestLightingCalc::workedExample_data()
     QTest::addColumn<QString>("eavText");
     QTest::addColumn<QString>("lpd");
     QTest::newRow("one side") << u"单侧布置"_s << 10.057142857142857 << u"10.0571428571429"_s << u"0.2286"_s;
-    QTest::newRow("staggered uses the full spacing")
-        << u"双侧交错布置"_s << 10.057142857142857 << u"10.0571428571429"_s << u"0.2286"_s;
+    // Staggered, N = 1 on the counted spacing S = 25 ÷ 2 = 12.5 m:
+    // Eav = 4400 × 0.45 × 0.8 × 1 ÷ (12.5 × 6.3) = 1584 ÷ 78.75 = 20.1142857…;
+    // LPD = 40 × 1 ÷ (7 × 12.5) = 0.457142… → 0.4571.
+    QTest::newRow("staggered counts half the spacing")
+        << u"双侧交错布置"_s << 1584 / 78.75 << u"20.1142857142857"_s << u"0.4571"_s;
     QTest::newRow("central median as one side")
         << u"中心对称布置"_s << 10.057142857142857 << u"10.0571428571429"_s << u"0.2286"_s;
     QTest::newRow("both sides opposite")
@@ -209,8 +212,8 @@ void TestLightingCalc::report_data()
 
     QTest::newRow("one side") << exampleFields(u"单侧布置"_s) << u"10.0571"_s << u"0.2286"_s;
     QTest::newRow("central median") << exampleFields(u"中心对称布置"_s) << u"10.0571"_s << u"0.2286"_s;
-    QTest::newRow("staggered halves the spacing for the LPD")
-        << exampleFields(u"双侧交错布置"_s) << u"10.0571"_s << u"0.4571"_s;
+    QTest::newRow("staggered counts half the spacing")
+        << exampleFields(u"双侧交错布置"_s) << u"20.1143"_s << u"0.4571"_s;
     QTest::newRow("both sides opposite") << exampleFields(u"双侧对称布置"_s) << u"22.6286"_s << u"0.4571"_s;
     QTest::newRow("unknown text") << exampleFields(u"其他"_s) << u"0"_s << u"0"_s;
 

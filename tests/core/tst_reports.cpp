@@ -317,9 +317,11 @@ void TestReports::lightingChecksByHand_data()
                        u"         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²"_s,
                        u"      　灯杆至缘石距离: 0.5 (m)"_s,
                        u"        总光通量: 4400 (lm)"_s};
-    QTest::newRow("staggered: half the spacing for the LPD")
-        << example(u"双侧交错布置"_s, "S", u"25"_s) << 4
-        << QStringList{u"= 40 × 1 ÷ (7 × 25 ÷ 2) = 0.4571 W/m²"_s};
+    QTest::newRow("staggered: half the spacing in both formulas")
+        << example(u"双侧交错布置"_s, "S", u"25"_s) << 6
+        << QStringList{u"         S = 25 ÷ 2 = 12.5 m（双侧交错布置，相邻两灯间距的一半）"_s,
+                       u"= 4400 × 0.45 × 0.8 × 1 ÷ (12.5 × 6.3) = 20.1143 lx"_s,
+                       u"= 40 × 1 ÷ (7 × 12.5) = 0.4571 W/m²"_s, u"      　安装间距: 25.00 (m)"_s};
     QTest::newRow("S empty: both fail, no remark")
         << example(u"双侧对称布置"_s, "S", QString()) << 2
         << QStringList{u"         Eav = Φ × U × K × N ÷ (S × We)，除数 S × We = 0，无法计算，按 0 计"_s,

@@ -188,7 +188,7 @@ void TestLightingInputs::calculation_data()
     QTest::addColumn<QString>("lpd");
     QTest::newRow("单侧布置") << u"单侧布置"_s << u"10.0571428571429"_s << u"0.2286"_s;
     QTest::newRow("双侧对称布置") << u"双侧对称布置"_s << u"22.6285714285714"_s << u"0.4571"_s;
-    QTest::newRow("双侧交错布置") << u"双侧交错布置"_s << u"10.0571428571429"_s << u"0.2286"_s;
+    QTest::newRow("双侧交错布置") << u"双侧交错布置"_s << u"20.1142857142857"_s << u"0.4571"_s;
     QTest::newRow("中心对称布置") << u"中心对称布置"_s << u"10.0571428571429"_s << u"0.2286"_s;
     QTest::newRow("typed unknown layout") << u"两侧"_s << u"0"_s << u"0"_s;
 }

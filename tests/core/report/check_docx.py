@@ -309,12 +309,14 @@ class LightingReport(unittest.TestCase):
     def test_layouts(self):
         for layout, expected in [("single", ("10.0571", "0.2286")),
                                  ("central", ("10.0571", "0.2286")),
-                                 ("staggered", ("10.0571", "0.4571")),
+                                 ("staggered", ("20.1143", "0.4571")),
                                  ("opposite", ("22.6286", "0.4571")),
                                  ("other", ("0", "0"))]:
             with self.subTest(layout=layout):
                 self.assertEqual(results("lighting-" + layout), expected)
-        self.assertIn("         LPD = P × N ÷ (W × S)\n             = 40 × 1 ÷ (7 × 25 ÷ 2) = 0.4571 W/m²",
+        self.assertIn("         S = 25 ÷ 2 = 12.5 m（双侧交错布置，相邻两灯间距的一半）",
+                      texts("lighting-staggered"))
+        self.assertIn("         LPD = P × N ÷ (W × S) = 40 × 1 ÷ (7 × 12.5) = 0.4571 W/m²",
                       texts("lighting-staggered"))
 
     def test_empty_road_width_leaves_out_its_paragraph_and_blank(self):
