@@ -159,7 +159,11 @@ QStringList tiltLines(const SizingOutcome &out)
     // What β lies above φ as computed: the band's added degrees, or nothing
     // where φ is so large that adding them leaves it unchanged.
     const double added = *out.beta - phi;
-    const QString band = formulaIndent + tiltBandText(*out.tiltBand) + u"，"_s;
+    // Between two bands, φ rounded to the whole degree chose the band.
+    const QString rounding = out.roundedPhi
+                                 ? u"φ = "_s + figure(phi) + u"° 取整为 "_s + figure(*out.roundedPhi) + u"°，"_s
+                                 : QString();
+    const QString band = formulaIndent + rounding + tiltBandText(*out.tiltBand) + u"，"_s;
     if (added == 0) {
         lines << band + u"β = φ = "_s + figure(*out.beta) + u"°"_s;
     } else {

@@ -181,6 +181,18 @@ const TiltBand *findTiltBand(double phi)
     return nullptr;
 }
 
+TiltChoice chooseTiltBand(double phi)
+{
+    if (!(phi >= 0))
+        return {};
+    if (const TiltBand *band = findTiltBand(phi))
+        return {band, false, phi};
+    const double rounded = std::floor(phi + 0.5);
+    if (const TiltBand *band = findTiltBand(rounded))
+        return {band, true, rounded};
+    return {};
+}
+
 QString tiltBandText(const TiltBand &band)
 {
     if (!band.highest)
@@ -305,7 +317,10 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
         return fail();
     // β = φ + added [°] from the band φ falls in.
     const double phi = out.phi.value_or(0);
-    out.tiltBand = findTiltBand(phi);
+    const TiltChoice tilt = chooseTiltBand(phi);
+    out.tiltBand = tilt.band;
+    if (tilt.byRounding)
+        out.roundedPhi = tilt.rounded;
     if (out.tiltBand) {
         out.beta = phi + out.tiltBand->added;
         out.betaText = NumberToText(*out.beta);

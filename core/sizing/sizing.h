@@ -49,7 +49,9 @@ const ModuleVoltageRule *findModuleVoltageRule(double V);
 // A band of the panel tilt table: a mean latitude φ from `lowest` to
 // `highest` [°] (with no highest: `lowest` and above) takes the tilt
 // β = φ + added [°]. Where two bands meet the later one applies, so φ = 55
-// gives 72.5; a latitude below 0 or between two bands has no tilt.
+// gives 72.5. A latitude between two bands (25 < φ < 26, 40 < φ < 41) takes
+// the band of φ rounded to the whole degree, halves up, and β still from φ
+// itself; a latitude below 0 has no tilt.
 struct TiltBand {
     double lowest;                 // [°]
     std::optional<double> highest; // [°]
@@ -59,6 +61,15 @@ struct TiltBand {
 std::span<const TiltBand> tiltBands();
 // The band φ [°] falls in, or none.
 const TiltBand *findTiltBand(double phi);
+
+// The band that gives the tilt for φ [°]: the one φ falls in, else the one
+// φ rounded to the whole degree (halves up) falls in; none below 0.
+struct TiltChoice {
+    const TiltBand *band = nullptr;
+    bool byRounding = false; // φ lies between two bands; its rounding chose
+    double rounded = 0;      // φ rounded, when byRounding [°]
+};
+TiltChoice chooseTiltBand(double phi);
 // The band as the report states it: "26° ≤ φ ≤ 40°", "φ ≥ 55°".
 QString tiltBandText(const TiltBand &band);
 // The band's range as the report lists the table: "26°～40°", "55°以上".
@@ -87,6 +98,7 @@ struct SizingOutcome {
     std::optional<double> phi;          // mean latitude [°]
     std::optional<double> beta;         // panel tilt [°]
     const TiltBand *tiltBand = nullptr; // the band of the tilt table beta comes from
+    std::optional<double> roundedPhi;   // φ rounded to choose the band, when it lies between two
     QString betaText;                   // beta in its general text form; empty when unset
 
     // Screen only: the range warnings, in the order the steps raised them.

@@ -370,15 +370,31 @@ void TestReports::tiltBandEdgesPutFortyOneInTheThirdBand_data()
     const QString outside = u"，不在倾角表的 0°～25°、26°～40°、41°～55°、55°以上 任一范围内"_s;
     QTest::newRow("25: top of the first band, β = φ")
         << QStringList{"25", "0", "25", "0"} << std::optional(25.0) << u"       0° ≤ φ ≤ 25°，β = φ = 25°"_s;
-    QTest::newRow("25.5: between the first and second bands")
-        << QStringList{"25", "30", "25", "30"} << none << u"       φ = 25.5°"_s + outside;
+    // Between two bands the band of φ rounded to the whole degree (halves up)
+    // applies, β still from φ: 25.5 → 26 → 25.5 + 7.5 = 33.
+    QTest::newRow("25.5: between the first and second bands, rounded up to 26")
+        << QStringList{"25", "30", "25", "30"} << std::optional(33.0)
+        << u"       φ = 25.5° 取整为 26°，26° ≤ φ ≤ 40°，β = φ + 7.5 = 25.5 + 7.5 = 33°"_s;
+    QTest::newRow("25.32 (桂林): rounded down to 25, β = φ")
+        << QStringList{"25", "19.2", "25", "19.2"} << std::optional(25.32)
+        << u"       φ = 25.32° 取整为 25°，0° ≤ φ ≤ 25°，β = φ = 25.32°"_s;
     QTest::newRow("26: bottom of the second band, φ + 7.5")
         << QStringList{"26", "0", "26", "0"} << std::optional(33.5)
         << u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 26 + 7.5 = 33.5°"_s;
     QTest::newRow("40: top of the second band") << QStringList{"40", "0", "40", "0"} << std::optional(47.5)
                                                 << u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 40 + 7.5 = 47.5°"_s;
-    QTest::newRow("40.5: between the second and third bands")
-        << QStringList{"40", "30", "40", "30"} << none << u"       φ = 40.5°"_s + outside;
+    QTest::newRow("40.5: between the second and third bands, rounded up to 41")
+        << QStringList{"40", "30", "40", "30"} << std::optional(53.0)
+        << u"       φ = 40.5° 取整为 41°，41° ≤ φ ≤ 55°，β = φ + 12.5 = 40.5 + 12.5 = 53°"_s;
+    QTest::newRow("40.85 (呼和浩特): rounded to 41")
+        << QStringList{"40", "51", "40", "51"} << std::optional(53.35)
+        << u"       φ = 40.85° 取整为 41°，41° ≤ φ ≤ 55°，β = φ + 12.5 = 40.85 + 12.5 = 53.35°"_s;
+    QTest::newRow("40.15 (敦煌): rounded to 40")
+        << QStringList{"40", "9", "40", "9"} << std::optional(47.65)
+        << u"       φ = 40.15° 取整为 40°，26° ≤ φ ≤ 40°，β = φ + 7.5 = 40.15 + 7.5 = 47.65°"_s;
+    QTest::newRow("54.6: inside the third band, as before, no rounding")
+        << QStringList{"54", "36", "54", "36"} << std::optional(67.1)
+        << u"       41° ≤ φ ≤ 55°，β = φ + 12.5 = 54.6 + 12.5 = 67.1°"_s;
     QTest::newRow("41: bottom of the third band, φ + 12.5 (kills a bound phi > 41)")
         << QStringList{"41", "0", "41", "0"} << std::optional(53.5)
         << u"       41° ≤ φ ≤ 55°，β = φ + 12.5 = 41 + 12.5 = 53.5°"_s;
@@ -389,6 +405,8 @@ void TestReports::tiltBandEdgesPutFortyOneInTheThirdBand_data()
                                                 << u"       φ ≥ 55°，β = φ + 17.5 = 55.5 + 17.5 = 73°"_s;
     QTest::newRow("-10: below the first band")
         << QStringList{"-10", "0", "-10", "0"} << none << u"       φ = -10°"_s + outside;
+    QTest::newRow("-0.3: below 0 has no tilt, though it rounds to 0")
+        << QStringList{"0", "-18", "0", "-18"} << none << u"       φ = -0.3°"_s + outside;
     QTest::newRow("second bound empty: 30 halves to 15")
         << QStringList{"30", "00", "", ""} << std::optional(15.0) << u"       0° ≤ φ ≤ 25°，β = φ = 15°"_s;
 }
@@ -406,7 +424,8 @@ void TestReports::tiltBandEdgesPutFortyOneInTheThirdBand()
 
     QCOMPARE(sizeEquipment(fields, SizingMode::Screen, chinese).beta, beta);
     const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
-    QVERIFY2(texts.contains(bandLine), qPrintable(texts.filter(u"φ"_s).join(u'\n')));
+    QVERIFY2(compact(texts.join(u'\n')).contains(compact(bandLine)),
+             qPrintable(texts.filter(u"φ"_s).join(u'\n')));
     // The step heading gives the tilt with two decimals, or says there is none.
     const QString heading = beta ? tiltLead + QString::number(*beta, 'f', 2) + u"度："_s
                                  : u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s;

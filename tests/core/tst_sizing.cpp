@@ -87,9 +87,9 @@ void TestSizing::press_data()
                                           {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
                                   << none << false << u"397.2614"_s << u"264"_s << u"2×199"_s << u"2×132"_s
                                   << u"46.5"_s;
-    QTest::newRow("200W 12V site, latitude 25.5 gives no tilt")
+    QTest::newRow("200W 12V site, latitude 25.5 rounds into the 26-40 band: 25.5 + 7.5")
         << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
-        << none << false << u"2371.3072"_s << u"1760"_s << u"8×296"_s << u"8×220"_s << QString();
+        << none << false << u"2371.3072"_s << u"1760"_s << u"8×296"_s << u"8×220"_s << u"33"_s;
     QTest::newRow("300W 24V site: module range, 300 W is no lamp-power warning")
         << site({u"300"_s, u"24"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, at30) << QStringList{moduleRange}
         << false << u"3556.9608"_s << u"1320"_s << QString() << u"6×220"_s << u"37.5"_s;
@@ -147,10 +147,16 @@ void TestSizing::press_data()
                             << u"1×243"_s << u"1×196"_s << tilt;
     };
     latitudeRow("mean latitude 25: tilt equals latitude", {u"25"_s, u"0"_s, u"25"_s, u"0"_s}, u"25"_s);
-    latitudeRow("mean latitude 25.5: in the gap", {u"25"_s, u"30"_s, u"25"_s, u"30"_s}, QString());
+    latitudeRow("mean latitude 25.5: rounded up to 26, plus 7.5", {u"25"_s, u"30"_s, u"25"_s, u"30"_s},
+                u"33"_s);
+    latitudeRow("mean latitude 25.49: rounded down to 25, equals latitude",
+                {u"25"_s, u"29.4"_s, u"25"_s, u"29.4"_s}, u"25.49"_s);
     latitudeRow("mean latitude 26: plus 7.5", {u"26"_s, u"0"_s, u"26"_s, u"0"_s}, u"33.5"_s);
     latitudeRow("mean latitude 40: plus 7.5", {u"40"_s, u"0"_s, u"40"_s, u"0"_s}, u"47.5"_s);
-    latitudeRow("mean latitude 40.5: in the gap", {u"40"_s, u"30"_s, u"40"_s, u"30"_s}, QString());
+    latitudeRow("mean latitude 40.5: rounded up to 41, plus 12.5", {u"40"_s, u"30"_s, u"40"_s, u"30"_s},
+                u"53"_s);
+    latitudeRow("mean latitude 54.6: in the 41-55 band as before, plus 12.5",
+                {u"54"_s, u"36"_s, u"54"_s, u"36"_s}, u"67.1"_s);
     latitudeRow("mean latitude 41: plus 12.5", {u"41"_s, u"0"_s, u"41"_s, u"0"_s}, u"53.5"_s);
     latitudeRow("mean latitude 55: plus 17.5 replaces plus 12.5", {u"55"_s, u"0"_s, u"55"_s, u"0"_s},
                 u"72.5"_s);
@@ -300,8 +306,8 @@ void TestSizing::hintWording_data()
     QTest::newRow("no battery choice above 2500 Ah")
         << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"9"_s, u"30"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
         << u"选取7块功率为 290 Wp的太阳能电池组件\n太阳能电池板倾角: 37.50 度"_s;
-    QTest::newRow("no tilt in a latitude gap")
-        << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
+    QTest::newRow("no tilt below latitude 0")
+        << site({u"200"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s}, {u"-1"_s, u"0"_s, u"-1"_s, u"0"_s})
         << u"选取8块功率为 296 Wp的太阳能电池组件\n选取8组12V/220Ah电池组成电池组件"_s;
     QTest::newRow("nothing to choose")
         << site({u"400"_s, u"24"_s, u"12"_s, u"3"_s, u"8"_s, u"10"_s}, {u"-1"_s, u"0"_s, u"-1"_s, u"0"_s})
@@ -370,8 +376,8 @@ void TestSizing::report_data()
     QTest::newRow("per-module power out of 16-bit range leaves pm unset")
         << site({u"400"_s, u"24"_s, u"-48"_s, u"1"_s, u"0"_s, u"1"_s}, {u"30"_s, u"0"_s, u"30"_s, u"0"_s})
         << QStringList{u"pm"_s} << QString() << u"1×-1173"_s << u"37.5"_s;
-    QTest::newRow("latitude 25.5 leaves beta unset")
-        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"25"_s, u"30"_s, u"25"_s, u"30"_s})
+    QTest::newRow("a latitude below 0 leaves beta unset")
+        << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"-10"_s, u"0"_s, u"-10"_s, u"0"_s})
         << QStringList{u"beta"_s} << u"1×243"_s << u"1×196"_s << QString();
     QTest::newRow("beta text keeps every digit")
         << site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s}, {u"30"_s, u"15"_s, u"31"_s, u"20"_s})

@@ -73,11 +73,11 @@ void TestSizingWindow::calculate_data()
         << QStringList{u"12"_s, u"4.5"_s, u"5"_s, u"20"_s, u"38"_s, u"00"_s, u"40"_s, u"00"_s} << QStringList{}
         << u"397.2614"_s << u"264"_s
         << u"选取2块功率为 199 Wp的太阳能电池组件\n选取2组24V/132Ah电池组成电池组件\n太阳能电池板倾角: 46.50 度"_s;
-    QTest::newRow("200W 12V site in the 25-26 latitude gap")
+    QTest::newRow("200W 12V site at 25.5 degrees, between two bands: rounded to 26")
         << u"12V 200W LED灯"_s << QString()
         << QStringList{u"12"_s, u"3"_s, u"5"_s, u"10"_s, u"25"_s, u"30"_s, u"25"_s, u"30"_s} << QStringList{}
         << u"2371.3072"_s << u"1760"_s
-        << u"选取8块功率为 296 Wp的太阳能电池组件\n选取8组12V/220Ah电池组成电池组件"_s;
+        << u"选取8块功率为 296 Wp的太阳能电池组件\n选取8组12V/220Ah电池组成电池组件\n太阳能电池板倾角: 33.00 度"_s;
     QTest::newRow("120W 24V site at 55 degrees")
         << u"24V 120W LED灯"_s << QString()
         << QStringList{u"12"_s, u"3.5"_s, u"7"_s, u"15"_s, u"55"_s, u"00"_s, u"55"_s, u"00"_s} << QStringList{}

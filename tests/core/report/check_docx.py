@@ -290,7 +290,7 @@ class EquipmentReport(unittest.TestCase):
         self.assertIn("       选取0块功率为 0 Wp的太阳能电池组件:", paragraphs)
 
     def test_latitude_in_no_band_leaves_out_the_tilt_line(self):
-        paragraphs = read("equipment-latitude-25.5")
+        paragraphs = read("equipment-latitude-negative")
         tilt = ("    6、", "  地区纬度", "       φ", "       26°")
         expected = [p for p in EQUIPMENT_EXAMPLE if not p[0].startswith(tilt)]
         actual = [p for p in paragraphs if not p[0].startswith(tilt)]

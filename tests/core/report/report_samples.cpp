@@ -64,8 +64,8 @@ int main(int argc, char *argv[])
     equipment(u"equipment-empty"_s, SizingFields{});
     equipment(u"equipment-over-range"_s,
               sizing(u"300"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s, u"30"_s, u"0"_s, u"30"_s, u"0"_s));
-    equipment(u"equipment-latitude-25.5"_s,
-              sizing(u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"25"_s, u"30"_s, u"25"_s, u"30"_s));
+    equipment(u"equipment-latitude-negative"_s,
+              sizing(u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s, u"-10"_s, u"0"_s, u"-10"_s, u"0"_s));
 
     for (const auto &[name, layout] :
          {std::pair{u"single"_s, u"单侧布置"_s}, std::pair{u"opposite"_s, u"双侧对称布置"_s},
