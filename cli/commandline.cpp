@@ -180,8 +180,8 @@ void CommandLine::printText(const CalculationRun &run)
     out << "[照明计算]\n";
     for (const QString &message : run.lightingMessages)
         out << "提示框: " << messageLine(message) << "\n";
-    out << "平均照度 计算值: " << l.averageIlluminance << " lm\n"
-        << "平均照度 标准值: " << l.standardIlluminance << " lm\n"
+    out << "平均照度 计算值: " << l.averageIlluminance << " lx\n"
+        << "平均照度 标准值: " << l.standardIlluminance << " lx\n"
         << "平均照度 说明: " << l.illuminanceRemark << "\n"
         << "照明功率密度值 计算值: " << l.powerDensity << " W/m2\n"
         << "照明功率密度值 标准值: " << l.standardPowerDensity << " W/m2\n"

@@ -241,7 +241,7 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     modules << stepLine(u"P = Vm × (I1 + I2)"_s, term(Vm) + u" × ("_s + term(I1) + u" + "_s + term(I2) + u")"_s,
                         out.P, u"Wp"_s, {}, {});
     if (const std::optional<QString> shownVm = fixedPoint(out.Vm))
-        modules << u"       式中： "_s + *shownVm + u"为太阳能电池电池组件工作电压"_s;
+        modules << u"       式中： "_s + *shownVm + u"为太阳能电池组件工作电压"_s;
     modules << choiceLines({u"组件块数"_s, u"nm"_s, u"每块功率"_s, u"pm"_s, u"P"_s, u"Wp"_s}, P, out.nm, out.pm,
                            moduleBandTop(moduleBandCount()), moduleBandTop);
     const std::optional<QString> moduleCountText = fixedPoint(out.nm);

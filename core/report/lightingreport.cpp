@@ -47,20 +47,26 @@ QList<ParagraphGroup> knownConditions(const LightingReportFields &f, const QLoca
     fixed(u"      　安装高度: "_s, f.poleHeight, 2, u" (m)"_s);
     fixed(u"      　安装间距: "_s, c.S, 2, u" (m)"_s);
     fixed(u"      　灯臂长度: "_s, c.b, 2, u" (m)"_s);
-    group << u"      　灯杆至缘石距离: "_s + read(c.a) + u" (m)"_s;
+    // Two decimals like the other lengths, of the value the calculation reads.
+    if (const std::optional<QString> a = FormatFixed(ParseNumber(c.a), 2, locale))
+        group << u"      　灯杆至缘石距离: "_s + *a + u" (m)"_s;
     fixed(u"      　灯具仰角: "_s, f.tilt, 2, u" (°)\r"_s);
     next();
     group << u"    三、灯具参数:"_s;
     group << u"        灯具类型: "_s + f.lampModel;
-    group << u"        光源功率: "_s + number(c.P) + u" (w)"_s;
-    group << u"        光源光效: "_s + number(f.efficacy) + u" (lm\\W)"_s;
+    group << u"        光源功率: "_s + number(c.P) + u" (W)"_s;
+    group << u"        光源光效: "_s + number(f.efficacy) + u" (lm/W)"_s;
     group << u"        总光通量: "_s + read(c.flux) + u" (lm)"_s;
     fixed(u"        利用系数: "_s, c.U, 4, QString());
     fixed(u"        维护系数: "_s, c.K, 4, u"\r"_s);
     next();
     group << u"    四、照明标准:"_s;
-    group << u"        平均照度值: "_s + f.standardIlluminance;
-    group << u"        功率密度值: "_s + f.standardPowerDensity + u"\r"_s;
+    // The standards with their units, where one has been picked.
+    const auto withUnit = [](const QString &value, const QString &unit) {
+        return value.trimmed().isEmpty() ? value : value + u" "_s + unit;
+    };
+    group << u"        平均照度值: "_s + withUnit(f.standardIlluminance, u"lx"_s);
+    group << u"        功率密度值: "_s + withUnit(f.standardPowerDensity, u"W/m²"_s) + u"\r"_s;
     next();
     return groups;
 }

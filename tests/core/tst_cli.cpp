@@ -96,7 +96,7 @@ void TestCli::calcShowsTheWorkedExamples_data()
     // 31°30′.
     QTest::newRow("lighting example")
         << u"lighting-example.vantorel"_s
-        << QStringList{u"平均照度 计算值: 22.6285714285714 lm"_s, u"照明功率密度值 计算值: 0.4571 W/m2"_s,
+        << QStringList{u"平均照度 计算值: 22.6285714285714 lx"_s, u"照明功率密度值 计算值: 0.4571 W/m2"_s,
                        u"平均照度 说明: 满足照度标准要求"_s,      u"太阳能组件功率: 242.9412 Wp"_s,
                        u"蓄电池组件容量: 195.5556 Ah"_s,          u"  选取1块功率为 243 Wp的太阳能电池组件"_s,
                        u"  选取1组12V/196Ah电池组成电池组件"_s,   u"  太阳能电池板倾角: 38.50 度"_s};
@@ -246,7 +246,7 @@ void TestCli::reportWritesTheDocument_data()
                                << QStringList{u"太阳能路灯系统设备计算书"_s, u"  光源额定功率  W = 60 W"_s,
                                               u"       Q = W × H ÷ V = 60 × 12 ÷ 24 = 30 Ah"_s};
     QTest::newRow("lighting") << u"lighting"_s << u"lighting-example.vantorel"_s
-                              << QStringList{u"太阳能路灯照明计算书"_s, u"        光源功率: 40 (w)"_s,
+                              << QStringList{u"太阳能路灯照明计算书"_s, u"        光源功率: 40 (W)"_s,
                                              u"        利用系数: 0.4500"_s, u"        维护系数: 0.8000"_s};
 }
 
@@ -327,7 +327,7 @@ void TestCli::runsWithoutDisplay()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(
-        QString::fromUtf8(process.readAllStandardOutput()).contains(u"平均照度 计算值: 22.6285714285714 lm"_s));
+        QString::fromUtf8(process.readAllStandardOutput()).contains(u"平均照度 计算值: 22.6285714285714 lx"_s));
 
     process.start(program, {u"calc"_s, u"/nonexistent/road.vantorel"_s});
     QVERIFY(process.waitForFinished(30000));

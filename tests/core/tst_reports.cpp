@@ -253,7 +253,7 @@ void TestReports::equipmentChecksByHand_data()
     QTest::newRow("V = 36: no module voltage, P = 0")
         << site(u"40"_s, u"36"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 9
         << QStringList{u"       Vm：光源工作电压 V = 36 V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s,
-                       u"= 0 × ("_s, u"       式中： 0为太阳能电池电池组件工作电压"_s};
+                       u"= 0 × ("_s, u"       式中： 0为太阳能电池组件工作电压"_s};
     QTest::newRow("C > 2500 and P > 2700: no choice, said why")
         << site(u"300"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s) << 7
         << QStringList{u"       电池组数：C = 2640 Ah > 2500 Ah，超出计算范围，无法选取，nb、cb 按 0 计"_s,
@@ -315,7 +315,7 @@ void TestReports::lightingChecksByHand_data()
                        u"= 4400 × 0.45 × 0.8 × 2 ÷ (25 × 5.6) = 22.6286 lx"_s,
                        u"         标准值 20 lx，满足照度标准要求"_s,
                        u"         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²"_s,
-                       u"      　灯杆至缘石距离: 0.5 (m)"_s,
+                       u"      　灯杆至缘石距离: 0.50 (m)"_s,
                        u"        总光通量: 4400 (lm)"_s};
     QTest::newRow("staggered: half the spacing in both formulas")
         << example(u"双侧交错布置"_s, "S", u"25"_s) << 6
@@ -481,16 +481,16 @@ void TestReports::lightingFieldConversions_data()
     QTest::newRow("maintenance empty: paragraph and blank left out")
         << u"K"_s << QString() << chinese << QString() << 2;
     QTest::newRow("power 40W: the leading number")
-        << u"P"_s << u"40W"_s << chinese << u"        光源功率: 40 (w)"_s << 0;
+        << u"P"_s << u"40W"_s << chinese << u"        光源功率: 40 (W)"_s << 0;
     QTest::newRow("efficacy empty: 0")
-        << u"efficacy"_s << QString() << chinese << u"        光源光效: 0 (lm\\W)"_s << 0;
+        << u"efficacy"_s << QString() << chinese << u"        光源光效: 0 (lm/W)"_s << 0;
     QTest::newRow("road type as typed")
         << u"roadType"_s << u"  a<b>&c  "_s << chinese << u"      　道路类型:   a<b>&c  "_s << 0;
     QTest::newRow("road type beyond the Basic Multilingual Plane")
         << u"roadType"_s << QString::fromUcs4(U"快速路\U00020000") << chinese
         << QString::fromUcs4(U"      　道路类型: 快速路\U00020000") << 0;
     QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s << chinese
-                                      << u"        平均照度值: 0.00"_s << 0;
+                                      << u"        平均照度值: 0.00 lx"_s << 0;
 }
 
 void TestReports::lightingFieldConversions()

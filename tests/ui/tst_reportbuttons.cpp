@@ -51,7 +51,7 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument_data()
                        u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度："_s};
     QTest::newRow("lighting report (Command8)")
         << QByteArray("Command8") << u"太阳能路灯照明计算书"_s
-        << QStringList{u"      　道路宽度: 7.00 (m)"_s, u"        光源功率: 60 (w)"_s,
+        << QStringList{u"      　道路宽度: 7.00 (m)"_s, u"        光源功率: 60 (W)"_s,
                        u"        利用系数: 0.4000"_s, u"        维护系数: 0.7000"_s,
                        u"         Eav = Φ × U × K × N ÷ (S × We)\n"
                        u"             = 3900 × 0.4 × 0.7 × 2 ÷ (25 × 5.6) = 15.6 lx"_s};

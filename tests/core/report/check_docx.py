@@ -153,7 +153,7 @@ EQUIPMENT_EXAMPLE = (
             "       Vm = V + 5.5 = 12 + 5.5 = 17.5 V",
             "       P = Vm × (I1 + I2)\n"
             "         = 17.5 × (11.4379 + 2.4444) = 242.9412 Wp",
-            "       式中： 17.5为太阳能电池电池组件工作电压",
+            "       式中： 17.5为太阳能电池组件工作电压",
             "       组件块数：P ≤ 270 Wp，nm = 1",
             "       每块功率：P ÷ nm = 242.9412 ÷ 1 = 242.9412 Wp，\n"
             "         取整 pm = 243 Wp",
@@ -181,20 +181,20 @@ LIGHTING_EXAMPLE = (
             "      　安装高度: 8.00 (m)",
             "      　安装间距: 25.00 (m)",
             "      　灯臂长度: 1.20 (m)",
-            "      　灯杆至缘石距离: 0.5 (m)",
+            "      　灯杆至缘石距离: 0.50 (m)",
             "      　灯具仰角: 15.00 (°)",
             "",
             "    三、灯具参数:",
             "        灯具类型: 12V 40W LED灯",
-            "        光源功率: 40 (w)",
-            "        光源光效: 110 (lm\\W)",
+            "        光源功率: 40 (W)",
+            "        光源光效: 110 (lm/W)",
             "        总光通量: 4400 (lm)",
             "        利用系数: 0.4500",
             "        维护系数: 0.8000",
             "",
             "    四、照明标准:",
-            "        平均照度值: 0.00",
-            "        功率密度值: 0.00",
+            "        平均照度值: 0.00 lx",
+            "        功率密度值: 0.00 W/m²",
             "")
     + block(look("宋体", 13, ("lines", 1.6667)), "【计算过程】：")
     + block(look(None, 11, ("exact", 20)),
@@ -261,7 +261,7 @@ class EquipmentReport(unittest.TestCase):
         paragraphs = texts("equipment-example-24V")
         for line in ["       满足连续5个阴雨天正常工作的电池容量C:",
                      "       选取2组24V/132Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
-                     "       式中： 35为太阳能电池电池组件工作电压",
+                     "       式中： 35为太阳能电池组件工作电压",
                      "       选取2块功率为 199 Wp的太阳能电池组件:",
                      "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 46.50度："]:
             self.assertIn(line, paragraphs)
@@ -271,7 +271,7 @@ class EquipmentReport(unittest.TestCase):
         paragraphs = [re.sub(r"，\n +", "，", p) for p in texts("equipment-empty")]
         for line in ["       满足连续0个阴雨天正常工作的电池容量C:",
                      "       选取1组0V/0Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
-                     "       式中： 0为太阳能电池电池组件工作电压",
+                     "       式中： 0为太阳能电池组件工作电压",
                      "       选取1块功率为 0 Wp的太阳能电池组件:",
                      "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 0.00度：",
                      # A quantity that could not be computed says why, and
@@ -335,14 +335,14 @@ class LightingReport(unittest.TestCase):
 
     def test_numbers_with_units_typed_after_them(self):
         paragraphs = texts("lighting-units")
-        self.assertIn("        光源功率: 40 (w)", paragraphs)
+        self.assertIn("        光源功率: 40 (W)", paragraphs)
         self.assertFalse(any(p.startswith("      　安装高度") for p in paragraphs))
         self.assertEqual(len(paragraphs), len(LIGHTING_EXAMPLE) - 1)
 
     def test_picked_standards_are_compared(self):
         paragraphs = texts("lighting-standards")
-        self.assertIn("        平均照度值: 20", paragraphs)
-        self.assertIn("        功率密度值: 0.40", paragraphs)
+        self.assertIn("        平均照度值: 20 lx", paragraphs)
+        self.assertIn("        功率密度值: 0.40 W/m²", paragraphs)
         eav = paragraphs.index("         Eav = Φ × U × K × N ÷ (S × We)\n"
                                "             = 4400 × 0.45 × 0.8 × 2 ÷ (25 × 5.6) = 22.6286 lx")
         self.assertEqual(paragraphs[eav + 1], "         标准值 20 lx，满足照度标准要求")

@@ -52,7 +52,7 @@ inline Grid powerDensity()
     using namespace Qt::Literals::StringLiterals;
     return {
         {
-            {u"    道路级别"_s, u"    车道数(条)"_s, u" 照明功率密度值"_s, u"对应的照度值(lm)"_s},
+            {u"    道路级别"_s, u"    车道数(条)"_s, u" 照明功率密度值"_s, u"对应的照度值(lx)"_s},
             {u"快速路、主干路"_s, u"≥ 6"_s, u"1.05"_s, u"30"_s},
             {u"快速路、主干路"_s, u"＜ 6"_s, u"1.25"_s, u"30"_s},
             {u"快速路、主干路"_s, u"≥ 6"_s, u"0.70"_s, u"20"_s},
