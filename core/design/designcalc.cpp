@@ -19,8 +19,8 @@ CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale
         l.illuminanceRemark.clear();
     } else {
         l.powerDensity = lighting.lpd->text();
-        const LightingRemarks remarks = lightingRemarks(*lighting.eav, *lighting.lpd, l.standardIlluminance,
-                                                        l.standardPowerDensity);
+        const LightingRemarks remarks = lightingRemarks(lightingFields(l), *lighting.eav, *lighting.lpd,
+                                                        l.standardIlluminance, l.standardPowerDensity);
         l.illuminanceRemark = remarks.illuminance;
         l.powerDensityRemark = remarks.powerDensity;
     }

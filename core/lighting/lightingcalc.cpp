@@ -154,6 +154,43 @@ LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eav
     return remarks;
 }
 
+VerdictGaps verdictGaps(const LightingFields &fields)
+{
+    VerdictGaps gaps;
+    QString layout;
+    if (!findArrangement(fields.layout))
+        layout = fields.layout.isEmpty() ? u"未选择布置方式"_s : u"布置方式不在排列方式表中"_s;
+    const auto empty = [](const QString &text) { return text.trimmed().isEmpty(); };
+    const auto firstEmpty = [&](std::initializer_list<std::pair<const QString *, const char16_t *>> inputs) {
+        for (const auto &[text, label] : inputs)
+            if (empty(*text))
+                return QString::fromUtf16(label) + u"未填写"_s;
+        return QString();
+    };
+    gaps.illuminance = !layout.isEmpty() ? layout
+                                         : firstEmpty({{&fields.flux, u"总光通量"},
+                                                       {&fields.U, u"利用系数"},
+                                                       {&fields.K, u"维护系数"}});
+    gaps.powerDensity = !layout.isEmpty() ? layout : firstEmpty({{&fields.P, u"额定功率"}});
+    return gaps;
+}
+
+LightingRemarks lightingRemarks(const LightingFields &fields, double eav, const Currency &lpd,
+                                QStringView eavStandard, QStringView lpdStandard)
+{
+    LightingRemarks remarks = lightingRemarks(eav, lpd, eavStandard, lpdStandard);
+    const VerdictGaps gaps = verdictGaps(fields);
+    if (!remarks.illuminance.isEmpty() && !gaps.illuminance.isEmpty()) {
+        remarks.illuminance = u"无法判断（"_s + gaps.illuminance + u"）"_s;
+        remarks.illuminanceMet = false;
+    }
+    if (!remarks.powerDensity.isEmpty() && !gaps.powerDensity.isEmpty()) {
+        remarks.powerDensity = u"无法判断（"_s + gaps.powerDensity + u"）"_s;
+        remarks.powerDensityMet = false;
+    }
+    return remarks;
+}
+
 std::optional<QString> standardIlluminanceText(QStringView surface, QStringView picked)
 {
     const RoadSurface *row = findRoadSurface(surface);

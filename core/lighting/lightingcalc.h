@@ -96,6 +96,20 @@ bool meetsPowerDensityStandard(const Currency &lpd, double standard);
 LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eavStandard,
                                 QStringView lpdStandard);
 
+// Why a result cannot be judged against its standard though it computed: the
+// arrangement gives no N, or a field it depends on was left empty (and read
+// as 0). Empty when it can be judged.
+struct VerdictGaps {
+    QString illuminance;  // for Eav
+    QString powerDensity; // for the LPD
+};
+VerdictGaps verdictGaps(const LightingFields &fields);
+
+// The remarks with the gaps above: a result with a gap gets "无法判断（<why>）"
+// instead of a verdict, wherever a standard is picked.
+LightingRemarks lightingRemarks(const LightingFields &fields, double eav, const Currency &lpd,
+                                QStringView eavStandard, QStringView lpdStandard);
+
 // What a remark line says of its standard, whoever wrote it (a calculation
 // or an opened design): met, not met, or no verdict (empty, or a text no
 // calculation writes). The window colours the remark by this.

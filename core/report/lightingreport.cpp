@@ -194,7 +194,7 @@ QList<ParagraphGroup> calculationLines(const LightingReportFields &fields)
                            ParseNumber(c.P),
                            ParseNumber(fields.efficacy),
                            arrangementCoefficient(c.layout)};
-    const LightingRemarks remarks = lightingRemarks(outcome.eavRounded->toDouble(), *outcome.lpd,
+    const LightingRemarks remarks = lightingRemarks(c, outcome.eavRounded->toDouble(), *outcome.lpd,
                                                     fields.standardIlluminance, fields.standardPowerDensity);
     return {
         {precisionNote()},

@@ -10,6 +10,9 @@ using namespace Qt::Literals::StringLiterals;
 using vantorel::computeLighting;
 using vantorel::LightingFields;
 using vantorel::LightingMode;
+using vantorel::LightingOutcome;
+using vantorel::RemarkVerdict;
+using vantorel::remarkVerdict;
 
 namespace {
 
@@ -38,6 +41,8 @@ private slots:
     void report();
     void remarks_data();
     void remarks();
+    void noVerdictWithoutAValue_data();
+    void noVerdictWithoutAValue();
     void standardIlluminance_data();
     void standardIlluminance();
 };
@@ -285,6 +290,56 @@ void TestLightingCalc::remarks()
     const auto remarks = vantorel::lightingRemarks(eav, *rounded, eavStandard, lpdStandard);
     QCOMPARE(remarks.illuminance, illuminance);
     QCOMPARE(remarks.powerDensity, powerDensity);
+}
+
+void TestLightingCalc::noVerdictWithoutAValue_data()
+{
+    QTest::addColumn<LightingFields>("fields");
+    QTest::addColumn<QString>("illuminance");
+    QTest::addColumn<QString>("powerDensity");
+    const auto with = [](const char *field, const QString &text) {
+        LightingFields f = exampleFields(u"双侧对称布置"_s);
+        *(qstrcmp(field, "layout") == 0 ? &f.layout
+          : qstrcmp(field, "flux") == 0 ? &f.flux
+          : qstrcmp(field, "U") == 0    ? &f.U
+          : qstrcmp(field, "K") == 0    ? &f.K
+          : qstrcmp(field, "P") == 0    ? &f.P
+                                        : &f.b) = text;
+        return f;
+    };
+    // The worked example: Eav 22.63 lx against 20, LPD 0.4571 against 0.85.
+    QTest::newRow("every value there: verdicts")
+        << with("b", u"1.2"_s) << u"满足照度标准要求"_s << u"满足功率密度标准要求"_s;
+    // N = 0 makes both 0: 0 lx would read as too dark, 0 W/m² as within.
+    QTest::newRow("no arrangement") << with("layout", QString()) << u"无法判断（未选择布置方式）"_s
+                                    << u"无法判断（未选择布置方式）"_s;
+    QTest::newRow("an arrangement not in the table")
+        << with("layout", u"三侧布置"_s) << u"无法判断（布置方式不在排列方式表中）"_s
+        << u"无法判断（布置方式不在排列方式表中）"_s;
+    QTest::newRow("flux empty: no illuminance verdict")
+        << with("flux", QString()) << u"无法判断（总光通量未填写）"_s << u"满足功率密度标准要求"_s;
+    QTest::newRow("U blank") << with("U", u"  "_s) << u"无法判断（利用系数未填写）"_s
+                             << u"满足功率密度标准要求"_s;
+    QTest::newRow("K empty") << with("K", QString()) << u"无法判断（维护系数未填写）"_s
+                             << u"满足功率密度标准要求"_s;
+    QTest::newRow("power empty: no power-density verdict")
+        << with("P", QString()) << u"满足照度标准要求"_s << u"无法判断（额定功率未填写）"_s;
+    // b empty reads 0: We = 7 − 2 × (0 − 0.5) = 8, Eav = 3168 ÷ (25 × 8) = 15.84.
+    QTest::newRow("an arm length of 0 is a value: a verdict")
+        << with("b", QString()) << u"低于照度标准值"_s << u"满足功率密度标准要求"_s;
+}
+
+void TestLightingCalc::noVerdictWithoutAValue()
+{
+    QFETCH(LightingFields, fields);
+    QFETCH(QString, illuminance);
+    QFETCH(QString, powerDensity);
+    const LightingOutcome screen = computeLighting(fields, LightingMode::Screen);
+    QVERIFY(!screen.failed);
+    const auto remarks = vantorel::lightingRemarks(fields, *screen.eav, *screen.lpd, u"20"_s, u"0.85"_s);
+    QCOMPARE(remarks.illuminance, illuminance);
+    QCOMPARE(remarks.powerDensity, powerDensity);
+    QCOMPARE(remarkVerdict(remarks.illuminance) == RemarkVerdict::None, illuminance.startsWith(u"无法判断"_s));
 }
 
 void TestLightingCalc::standardIlluminance_data()

@@ -203,6 +203,7 @@ private slots:
     void equipmentChecksByHand();
     void lightingChecksByHand_data();
     void lightingChecksByHand();
+    void lightingReportGivesNoVerdictWithoutAValue();
 
     void tiltBandEdgesPutFortyOneInTheThirdBand_data();
     void tiltBandEdgesPutFortyOneInTheThirdBand();
@@ -356,6 +357,21 @@ void TestReports::lightingChecksByHand()
     // A result that could not be computed gets no comparison with a standard.
     if (whole.contains(u"Eav = Φ × U × K × N ÷ (S × We)，"_s))
         QVERIFY(!whole.contains(u"照度标准"_s));
+}
+
+// With no arrangement chosen N = 0 makes both results 0; the report compares
+// neither with its standard but says why it cannot.
+void TestReports::lightingReportGivesNoVerdictWithoutAValue()
+{
+    LightingReportFields fields = samples::lightingExample(QString());
+    fields.standardIlluminance = u"20"_s;
+    fields.standardPowerDensity = u"0.85"_s;
+    const QString whole = paragraphs(lightingReport(fields, u"2024/5/8"_s, chinese)).join(u'\n');
+    QVERIFY2(whole.contains(u"         N = 0（未选择布置方式）"_s), qPrintable(whole));
+    QVERIFY(whole.contains(u"标准值 20 lx，无法判断（未选择布置方式）"_s));
+    QVERIFY(whole.contains(u"标准值 0.85 W/m²，无法判断（未选择布置方式）"_s));
+    QVERIFY(!whole.contains(u"满足"_s));
+    QVERIFY(!whole.contains(u"低于照度标准值"_s));
 }
 
 // At each edge of the tilt table: the tilt the calculation gives and the

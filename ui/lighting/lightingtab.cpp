@@ -375,7 +375,8 @@ void LightingTab::calculateLighting()
     }
     Text31->setText(outcome.lpd->text());
 
-    const LightingRemarks remarks = lightingRemarks(*outcome.eav, *outcome.lpd, Text27->text(), Text32->text());
+    const LightingRemarks remarks = lightingRemarks(calculationFields(), *outcome.eav, *outcome.lpd,
+                                                    Text27->text(), Text32->text());
     Text29->setText(remarks.illuminance);
     Text33->setText(remarks.powerDensity);
 }
