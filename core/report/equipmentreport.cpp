@@ -135,6 +135,8 @@ QStringList tiltLines(const SizingOutcome &out)
 {
     const SizingInputs &in = out.inputs;
     QStringList lines;
+    if (out.tiltGap == u"纬度未填写"_s)
+        return {formulaIndent + u"φ：纬度未填写，无法判断"_s};
     const QString formula = u"φ = ("_s + latitudeText(in.latFromDeg, in.latFromMin) + u" + "_s
                             + latitudeText(in.latToDeg, in.latToMin) + u") ÷ 2"_s;
     const double phi = out.phi.value_or(0);
@@ -148,6 +150,8 @@ QStringList tiltLines(const SizingOutcome &out)
     } else {
         lines << failedLine(formulaIndent, formula, u"纬度"_s + outOfRangeText());
     }
+    if (!out.tiltGap.isEmpty())
+        return lines;
     if (!out.tiltBand || !out.beta) {
         QStringList ranges;
         for (const TiltBand &band : tiltBands())
@@ -218,11 +222,16 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
         u"       式中：0.75为蓄电池放电深度"_s,
         u"             1.1为蓄电池安全系数"_s,
     };
-    battery << choiceLines({u"电池组数"_s, u"nb"_s, u"每组容量"_s, u"cb"_s, u"C"_s, u"Ah"_s}, C, out.nb, out.cb,
-                           batteryBandTop(batteryBandCount()), batteryBandTop);
-    const std::optional<QString> groupCount = fixedPoint(out.nb);
-    const std::optional<QString> groupAh = fixedPoint(out.cb);
-    if (groupCount && groupAh) {
+    // A choice only from a capacity computed and above 0, and only the one made.
+    const std::optional<QString> groupCount = out.nb ? fixedPoint(out.nb) : std::nullopt;
+    const std::optional<QString> groupAh = out.cb ? fixedPoint(out.cb) : std::nullopt;
+    if (!out.batteryGap.isEmpty()) {
+        battery << formulaIndent + u"电池组数、每组容量：无法判断（"_s + out.batteryGap + u"），不作选取"_s;
+    } else {
+        battery << choiceLines({u"电池组数"_s, u"nb"_s, u"每组容量"_s, u"cb"_s, u"C"_s, u"Ah"_s}, C, out.nb,
+                               out.cb, batteryBandTop(batteryBandCount()), batteryBandTop);
+    }
+    if (out.batteryGap.isEmpty() && groupCount && groupAh) {
         battery << u"       选取"_s + *groupCount + u"组"_s + typedValue(in.V) + u"V/"_s + *groupAh
                        + u"Ah电池组成电池组件: \r\n       电池为全密封免维护胶体蓄电池:"_s;
     }
@@ -242,11 +251,15 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
                         out.P, u"Wp"_s, {}, {});
     if (const std::optional<QString> shownVm = fixedPoint(out.Vm))
         modules << u"       式中： "_s + *shownVm + u"为太阳能电池组件工作电压"_s;
-    modules << choiceLines({u"组件块数"_s, u"nm"_s, u"每块功率"_s, u"pm"_s, u"P"_s, u"Wp"_s}, P, out.nm, out.pm,
-                           moduleBandTop(moduleBandCount()), moduleBandTop);
-    const std::optional<QString> moduleCountText = fixedPoint(out.nm);
-    const std::optional<QString> modulePower = fixedPoint(out.pm);
-    if (moduleCountText && modulePower) {
+    const std::optional<QString> moduleCountText = out.nm ? fixedPoint(out.nm) : std::nullopt;
+    const std::optional<QString> modulePower = out.pm ? fixedPoint(out.pm) : std::nullopt;
+    if (!out.moduleGap.isEmpty()) {
+        modules << formulaIndent + u"组件块数、每块功率：无法判断（"_s + out.moduleGap + u"），不作选取"_s;
+    } else {
+        modules << choiceLines({u"组件块数"_s, u"nm"_s, u"每块功率"_s, u"pm"_s, u"P"_s, u"Wp"_s}, P, out.nm,
+                               out.pm, moduleBandTop(moduleBandCount()), moduleBandTop);
+    }
+    if (out.moduleGap.isEmpty() && moduleCountText && modulePower) {
         modules << u"       选取"_s + *moduleCountText + u"块功率为 "_s + *modulePower
                        + u" Wp的太阳能电池组件:"_s;
     }
@@ -257,6 +270,8 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     ParagraphGroup tilt;
     if (const std::optional<QString> beta = out.beta ? FormatFixed(*out.beta, 2, userLocale) : std::nullopt) {
         tilt << u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 "_s + *beta + u"度："_s;
+    } else if (!out.tiltGap.isEmpty()) {
+        tilt << u"    6、太阳能电池板倾角确定: 无法判断（"_s + out.tiltGap + u"），不给出倾斜角度"_s;
     } else {
         tilt << u"    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度"_s;
     }

@@ -130,10 +130,14 @@ QString degrees(double value)
 QString hintText(const SizingOutcome &out, const QLocale &locale)
 {
     QStringList lines;
-    if (out.nm && out.pm) {
+    if (!out.moduleGap.isEmpty()) {
+        lines << QStringLiteral("太阳能电池组件：无法判断（%1）").arg(out.moduleGap);
+    } else if (out.nm && out.pm) {
         lines << QStringLiteral("选取%1块功率为 %2 Wp的太阳能电池组件").arg(*out.nm).arg(*out.pm);
     }
-    if (out.nb && out.cb) {
+    if (!out.batteryGap.isEmpty()) {
+        lines << QStringLiteral("蓄电池组：无法判断（%1）").arg(out.batteryGap);
+    } else if (out.nb && out.cb) {
         lines << QStringLiteral("选取%1组%2V/%3Ah电池组成电池组件")
                      .arg(*out.nb)
                      .arg(NumberToText(out.inputs.V))
@@ -143,6 +147,8 @@ QString hintText(const SizingOutcome &out, const QLocale &locale)
     // decimal (1.005 gives 1.01, where binary rounding would give 1).
     if (const std::optional<QString> tilt = out.beta ? FormatFixed(*out.beta, 2, locale) : std::nullopt)
         lines << QStringLiteral("太阳能电池板倾角: %1 度").arg(*tilt);
+    else if (!out.tiltGap.isEmpty())
+        lines << QStringLiteral("太阳能电池板倾角：无法判断（%1）").arg(out.tiltGap);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -279,6 +285,16 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
         return fail();
     const double P = out.P.value_or(0);
     const double C = out.C.value_or(0);
+    // A total that failed, or is not above 0, chooses nothing.
+    const auto gap = [](const std::optional<double> &total, const QString &symbol, const QString &unit) {
+        if (!total)
+            return symbol + QStringLiteral(" 计算失败");
+        if (!(*total > 0))
+            return symbol + QStringLiteral(" = ") + NumberToText(*total) + QStringLiteral(" ") + unit;
+        return QString();
+    };
+    out.moduleGap = gap(out.P, QStringLiteral("P"), QStringLiteral("Wp"));
+    out.batteryGap = gap(out.C, QStringLiteral("C"), QStringLiteral("Ah"));
 
     std::optional<Currency> shownPower = RoundCurrency(P);
     std::optional<Currency> shownCapacity = RoundCurrency(C);
@@ -315,9 +331,13 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
     in.latToMin = ParseNumber(fields.latToMin);
     if (!settle(out.phi, meanLatitude(in)))
         return fail();
-    // β = φ + added [°] from the band φ falls in.
+    // β = φ + added [°] from the band φ falls in; none without a latitude.
     const double phi = out.phi.value_or(0);
-    const TiltChoice tilt = chooseTiltBand(phi);
+    if (fields.latFromDeg.trimmed().isEmpty() && fields.latToDeg.trimmed().isEmpty())
+        out.tiltGap = QStringLiteral("纬度未填写");
+    else if (!out.phi)
+        out.tiltGap = QStringLiteral("纬度超出范围");
+    const TiltChoice tilt = out.tiltGap.isEmpty() ? chooseTiltBand(phi) : TiltChoice{};
     out.tiltBand = tilt.band;
     if (tilt.byRounding)
         out.roundedPhi = tilt.rounded;

@@ -101,6 +101,13 @@ struct SizingOutcome {
     std::optional<double> roundedPhi;   // φ rounded to choose the band, when it lies between two
     QString betaText;                   // beta in its general text form; empty when unset
 
+    // Why a choice is no conclusion, so the hint and the report state none:
+    // its total could not be computed or is not above 0, or no latitude was
+    // given or it could not be computed. Empty when the choice stands.
+    QString moduleGap;  // the module count and power
+    QString batteryGap; // the battery groups and their capacity
+    QString tiltGap;    // the panel tilt
+
     // Screen only: the range warnings, in the order the steps raised them.
     QStringList messages;
     // Screen only: a step failed; the press ends with noParametersMessage()

@@ -158,11 +158,14 @@ QStringList consistencyFaults(const QStringList &paragraphs)
     static const QRegularExpression power(
         u"P = Vm × \\(I1 \\+ I2\\)\\s+= .* = (-?[0-9.]+(?:E[+-][0-9]+)?) Wp"_s);
     static const QRegularExpression choice(u"选取([0-9]+)块功率为 (-?[0-9]+) Wp"_s);
+    static const QRegularExpression zeroChoice(u"选取0|功率为 -?0 Wp|/-?0Ah|倾斜角度为 -?0\\.00度"_s);
     std::optional<double> P;
     for (QString paragraph : paragraphs) {
         paragraph.replace(u'\n', u' ');
         if (notANumber.match(paragraph).hasMatch())
             faults << u"not a number: "_s + paragraph;
+        if (zeroChoice.match(paragraph).hasMatch())
+            faults << u"a choice of 0 stated as a conclusion: "_s + paragraph;
         if (paragraph.contains(u"无法计算"_s) && !paragraph.contains(u"按 0 计"_s))
             faults << u"failed step without its 0: "_s + paragraph;
         if (const QRegularExpressionMatch m = power.match(paragraph); m.hasMatch())
@@ -245,26 +248,27 @@ void TestReports::equipmentChecksByHand_data()
         << QStringList{u"       I2 = C × 0.75 ÷ h ÷ T，除数 T = 0，无法计算，按 0 计"_s,
                        u"= 17.5 × (11.4379 + 0) = 200.1634 Wp"_s,
                        u"       选取1块功率为 200 Wp的太阳能电池组件:"_s};
-    QTest::newRow("h empty: both currents fail, one module of 0 Wp")
+    QTest::newRow("h empty: both currents fail, no module choice from 0 Wp")
         << site(u"40"_s, u"12"_s, u"10"_s, QString(), u"3"_s, u"15"_s) << 7
         << QStringList{
                u"       I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9，除数 h 未填写（按 0 读入），无法计算，按 0 计"_s,
                u"       P = Vm × (I1 + I2) = 17.5 × (0 + 0) = 0 Wp"_s,
-               u"       选取1块功率为 0 Wp的太阳能电池组件:"_s};
-    QTest::newRow("V = 36: no module voltage, P = 0")
-        << site(u"40"_s, u"36"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 9
+               u"       组件块数、每块功率：无法判断（P = 0 Wp），不作选取"_s};
+    QTest::newRow("V = 36: no module voltage, P = 0, no module choice")
+        << site(u"40"_s, u"36"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 8
         << QStringList{u"       Vm：光源工作电压 V = 36 V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计"_s,
-                       u"= 0 × ("_s, u"       式中： 0为太阳能电池组件工作电压"_s};
+                       u"= 0 × ("_s, u"       式中： 0为太阳能电池组件工作电压"_s,
+                       u"       组件块数、每块功率：无法判断（P = 0 Wp），不作选取"_s};
     QTest::newRow("C > 2500 and P > 2700: no choice, said why")
         << site(u"300"_s, u"12"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s) << 7
-        << QStringList{u"       电池组数：C = 2640 Ah > 2500 Ah，超出计算范围，无法选取，nb、cb 按 0 计"_s,
-                       u"       组件块数：P = 3556.9608 Wp > 2700 Wp，超出计算范围，无法选取，nm、pm 按 0 计"_s,
-                       u"       选取0块功率为 0 Wp的太阳能电池组件:"_s};
+        << QStringList{
+               u"       电池组数：C = 2640 Ah > 2500 Ah，超出计算范围，无法选取，nb、cb 按 0 计"_s,
+               u"       组件块数：P = 3556.9608 Wp > 2700 Wp，超出计算范围，无法选取，nm、pm 按 0 计"_s};
     QTest::newRow("P > 2700 alone: six groups, no modules")
         << site(u"300"_s, u"24"_s, u"12"_s, u"3"_s, u"5"_s, u"10"_s) << 9
         << QStringList{u"       电池组数：1250 Ah < C ≤ 1500 Ah，nb = 6"_s, u"nm、pm 按 0 计"_s};
-    QTest::newRow("negative W: negatives in brackets")
-        << site(u"-40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 9
+    QTest::newRow("negative W: negatives in brackets, no choice from totals below 0")
+        << site(u"-40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s) << 7
         << QStringList{u"= (-33.3333) × 1.05 ÷ 4 ÷ 0.85 ÷ 0.9 = -11.4379 A"_s};
     QTest::newRow("H 1e400: out of range, counted as 0")
         << site(u"40"_s, u"12"_s, u"1e400"_s, u"4"_s, u"3"_s, u"15"_s) << 7
@@ -277,7 +281,9 @@ void TestReports::equipmentChecksByHand_data()
     QTest::newRow("latitude 1e400: mean latitude counted as 0")
         << SizingFields{u"40"_s, u"12"_s,    u"10"_s, u"4"_s,  u"3"_s,
                         u"15"_s, u"1e400"_s, u"0"_s,  u"31"_s, u"30"_s}
-        << 8 << QStringList{u"纬度超出范围，无法计算，按 0 计"_s, u"β = φ = 0°"_s};
+        << 8
+        << QStringList{u"纬度超出范围，无法计算，按 0 计"_s,
+                       u"    6、太阳能电池板倾角确定: 无法判断（纬度超出范围），不给出倾斜角度"_s};
 }
 
 void TestReports::equipmentChecksByHand()

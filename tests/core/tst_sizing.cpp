@@ -172,7 +172,7 @@ void TestSizing::press_data()
         << site({u"400"_s, u"24"_s, u"12"_s, u"3"_s, u"8"_s, u"10"_s}, at30)
         << QStringList{lampPower, moduleRange, batteryRange} << false << u"0"_s << u"0"_s << QString()
         << QString() << u"37.5"_s;
-    QTest::newRow("V of 36: no module voltage, one module of 0 Wp, no message")
+    QTest::newRow("V of 36: no module voltage, P = 0 gives no module choice, no message")
         << site({u"60"_s, u"36"_s, u"12"_s, u"4"_s, u"3"_s, u"15"_s}, at30) << none << false << u"0"_s
         << u"117.3333"_s << u"1×0"_s << u"1×117"_s << u"37.5"_s;
 
@@ -229,8 +229,12 @@ void TestSizing::press()
     QCOMPARE(out.hint.contains(u"倾角"_s), !tilt.isEmpty());
     if (!tilt.isEmpty())
         QVERIFY2(out.hint.endsWith(u"倾角: %1 度"_s.arg(tilt.toDouble(), 0, 'f', 2)), qPrintable(out.hint));
-    QCOMPARE(out.hint.contains(u"块功率为"_s), !modules.isEmpty());
-    QCOMPARE(out.hint.contains(u"电池组成"_s), !batteries.isEmpty());
+    // A choice of 0 Wp or 0 Ah is no conclusion: the hint says why instead.
+    const bool moduleChosen = !modules.isEmpty() && !modules.endsWith(u"×0"_s);
+    const bool batteryChosen = !batteries.isEmpty() && !batteries.endsWith(u"×0"_s);
+    QCOMPARE(out.hint.contains(u"块功率为"_s), moduleChosen);
+    QCOMPARE(out.hint.contains(u"电池组成"_s), batteryChosen);
+    QCOMPARE(out.hint.contains(u"太阳能电池组件：无法判断（P = 0 Wp）"_s), modules.endsWith(u"×0"_s));
 }
 
 void TestSizing::workedSiteQuantities_data()
@@ -356,8 +360,9 @@ void TestSizing::report_data()
     QTest::addColumn<QString>("batteries");
     QTest::addColumn<QString>("betaText");
 
-    QTest::newRow("all fields empty: written in full with zeros")
-        << site({}) << QStringList{u"Vm"_s, u"Q"_s, u"I1"_s, u"I2"_s} << u"1×0"_s << u"1×0"_s << u"0"_s;
+    QTest::newRow("all fields empty: zeros, and no tilt without a latitude")
+        << site({}) << QStringList{u"Vm"_s, u"Q"_s, u"I1"_s, u"I2"_s, u"beta"_s} << u"1×0"_s << u"1×0"_s
+        << QString();
     QTest::newRow("60W 24V site as on screen")
         << site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s}, {u"38"_s, u"00"_s, u"40"_s, u"00"_s})
         << QStringList{} << u"2×199"_s << u"2×132"_s << u"46.5"_s;

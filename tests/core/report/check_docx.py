@@ -270,24 +270,31 @@ class EquipmentReport(unittest.TestCase):
         # A reason too long for the page continues on the next line.
         paragraphs = [re.sub(r"，\n +", "，", p) for p in texts("equipment-empty")]
         for line in ["       满足连续0个阴雨天正常工作的电池容量C:",
-                     "       选取1组0V/0Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
+                     # No choice and no tilt stated from totals of 0 and no latitude.
+                     "       电池组数、每组容量：无法判断（C = 0 Ah），不作选取",
                      "       式中： 0为太阳能电池组件工作电压",
-                     "       选取1块功率为 0 Wp的太阳能电池组件:",
-                     "    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 0.00度：",
+                     "       组件块数、每块功率：无法判断（P = 0 Wp），不作选取",
+                     "    6、太阳能电池板倾角确定: 无法判断（纬度未填写），不给出倾斜角度",
+                     "       φ：纬度未填写，无法判断",
                      # A quantity that could not be computed says why, and
                      # the lines after it use its 0.
                      "       Q = W × H ÷ V，除数 V 未填写（按 0 读入），无法计算，按 0 计",
                      "       Vm：光源工作电压 V = 0 V，不是 12 V 或 24 V，组件工作电压无法确定，按 0 计",
                      "       P = Vm × (I1 + I2) = 0 × (0 + 0) = 0 Wp"]:
             self.assertIn(line, paragraphs)
-        # The same paragraphs as a full report, only other values.
-        self.assertEqual(len(paragraphs), len(EQUIPMENT_EXAMPLE))
+        # The paragraphs of a full report, less the two choices' band,
+        # division and selection lines (one line each instead of three) and
+        # the tilt's band line.
+        self.assertEqual(len(paragraphs), len(EQUIPMENT_EXAMPLE) - 5)
+        self.assertFalse([p for p in paragraphs if re.search("选取[0-9]", p)])
 
-    def test_battery_and_modules_out_of_range_written_as_zero(self):
+    def test_battery_and_modules_out_of_range_say_why_and_choose_nothing(self):
         paragraphs = texts("equipment-over-range")
-        self.assertIn("       选取0组12V/0Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:",
+        self.assertIn("       电池组数：C = 2640 Ah > 2500 Ah，\n         超出计算范围，无法选取，nb、cb 按 0 计",
                       paragraphs)
-        self.assertIn("       选取0块功率为 0 Wp的太阳能电池组件:", paragraphs)
+        self.assertIn("       组件块数：P = 3556.9608 Wp > 2700 Wp，\n         超出计算范围，无法选取，nm、pm 按 0 计",
+                      paragraphs)
+        self.assertFalse([p for p in paragraphs if "选取0" in p])
 
     def test_latitude_in_no_band_leaves_out_the_tilt_line(self):
         paragraphs = read("equipment-latitude-negative")
