@@ -92,6 +92,16 @@ private:
         return CliRefused;
     }
     std::optional<Design> readDesign(const QString &path, int &status);
+    // A field read as a number that holds none refuses the command, as the
+    // window's buttons refuse the press: its key, label and text.
+    std::optional<int> refuseNotANumber(std::initializer_list<std::optional<NotANumber>> fields)
+    {
+        for (const std::optional<NotANumber> &field : fields) {
+            if (field)
+                return refuse(field->key + QStringLiteral("：") + notANumberMessage(*field));
+        }
+        return std::nullopt;
+    }
     int calculate(const Arguments &arguments);
     int report(const Arguments &arguments);
     void printText(const CalculationRun &run);
@@ -145,6 +155,10 @@ int CommandLine::calculate(const Arguments &arguments)
     const std::optional<Design> design = readDesign(arguments.words[1], status);
     if (!design)
         return status;
+    if (const std::optional<int> refused = refuseNotANumber(
+            {firstNotANumber(design->lighting, NumberCheck::Calculation),
+             firstNotANumber(design->sizing, NumberCheck::Calculation)}))
+        return *refused;
 
     const CalculationRun run = pressCalculateButtons(*design, context.locale);
     if (arguments.json)
@@ -248,6 +262,11 @@ int CommandLine::report(const Arguments &arguments)
     const std::optional<Design> design = readDesign(arguments.words[2], status);
     if (!design)
         return status;
+    const bool equipmentKind = kind == u"equipment";
+    if (const std::optional<int> refused = refuseNotANumber(
+            {equipmentKind ? firstNotANumber(design->sizing, NumberCheck::Report)
+                           : firstNotANumber(design->lighting, NumberCheck::Report)}))
+        return *refused;
 
     // As the buttons: the date in the short form, the report in its own
     // calculation mode.

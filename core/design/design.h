@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 
 namespace vantorel {
@@ -79,6 +80,11 @@ struct Design {
 // name), where its text lives in the design, and what the calculation and
 // the report read it as. The window, the design file, the recovery file and
 // the command line all go through these tables.
+// How a calculation or a report reads a field: not as a number, as a number
+// (the calculation, and the report with it), or as a number in the report
+// only.
+enum class NumberUse { None, Calculation, ReportOnly };
+
 template <typename Section, typename Inputs, typename ReportInputs>
 struct FieldBinding {
     const char *key;                         // in the design file
@@ -87,6 +93,8 @@ struct FieldBinding {
     QString Inputs::*input = nullptr;        // what the calculation (and the report) reads it as
     QString ReportInputs::*report = nullptr; // what only the report reads it as
     bool printed = false;                    // among what the command line prints of a calculation
+    const char16_t *label = nullptr;         // what a message calls the field
+    NumberUse number = NumberUse::None;      // how it is read as a number
 };
 
 using LightingBinding = FieldBinding<LightingDesign, LightingFields, LightingReportFields>;
@@ -103,5 +111,24 @@ SizingBindings sizingBindings();
 LightingFields lightingFields(const LightingDesign &lighting);
 LightingReportFields lightingReportFields(const LightingDesign &lighting);
 SizingFields sizingFields(const SizingDesign &sizing);
+
+// A field a calculation or a report reads as a number whose text is not one:
+// not empty (an empty field reads as 0) and not a whole plain number with
+// blanks around it at most. Nothing is computed or written then.
+struct NotANumber {
+    QString key;   // "lighting.utilizationFactor"
+    QString field; // the control's designer name
+    QString label; // "利用系数"
+    QString text;  // as typed
+};
+
+enum class NumberCheck { Calculation, Report };
+
+// The first such field, in the order of the table.
+std::optional<NotANumber> firstNotANumber(const LightingDesign &lighting, NumberCheck check);
+std::optional<NotANumber> firstNotANumber(const SizingDesign &sizing, NumberCheck check);
+
+// "利用系数“0,45”不是一个数，小数点请用“.”。": the message box's text.
+QString notANumberMessage(const NotANumber &field);
 
 } // namespace vantorel

@@ -77,6 +77,8 @@ private slots:
     void calcShowsTheWorkedExamples();
     void calcJsonHasEveryResultAndMessage();
     void calcReportsMessagesAndFailure();
+    void textThatIsNoNumberRefusesBeforeAnything_data();
+    void textThatIsNoNumberRefusesBeforeAnything();
     void badUsageWritesNothing_data();
     void badUsageWritesNothing();
     void helpAndVersion();
@@ -179,6 +181,48 @@ void TestCli::calcReportsMessagesAndFailure()
     QCOMPARE(empty.status, int(CliCalculationFailed));
     QVERIFY(empty.out.contains(u"\n提示框: "_s + u"       没有设计参数"_s + u'\n'));
     QVERIFY(isOneLine(empty.err));
+}
+
+void TestCli::textThatIsNoNumberRefusesBeforeAnything_data()
+{
+    QTest::addColumn<QStringList>("command"); // the design file and the output follow
+    QTest::addColumn<QString>("error");
+    const QString comma =
+        u"vantorel-cli: lighting.utilizationFactor：利用系数“0,45”不是一个数，小数点请用“.”。\n"_s;
+    QTest::newRow("calc") << QStringList{u"calc"_s} << comma;
+    QTest::newRow("calc --json") << QStringList{u"calc"_s, u"--json"_s} << comma;
+    QTest::newRow("report lighting") << QStringList{u"report"_s, u"lighting"_s} << comma;
+    // The equipment report reads no lighting field, but the lamp power typed
+    // with its unit is no number.
+    QTest::newRow("report equipment") << QStringList{u"report"_s, u"equipment"_s}
+                                      << u"vantorel-cli: sizing.lampPower：光源额定功率“40W”不是一个数。\n"_s;
+}
+
+// "0,45" reads as 0 by the leading-number rule and "40W" as 40: a field
+// that holds no whole number stops the command, exit 2, nothing written.
+void TestCli::textThatIsNoNumberRefusesBeforeAnything()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    Design design;
+    design.lighting = {.roadWidth = u" 7 "_s,
+                       .arrangement = u"双侧对称布置"_s,
+                       .poleSpacing = u"25"_s,
+                       .utilizationFactor = u"0,45"_s};
+    design.sizing = {.lampPower = u"40W"_s, .lampVoltage = u"12"_s};
+    const QString path = folder.filePath(u"d.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, path), QString());
+    const QString target = folder.filePath(u"out.docx"_s);
+    QStringList arguments = command;
+    arguments.insert(command.first() == u"calc"_s ? 1 : 2, path);
+    if (command.first() == u"report"_s)
+        arguments << u"-o"_s << target;
+    const Run run = cli(arguments);
+    QCOMPARE(run.status, int(CliRefused));
+    QCOMPARE(run.err, error);
+    QCOMPARE(run.out, QString());
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 void TestCli::badUsageWritesNothing_data()

@@ -52,6 +52,8 @@ class TestDesignFile : public QObject
 private slots:
     void keyTableNamesEachFieldOnce();
     void bindingsFeedEveryCalculationAndReportInput();
+    void fieldsThatHoldNoNumber_data();
+    void fieldsThatHoldNoNumber();
     void everyFieldSurvivesTheRoundTrip();
     void exampleFilesAreInTheFormTheProgramWrites_data();
     void exampleFilesAreInTheFormTheProgramWrites();
@@ -125,6 +127,66 @@ void TestDesignFile::bindingsFeedEveryCalculationAndReportInput()
                                                          {s.latToMin, "latitudeToMin"}};
     for (const auto &[input, key] : sizing)
         QVERIFY2(input.startsWith(from(key) + u'\n'), qPrintable(input + u" for "_s + from(key)));
+}
+
+void TestDesignFile::fieldsThatHoldNoNumber_data()
+{
+    QTest::addColumn<QString>("key");         // in "lighting" or "sizing"
+    QTest::addColumn<QString>("text");        // typed there
+    QTest::addColumn<QString>("calculation"); // the refusal of 计算, empty: none
+    QTest::addColumn<QString>("report");      // the refusal of WORD计算书
+    const QString comma = u"利用系数“0,45”不是一个数，小数点请用“.”。"_s;
+    QTest::newRow("a decimal comma") << u"lighting.utilizationFactor"_s << u"0,45"_s << comma << comma;
+    QTest::newRow("a full-width comma")
+        << u"lighting.roadWidth"_s << u"7，5"_s << u"路面宽度“7，5”不是一个数，小数点请用“.”。"_s
+        << u"路面宽度“7，5”不是一个数，小数点请用“.”。"_s;
+    QTest::newRow("a unit after the number")
+        << u"sizing.lampPower"_s << u"40W"_s << u"光源额定功率“40W”不是一个数。"_s
+        << u"光源额定功率“40W”不是一个数。"_s;
+    QTest::newRow("a list read as a number")
+        << u"lighting.maintenanceFactor"_s << u"0.7左右"_s << u"维护系数“0.7左右”不是一个数。"_s
+        << u"维护系数“0.7左右”不是一个数。"_s;
+    QTest::newRow("read as a number by the report only")
+        << u"lighting.poleHeight"_s << u"8米"_s << QString() << u"灯杆高度(h)“8米”不是一个数。"_s;
+    QTest::newRow("blank reads as 0 as before")
+        << u"lighting.utilizationFactor"_s << u"   "_s << QString() << QString();
+    QTest::newRow("blanks around a number")
+        << u"sizing.latitudeFromDeg"_s << u" 30 "_s << QString() << QString();
+    QTest::newRow("an exponent") << u"lighting.luminousFlux"_s << u"4.4E3"_s << QString() << QString();
+    QTest::newRow("a field no calculation reads")
+        << u"sizing.longitudeFromDeg"_s << u"东经"_s << QString() << QString();
+    QTest::newRow("a text field") << u"lighting.lampModel"_s << u"自选灯具"_s << QString() << QString();
+}
+
+// The first field a press would read as a number without finding one, and
+// the message that names it; none for what reads as a number or as 0.
+void TestDesignFile::fieldsThatHoldNoNumber()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, calculation);
+    QFETCH(QString, report);
+    // The worked examples, every number field a number.
+    Design design = std::get<Design>(readDesignFile(QDir(examples).filePath(u"lighting-example.vantorel"_s)));
+    const QString section = key.section(u'.', 0, 0);
+    const QByteArray name = key.section(u'.', 1).toLatin1();
+    for (const auto &binding : lightingBindings())
+        if (section == u"lighting"_s && name == binding.key)
+            design.lighting.*binding.text = text;
+    for (const auto &binding : sizingBindings())
+        if (section == u"sizing"_s && name == binding.key)
+            design.sizing.*binding.text = text;
+    for (const auto &[check, expected] :
+         {std::pair{NumberCheck::Calculation, calculation}, std::pair{NumberCheck::Report, report}}) {
+        const std::optional<NotANumber> field = section == u"lighting"_s
+                                                    ? firstNotANumber(design.lighting, check)
+                                                    : firstNotANumber(design.sizing, check);
+        QCOMPARE(field ? notANumberMessage(*field) : QString(), expected);
+        if (field) {
+            QCOMPARE(field->key, key);
+            QCOMPARE(field->text, text);
+        }
+    }
 }
 
 void TestDesignFile::everyFieldSurvivesTheRoundTrip()

@@ -7,6 +7,7 @@
 #include "ui/lighting/illuminancewindow.h"
 #include "ui/lighting/powerdensitywindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +79,8 @@ private slots:
     void failedCalculation_data();
     void failedCalculation();
     void remarksCompareWithStandards();
+    void textThatIsNoNumberStopsThePress_data();
+    void textThatIsNoNumberStopsThePress();
     void powerDensityButtonShowsStandards();
     void arrangementShowsItsPicture_data();
     void arrangementShowsItsPicture();
@@ -257,6 +260,47 @@ void TestLightingInputs::failedCalculation()
     QCOMPARE(f.text("Text26")->text(), eav);
     QCOMPARE(f.text("Text31")->text(), u"previous LPD"_s);
     QCOMPARE(f.text("Text33")->text(), u"old LPD remark"_s);
+}
+
+void TestLightingInputs::textThatIsNoNumberStopsThePress_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("message");
+    const QString comma = u"利用系数“0,45”不是一个数，小数点请用“.”。"_s;
+    QTest::newRow("计 算, a decimal comma")
+        << QByteArray("Text25") << u"0,45"_s << QByteArray("Command7") << comma;
+    QTest::newRow("WORD计算书, a decimal comma")
+        << QByteArray("Text25") << u"0,45"_s << QByteArray("Command8") << comma;
+    QTest::newRow("WORD计算书, a pole height only the report reads")
+        << QByteArray("Text35") << u"8米"_s << QByteArray("Command8") << u"灯杆高度(h)“8米”不是一个数。"_s;
+    QTest::newRow("equipment 计   算, hours with a unit")
+        << QByteArray("Text3") << u"10h"_s << QByteArray("Command2") << u"平均工作小时“10h”不是一个数。"_s;
+    QTest::newRow("equipment WORD计算书, hours with a unit")
+        << QByteArray("Text3") << u"10h"_s << QByteArray("Command3") << u"平均工作小时“10h”不是一个数。"_s;
+}
+
+// A field that does not hold one number stops the press before anything is
+// computed or written: one box names it, and the field has the focus with
+// its text selected, ready to be typed over.
+void TestLightingInputs::textThatIsNoNumberStopsThePress()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, button);
+    QFETCH(QString, message);
+    Fixture f;
+    f.fillWorkedExample(u"双侧对称布置"_s);
+    f.type("Text26", u"previous Eav"_s);
+    f.type(field.constData(), typed);
+    f.click(button.constData());
+    QCOMPARE(f.services.texts(), QStringList{message});
+    QCOMPARE(f.services.opened, QStringList());
+    QCOMPARE(f.text("Text26")->text(), u"previous Eav"_s);
+    QLineEdit *refused = f.text(field.constData());
+    QTRY_COMPARE(QApplication::focusWidget(), refused);
+    QCOMPARE(refused->selectedText(), typed);
 }
 
 void TestLightingInputs::remarksCompareWithStandards()

@@ -11,6 +11,7 @@
 
 #include "recordingservices.h"
 #include "ui/app/mainwindow.h"
+#include "ui/design/designsession.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -183,7 +184,7 @@ public:
     {
         const QList<RecordedMessage> &messages = services.messages();
         for (qsizetype i = messagesBefore; i < messages.size(); ++i) {
-            if (!definedMessages().contains(messages[i].text))
+            if (!definedMessages().contains(messages[i].text) && messages[i].text != refusal)
                 return u"undefined message "_s + messages[i].text;
         }
         for (auto it = greyedBefore.cbegin(); it != greyedBefore.cend(); ++it) {
@@ -193,9 +194,9 @@ public:
                        + action;
         }
         const qsizetype opened = services.opened.size() - openedBefore;
-        if (opened != (reportPress ? 1 : 0))
+        if (opened != (reportPress && refusal.isEmpty() ? 1 : 0))
             return QString::number(opened) + u" documents opened by "_s + action;
-        if (reportPress) {
+        if (reportPress && refusal.isEmpty()) {
             const QString problem = documentProblem(services.opened.last());
             if (!problem.isEmpty())
                 return problem;
@@ -213,6 +214,7 @@ public:
 
     QString target; // objectName of the control the last action worked, or its window for a grid
     bool reportPress = false;
+    QString refusal; // the message the last press refuses with, if any
 
 private:
     template <typename T>
@@ -345,12 +347,29 @@ private:
             return changeTab();
         target = button->objectName();
         reportPress = button->window() == form && button->text() == u"WORD计算书"_s;
+        refusal = expectedRefusal(target);
         // An exit confirmation is answered Cancel: OK would end the run.
         services.queueAnswer(vantorel::MessageAnswer::Cancel);
         focusWindowOf(button);
         const QString name = target + u" \""_s + button->text() + u"\" in "_s + button->window()->objectName();
         QTest::mouseClick(button, Qt::LeftButton);
         return u"press "_s + name;
+    }
+
+    // The message a calculation or report button refuses with when a field it
+    // reads as a number holds none; empty for any other press.
+    QString expectedRefusal(const QString &button) const
+    {
+        using vantorel::NumberCheck;
+        const vantorel::Design design = static_cast<vantorel::MainWindow *>(form)->designSession().design();
+        std::optional<vantorel::NotANumber> field;
+        if (button == u"Command7"_s || button == u"Command8"_s)
+            field = firstNotANumber(design.lighting,
+                                    button == u"Command7"_s ? NumberCheck::Calculation : NumberCheck::Report);
+        else if (button == u"Command2"_s || button == u"Command3"_s)
+            field = firstNotANumber(design.sizing,
+                                    button == u"Command2"_s ? NumberCheck::Calculation : NumberCheck::Report);
+        return field ? notANumberMessage(*field) : QString();
     }
 
     QRandomGenerator random;
@@ -404,6 +423,7 @@ void TestMonkey::run()
             const qsizetype openedBefore = services.opened.size();
             monkey.target.clear();
             monkey.reportPress = false;
+            monkey.refusal.clear();
             const QString what = monkey.act();
             if (log)
                 qInfo("%d: %s", action, qPrintable(what));

@@ -1,5 +1,7 @@
 #include "ui/design/boundfields.h"
 
+#include "ui/app/services.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +33,18 @@ void showControlText(QWidget *control, const QString &text)
     } else {
         qFatal("showControlText: %s holds no text", qPrintable(control->objectName()));
     }
+}
+
+void refuseNotANumber(const NotANumber &field, QWidget *control, Services &services, QWidget *parent)
+{
+    services.showMessage(parent, notANumberMessage(field));
+    if (!control)
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto *list = qobject_cast<QComboBox *>(control); list && list->lineEdit())
+        list->lineEdit()->selectAll();
+    else if (auto *line = qobject_cast<QLineEdit *>(control))
+        line->selectAll();
 }
 
 void watchControl(QWidget *control, QObject *context, const std::function<void()> &edited)

@@ -3,6 +3,8 @@
 // found once among the tab's children by their designer names, then read
 // into a design, shown from one, and watched for edits, all by the table.
 
+#include "core/design/design.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -11,12 +13,18 @@
 
 namespace vantorel {
 
+class Services;
+
 // The text a control shows: a line, a list's edit text, a hint's plain text.
 QString controlText(const QWidget *control);
 
 // Shows `text` in the control as a design holds it, running no choice
 // handler: a list chooses the item with that text (or none) and shows it.
 void showControlText(QWidget *control, const QString &text);
+
+// A field that is read as a number but holds none: the message box names it
+// and then the field has the focus with its text selected, to be typed over.
+void refuseNotANumber(const NotANumber &field, QWidget *control, Services &services, QWidget *parent);
 
 // Calls `edited` whenever the control's text changes, by the user or the
 // program; `context` ends the connection.
@@ -52,6 +60,18 @@ public:
             showControlText(controls[index++], section.*binding.text);
     }
 
+    // The control a row of the table names by its designer name.
+    QWidget *control(QStringView field) const
+    {
+        qsizetype index = 0;
+        for (const auto &binding : bindings) {
+            if (field == QLatin1StringView(binding.field))
+                return controls[index];
+            ++index;
+        }
+        return nullptr;
+    }
+
     void watch(QObject *context, const std::function<void()> &edited) const
     {
         for (QWidget *control : controls)
@@ -59,7 +79,7 @@ public:
     }
 
 private:
-    Bindings bindings; // a span over the static table
+    Bindings bindings;         // a span over the static table
     QList<QWidget *> controls; // in the order of the bindings
 };
 

@@ -313,8 +313,10 @@ void LightingTab::efficacyChosen()
 
 void LightingTab::spinChanged(int position)
 {
-    // The position stands for the utilization factor in hundredths.
-    if (const std::optional<QString> text = FormatFixed(position / 10.0 / 10.0, 2, locale))
+    // The position stands for the utilization factor in hundredths, written
+    // with a decimal point whatever the regional format: the calculation
+    // reads the field with one, and a decimal comma would be refused.
+    if (const std::optional<QString> text = FormatFixed(position / 10.0 / 10.0, 2, QLocale::c()))
         Text25->setText(*text);
 }
 
@@ -361,8 +363,21 @@ void LightingTab::pickIlluminance(const QString &lux)
     Text28->setText(lux);
 }
 
+// A field read as a number that does not hold one stops the press before
+// anything is computed or written: the message names it, and it gets the
+// focus to be typed over.
+bool LightingTab::refuseNotANumber(NumberCheck check)
+{
+    const std::optional<NotANumber> field = firstNotANumber(design(), check);
+    if (field)
+        vantorel::refuseNotANumber(*field, fields->control(field->field), services, this);
+    return field.has_value();
+}
+
 void LightingTab::calculateLighting()
 {
+    if (refuseNotANumber(NumberCheck::Calculation))
+        return;
     const LightingOutcome outcome = computeLighting(calculationFields(), LightingMode::Screen);
 
     // Eav stays shown when only the power density fails.
@@ -422,6 +437,8 @@ void LightingTab::showPowerDensityStandards()
 // into a new document of its own and opened; it changes nothing here.
 void LightingTab::writeLightingReport()
 {
+    if (refuseNotANumber(NumberCheck::Report))
+        return;
     deliverReport(lightingReport(lightingReportFields(design()), reportDate(services, locale), locale),
                   lightingReportTitle(), services, this);
 }

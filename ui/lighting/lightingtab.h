@@ -96,6 +96,7 @@ private:
     // Buttons.
     LightingFields calculationFields() const; // what the calculation and the assistant compute from
     void pickIlluminance(const QString &lux);
+    bool refuseNotANumber(NumberCheck check);
     void calculateLighting();
     void showIlluminanceStandards();
     void showPowerDensityStandards();

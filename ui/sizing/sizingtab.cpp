@@ -249,8 +249,21 @@ SizingFields SizingTab::sizingFields() const
 
 // "计   算": the range warnings as the steps raised them, then either the
 // no-parameters message (no field changes) or the three results.
+// A field read as a number that does not hold one stops the press before
+// anything is computed or written: the message names it, and it gets the
+// focus to be typed over.
+bool SizingTab::refuseNotANumber(NumberCheck check)
+{
+    const std::optional<NotANumber> field = firstNotANumber(design(), check);
+    if (field)
+        vantorel::refuseNotANumber(*field, fields->control(field->field), services, this);
+    return field.has_value();
+}
+
 void SizingTab::calculateSizing()
 {
+    if (refuseNotANumber(NumberCheck::Calculation))
+        return;
     const SizingOutcome outcome = sizeEquipment(sizingFields(), SizingMode::Screen, locale);
     for (const QString &message : outcome.messages)
         services.showMessage(this, message);
@@ -277,6 +290,8 @@ void SizingTab::clearSizing()
 // into a new document of its own and opened; it changes nothing here.
 void SizingTab::writeEquipmentReport()
 {
+    if (refuseNotANumber(NumberCheck::Report))
+        return;
     deliverReport(equipmentReport(sizingFields(), reportDate(services, locale), locale, siteReportLines()),
                   equipmentReportTitle(), services, this);
 }

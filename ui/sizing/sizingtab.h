@@ -67,6 +67,7 @@ private:
     // The design fields the calculation and the report read.
     SizingFields sizingFields() const;
 
+    bool refuseNotANumber(NumberCheck check);
     void calculateSizing();
     void clearSizing();
     void writeEquipmentReport();
