@@ -18,6 +18,10 @@ namespace {
 class Fixture : public MainWindowFixture
 {
 public:
+    explicit Fixture(const QLocale &locale = QLocale(QLocale::Chinese, QLocale::China))
+        : MainWindowFixture(QString(), locale)
+    {}
+
     void fill(std::initializer_list<std::pair<const char *, QString>> values) const
     {
         for (const auto &[name, value] : values)
@@ -43,18 +47,25 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument_data()
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QStringList>("expectedLines");
+    QTest::addColumn<QLocale>("locale"); // the window's; the report is Chinese in each
     // The start-up lamp is "12V 60W LED灯" with 65 lm/W (3900 lm), U 0.40,
     // K 0.70 and "双侧对称布置".
+    const QStringList equipment{u"  光源额定功率  W = 60 W"_s, u"       Q = W × H ÷ V = 60 × 10 ÷ 12 = 50 Ah"_s,
+                                u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度："_s};
+    const QStringList lighting{u"      　道路宽度: 7.00 (m)"_s, u"        光源功率: 60 (w)"_s,
+                               u"        利用系数: 0.4000"_s, u"        维护系数: 0.7000"_s,
+                               u"         Eav = Φ × U × K × N ÷ (S × We)\n"
+                               u"             = 3900 × 0.4 × 0.7 × 2 ÷ (25 × 5.6) = 15.6 lx"_s};
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("equipment report (Command3)")
-        << QByteArray("Command3") << u"太阳能路灯系统设备计算书"_s
-        << QStringList{u"  光源额定功率  W = 60 W"_s, u"       Q = W × H ÷ V = 60 × 10 ÷ 12 = 50 Ah"_s,
-                       u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 38.50度："_s};
+        << QByteArray("Command3") << u"太阳能路灯系统设备计算书"_s << equipment << chinese;
     QTest::newRow("lighting report (Command8)")
-        << QByteArray("Command8") << u"太阳能路灯照明计算书"_s
-        << QStringList{u"      　道路宽度: 7.00 (m)"_s, u"        光源功率: 60 (w)"_s,
-                       u"        利用系数: 0.4000"_s, u"        维护系数: 0.7000"_s,
-                       u"         Eav = Φ × U × K × N ÷ (S × We)\n"
-                       u"             = 3900 × 0.4 × 0.7 × 2 ÷ (25 × 5.6) = 15.6 lx"_s};
+        << QByteArray("Command8") << u"太阳能路灯照明计算书"_s << lighting << chinese;
+    QTest::newRow("equipment report in an English (US) window")
+        << QByteArray("Command3") << u"太阳能路灯系统设备计算书"_s << equipment << english;
+    QTest::newRow("lighting report in a C-locale window")
+        << QByteArray("Command8") << u"太阳能路灯照明计算书"_s << lighting << QLocale::c();
 }
 
 void TestReportButtons::eachPressWritesAndOpensANewDocument()
@@ -62,7 +73,8 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
     QFETCH(QByteArray, button);
     QFETCH(QString, fileName);
     QFETCH(QStringList, expectedLines);
-    Fixture fixture;
+    QFETCH(QLocale, locale);
+    Fixture fixture(locale);
     const QStringList &opened = fixture.services.opened;
     fixture.fill({{"Text3", u"10"_s},
                   {"Text4", u"4"_s},
@@ -91,10 +103,8 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
         QCOMPARE(QFileInfo(path).absolutePath(), QDir(fixture.services.documents).filePath(u"Vantorel"_s));
         const QStringList paragraphs = docxParagraphs(path);
         QVERIFY(paragraphs.contains(fileName));
-        const QString today = QLocale(QLocale::Chinese, QLocale::China)
-                                  .toString(fixture.services.date, QLocale::ShortFormat);
-        QCOMPARE(today, u"2021/11/5"_s);
-        QVERIFY(paragraphs.contains(u"计算时间:  "_s + today));
+        // 5 November 2021 in the Chinese short form, whatever the window's locale.
+        QVERIFY(paragraphs.contains(u"计算时间:  2021/11/5"_s));
         for (const QString &line : expectedLines)
             QVERIFY2(paragraphs.contains(line), qPrintable(line + u"\n in \n"_s + paragraphs.join(u'\n')));
     }

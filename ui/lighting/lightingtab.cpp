@@ -6,6 +6,7 @@
 #include "core/lighting/roadlists.h"
 #include "core/numbers/conversions.h"
 #include "core/report/lightingreport.h"
+#include "core/report/reportblocks.h"
 #include "ui/app/assetpaths.h"
 #include "ui/app/controls.h"
 #include "ui/app/palette.h"
@@ -421,7 +422,7 @@ void LightingTab::showPowerDensityStandards()
 // into a new document of its own and opened; it changes nothing here.
 void LightingTab::writeLightingReport()
 {
-    deliverReport(lightingReport(lightingReportFields(design()), reportDate(services, locale), locale),
+    deliverReport(lightingReport(lightingReportFields(design()), reportDateText(services.today())),
                   lightingReportTitle(), services, this);
 }
 

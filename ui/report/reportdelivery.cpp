@@ -4,16 +4,10 @@
 #include "ui/app/services.h"
 
 #include <QDir>
-#include <QLocale>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
-
-QString reportDate(const Services &services, const QLocale &locale)
-{
-    return locale.toString(services.today(), QLocale::ShortFormat);
-}
 
 QString reportFolder(const Services &services)
 {

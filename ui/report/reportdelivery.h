@@ -9,15 +9,11 @@
 
 #include <optional>
 
-class QLocale;
 class QWidget;
 
 namespace vantorel {
 
 class Services;
-
-// Today's date as the reports print it.
-QString reportDate(const Services &services, const QLocale &locale);
 
 // The folder reports are kept in: "Vantorel" in the documents folder; empty
 // when there is no documents folder.

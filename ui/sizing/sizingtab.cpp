@@ -2,6 +2,7 @@
 
 #include "core/design/design.h"
 #include "core/report/equipmentreport.h"
+#include "core/report/reportblocks.h"
 #include "core/sizing/sizing.h"
 #include "ui/app/controls.h"
 #include "ui/app/services.h"
@@ -277,7 +278,7 @@ void SizingTab::clearSizing()
 // into a new document of its own and opened; it changes nothing here.
 void SizingTab::writeEquipmentReport()
 {
-    deliverReport(equipmentReport(sizingFields(), reportDate(services, locale), locale, siteReportLines()),
+    deliverReport(equipmentReport(sizingFields(), reportDateText(services.today()), siteReportLines()),
                   equipmentReportTitle(), services, this);
 }
 
