@@ -1,8 +1,8 @@
 // "WORD计算书" on both tabs of the real main window: each press keeps a new
 // document in the documents folder's "Vantorel" (created when missing), named
 // by title and time, and hands it to the opener; nothing is overwritten, the
-// date is the services' today; a report that cannot be kept or opened is
-// said in a box.
+// date is the services' today; a report that cannot be kept is said in a
+// box, one the opener fails on when the opener ends, with a way to its folder.
 
 #include "mainwindowfixture.h"
 
@@ -12,6 +12,10 @@
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
+using vantorel::MessageAnswer;
+using vantorel::MessageButtons;
+
+Q_DECLARE_METATYPE(vantorel::MessageAnswer)
 
 namespace {
 
@@ -40,6 +44,8 @@ private slots:
     void eachPressWritesAndOpensANewDocument();
     void failuresAreSaid_data();
     void failuresAreSaid();
+    void failingOpenerIsSaidWhenItEnds_data();
+    void failingOpenerIsSaidWhenItEnds();
 };
 
 void TestReportButtons::eachPressWritesAndOpensANewDocument_data()
@@ -115,26 +121,19 @@ void TestReportButtons::eachPressWritesAndOpensANewDocument()
 void TestReportButtons::failuresAreSaid_data()
 {
     QTest::addColumn<QString>("documents"); // "file": a file stands where the folder should be
-    QTest::addColumn<bool>("opens");        // the desktop opens the file
-    QTest::addColumn<QString>("message");   // its start; the path or reason follows
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("message");   // its start; the reason follows
     QTest::newRow("documents folder unwritable: the box says why")
-        << u"file"_s << true << u"计算书未能保存：\n无法创建文件夹“"_s << false;
+        << u"file"_s << u"计算书未能保存：\n无法创建文件夹“"_s;
     QTest::newRow("no documents folder: never the working directory")
-        << QString() << true << u"计算书未能保存：\n找不到用户的文档文件夹"_s << false;
-    QTest::newRow("opener missing or failing: the box names the path")
-        << u"fine"_s << false << u"计算书已保存，但未能打开。请在文件夹中打开它：\n"_s << true;
+        << QString() << u"计算书未能保存：\n找不到用户的文档文件夹"_s;
 }
 
 void TestReportButtons::failuresAreSaid()
 {
     QFETCH(QString, documents);
-    QFETCH(bool, opens);
     QFETCH(QString, message);
-    QFETCH(bool, kept);
     for (const char *button : {"Command3", "Command8"}) {
         Fixture fixture;
-        fixture.services.acceptDocuments = opens;
         if (documents == u"file") {
             QFile file(fixture.services.documents);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -146,16 +145,72 @@ void TestReportButtons::failuresAreSaid()
         const QStringList texts = fixture.services.texts();
         QCOMPARE(texts.size(), 1);
         QVERIFY2(texts[0].startsWith(message), qPrintable(texts[0]));
-        QCOMPARE(fixture.services.opened.size(), kept ? 1 : 0);
-        if (kept) {
-            // The full path, as the user finds the file.
-            QCOMPARE(texts[0].mid(message.size()), QDir::toNativeSeparators(fixture.services.opened[0]));
-            QVERIFY(QFileInfo(fixture.services.opened[0]).isAbsolute());
-        }
+        QCOMPARE(fixture.services.opened.size(), 0);
         QVERIFY(!QFileInfo::exists(u"Vantorel"_s));
         // The window goes on working.
         fixture.click("Command2");
         QVERIFY(!fixture.text("Text7")->text().isEmpty());
+    }
+}
+
+// The opener runs on while the window works; when it ends in failure (no
+// application for .docx), the box gives the kept file's full path and
+// "打开文件夹", which opens the folder that holds it.
+void TestReportButtons::failingOpenerIsSaidWhenItEnds_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("folderOpens");
+    QTest::addColumn<bool>("folderOpened");
+    QTest::newRow("确定: nothing more") << MessageAnswer::Ok << true << false;
+    QTest::newRow("打开文件夹: the folder opens") << MessageAnswer::OpenFolder << true << true;
+    QTest::newRow("打开文件夹 fails too: a second box names the folder")
+        << MessageAnswer::OpenFolder << false << true;
+}
+
+void TestReportButtons::failingOpenerIsSaidWhenItEnds()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, folderOpens);
+    QFETCH(bool, folderOpened);
+    for (const char *button : {"Command3", "Command8"}) {
+        Fixture fixture;
+        RecordingServices &services = fixture.services;
+        services.acceptDocuments = false;
+        services.acceptFolders = folderOpens;
+        services.queueAnswer(answer);
+        fixture.fill({{"Text3", u"10"_s}, {"Text4", u"4"_s}, {"Text6", u"15"_s}});
+        fixture.click(button);
+        QCOMPARE(services.opened.size(), 1);
+        const QString file = services.opened[0];
+        QVERIFY(QFileInfo(file).isAbsolute());
+        QVERIFY(QFileInfo(file).isFile());
+
+        // Nothing is said while the opener runs, and the window goes on working.
+        QCOMPARE(services.texts(), QStringList());
+        fixture.click("Command2");
+        QVERIFY(!fixture.text("Text7")->text().isEmpty());
+
+        services.openersEnd();
+        const QString folder = QFileInfo(file).absolutePath();
+        QList<RecordedMessage> boxes = services.messages();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text,
+                 u"计算书已保存，但未能打开。请在文件夹中打开它：\n"_s + QDir::toNativeSeparators(file));
+        QCOMPARE(boxes[0].buttons, MessageButtons::OkOpenFolder);
+        const QStringList expectedOpened = folderOpened ? QStringList{file, folder} : QStringList{file};
+        QCOMPARE(services.opened, expectedOpened);
+
+        services.openersEnd();
+        boxes = services.messages();
+        if (folderOpened && !folderOpens) {
+            QCOMPARE(boxes.size(), 2);
+            QCOMPARE(boxes[1].text, u"未能打开文件夹：\n"_s + QDir::toNativeSeparators(folder));
+            QCOMPARE(boxes[1].buttons, MessageButtons::Ok);
+        } else {
+            QCOMPARE(boxes.size(), 1);
+        }
+        // The report stays kept whatever the opener did.
+        QVERIFY(QFileInfo(file).isFile());
     }
 }
 
