@@ -16,8 +16,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QLocale chinese = samples::chinese();
-
 SizingFields equipmentFields()
 {
     return samples::equipmentExample();
@@ -35,13 +33,13 @@ LightingReportFields lightingFields()
 void BM_EquipmentReportBuild(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(equipmentReport(equipmentFields(), samples::date(), chinese));
+        benchmark::DoNotOptimize(equipmentReport(equipmentFields(), samples::date()));
 }
 
 void BM_LightingReportBuild(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(lightingReport(lightingFields(), samples::date(), chinese));
+        benchmark::DoNotOptimize(lightingReport(lightingFields(), samples::date()));
 }
 
 template <typename Build>
@@ -60,15 +58,13 @@ void buildAndWrite(benchmark::State &state, Build build, const QString &title)
 void BM_EquipmentReportWrite(benchmark::State &state)
 {
     buildAndWrite(
-        state, [] { return equipmentReport(equipmentFields(), samples::date(), chinese); },
-        equipmentReportTitle());
+        state, [] { return equipmentReport(equipmentFields(), samples::date()); }, equipmentReportTitle());
 }
 
 void BM_LightingReportWrite(benchmark::State &state)
 {
     buildAndWrite(
-        state, [] { return lightingReport(lightingFields(), samples::date(), chinese); },
-        lightingReportTitle());
+        state, [] { return lightingReport(lightingFields(), samples::date()); }, lightingReportTitle());
 }
 
 } // namespace

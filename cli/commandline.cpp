@@ -6,6 +6,7 @@
 #include "core/report/docx/zippackage.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
+#include "core/report/reportblocks.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -268,13 +269,12 @@ int CommandLine::report(const Arguments &arguments)
                            : firstNotANumber(design->lighting, NumberCheck::Report)}))
         return *refused;
 
-    // As the buttons: the date in the short form, the report in its own
-    // calculation mode.
-    const QString dateText = context.locale.toString(date, QLocale::ShortFormat);
+    // As the buttons: the date in the reports' Chinese short form, the report
+    // in its own calculation mode.
+    const QString dateText = reportDateText(date);
     const bool equipment = kind == u"equipment";
-    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText, context.locale)
-                                      : lightingReport(lightingReportFields(design->lighting), dateText,
-                                                       context.locale);
+    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText)
+                                      : lightingReport(lightingReportFields(design->lighting), dateText);
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 
     if (!arguments.force) {

@@ -108,11 +108,11 @@ void checkSizing(const SizingFields &f, const QLocale &locale)
     for (const QString &text :
          {screen.modulePowerText, screen.batteryCapacityText, screen.hint, screen.betaText})
         FUZZ_CHECK(!showsNonFinite(text), detail + " shows " + fuzz::shown(text));
-    const QString written = documentText(equipmentReport(f, u"2026/12/13"_s, locale));
+    const QString written = documentText(equipmentReport(f, u"2026/12/13"_s));
     FUZZ_CHECK(!showsNonFinite(written), detail + " report " + fuzz::shown(written));
 }
 
-void checkLighting(const LightingReportFields &r, const QLocale &locale)
+void checkLighting(const LightingReportFields &r)
 {
     const LightingFields &f = r.calculation;
     const LightingOutcome screen = computeLighting(f, LightingMode::Screen);
@@ -137,7 +137,7 @@ void checkLighting(const LightingReportFields &r, const QLocale &locale)
                      + QStringList{r.poleHeight, r.tilt, r.efficacy, r.standardIlluminance,
                                    r.standardPowerDensity, r.roadType, r.surface, r.lampModel}))
         return;
-    const QString written = documentText(lightingReport(r, u"2026/12/13"_s, locale));
+    const QString written = documentText(lightingReport(r, u"2026/12/13"_s));
     FUZZ_CHECK(!showsNonFinite(written), detail + " report " + fuzz::shown(written));
 }
 
@@ -164,6 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     lighting.efficacy = f[4];
     lighting.standardIlluminance = f[1];
     lighting.standardPowerDensity = f[2];
-    checkLighting(lighting, locale);
+    checkLighting(lighting);
     return 0;
 }

@@ -14,7 +14,6 @@
 #include "fuzzsupport.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -160,7 +159,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString &text : f)
         if (!text.isEmpty())
             detail += " [" + fuzz::shown(text) + "]";
-    static const QLocale locale(QStringLiteral("zh_CN"));
 
     switch (selector % 3) {
     case 0: { // a block per field, with the formats a report uses and the field as a font name
@@ -188,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     case 1: {
         const Document report = equipmentReport(
-            SizingFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]}, f[10], locale);
+            SizingFields{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]}, f[10]);
         checkPackage(report, equipmentReportTitle(), holdable(modelText(report)), detail);
         break;
     }
@@ -203,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fields.efficacy = f[14];
         fields.standardIlluminance = f[15];
         fields.standardPowerDensity = f[16];
-        const Document report = lightingReport(fields, f[10], locale);
+        const Document report = lightingReport(fields, f[10]);
         checkPackage(report, lightingReportTitle(), holdable(modelText(report)), detail);
         break;
     }

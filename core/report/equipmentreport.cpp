@@ -287,9 +287,9 @@ QString equipmentReportTitle()
     return u"太阳能路灯系统设备计算书"_s;
 }
 
-Document equipmentReport(const SizingFields &fields, const QString &dateText, const QLocale &locale,
-                         const QStringList &siteLines)
+Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines)
 {
+    const QLocale locale = reportLocale();
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
     Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21));
     writeBlock(report, {u"【输入参数】："_s}, headingFormat(22));

@@ -8,7 +8,6 @@
 #include "core/report/documentmodel.h"
 #include "core/sizing/sizing.h"
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +15,10 @@ namespace vantorel {
 
 QString equipmentReportTitle();
 
-// dateText: today in the system's short date form. locale: the user's number
-// format. siteLines: where the site's sun data came from, when it was taken
-// from the city tables; written after the latitude under the input parameters.
-Document equipmentReport(const SizingFields &fields, const QString &dateText, const QLocale &locale,
+// dateText: as reportDateText() writes it. siteLines: where the site's sun
+// data came from, when it was taken from the city tables; written after the
+// latitude under the input parameters.
+Document equipmentReport(const SizingFields &fields, const QString &dateText,
                          const QStringList &siteLines = {});
 
 } // namespace vantorel

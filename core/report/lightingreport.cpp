@@ -234,8 +234,9 @@ QString lightingReportTitle()
     return u"太阳能路灯照明计算书"_s;
 }
 
-Document lightingReport(const LightingReportFields &fields, const QString &dateText, const QLocale &locale)
+Document lightingReport(const LightingReportFields &fields, const QString &dateText)
 {
+    const QLocale locale = reportLocale();
     Document report = reportOpening(lightingReportTitle(), dateText, textFormat(20));
     writeBlock(report, {u"【已知条件】："_s}, headingFormat(20));
     writeBlock(report, knownConditions(fields, locale), textFormat(18));

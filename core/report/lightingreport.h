@@ -8,7 +8,6 @@
 #include "core/lighting/lightingcalc.h"
 #include "core/report/documentmodel.h"
 
-#include <QLocale>
 #include <QString>
 
 namespace vantorel {
@@ -27,8 +26,8 @@ struct LightingReportFields {
 
 QString lightingReportTitle();
 
-// dateText: today in the system's short date form. locale: the user's number
-// format, in which the fields written with fixed decimals must read.
-Document lightingReport(const LightingReportFields &fields, const QString &dateText, const QLocale &locale);
+// dateText: as reportDateText() writes it. The fields written with fixed
+// decimals must read as numbers in reportLocale().
+Document lightingReport(const LightingReportFields &fields, const QString &dateText);
 
 } // namespace vantorel

@@ -9,6 +9,16 @@ QString reportFont()
     return u"宋体"_s;
 }
 
+QLocale reportLocale()
+{
+    return QLocale(QLocale::Chinese, QLocale::China);
+}
+
+QString reportDateText(QDate date)
+{
+    return reportLocale().toString(date, QLocale::ShortFormat);
+}
+
 BlockFormat headingFormat(float lineSpacing)
 {
     return {reportFont(), 13, true, Alignment::Left, lineSpacing, std::nullopt, true};

@@ -9,6 +9,8 @@
 
 #include "core/report/documentmodel.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,13 @@ struct BlockFormat {
 
 // The report font, "宋体".
 QString reportFont();
+
+// A report is Chinese whatever the system's locale: its numbers take the
+// Chinese (China) form, with a point for decimals.
+QLocale reportLocale();
+
+// The date a report prints: the Chinese short form, such as "2026/5/20".
+QString reportDateText(QDate date);
 
 // A heading such as "【计算过程】：": 13 pt 宋体, left, lineSpacing points
 // with no rule (read in lines of 12 points unless an exact rule is in force).

@@ -37,12 +37,11 @@ struct Run {
     QString err;
 };
 
-Run cli(const QStringList &arguments)
+Run cli(const QStringList &arguments, const QLocale &locale = chinese)
 {
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
-    const int status = runCommandLine(arguments, outStream, errStream,
-                                      {chinese, QDate(2026, 12, 13), u"3.0"_s});
+    const int status = runCommandLine(arguments, outStream, errStream, {locale, QDate(2026, 12, 13), u"3.0"_s});
     outStream.flush();
     errStream.flush();
     return {status, out, err};
@@ -84,6 +83,8 @@ private slots:
     void helpAndVersion();
     void reportWritesTheDocument_data();
     void reportWritesTheDocument();
+    void reportIsChineseInAnyLocale_data();
+    void reportIsChineseInAnyLocale();
     void reportRefusesToOverwrite();
     void reportCutShortLeavesNothing();
     void runsWithoutDisplay();
@@ -305,15 +306,52 @@ void TestCli::reportWritesTheDocument()
     QCOMPARE(run.status, int(CliSuccess));
     QCOMPARE(run.err, QString());
     const QStringList paragraphs = docxParagraphs(out);
-    lines << u"计算时间:  "_s + chinese.toString(QDate(2026, 3, 4), QLocale::ShortFormat);
+    lines << u"计算时间:  2026/3/4"_s;
     for (const QString &line : lines)
         QVERIFY2(paragraphs.contains(line), qPrintable(line + u"\n in \n"_s + paragraphs.join(u'\n')));
 
     // Without --date: the day the context gives.
     const QString undated = folder.filePath(u"undated.docx"_s);
     QCOMPARE(cli({u"report"_s, kind, example(file), u"-o"_s, undated}).status, int(CliSuccess));
-    QVERIFY(docxParagraphs(undated).contains(u"计算时间:  "_s
-                                             + chinese.toString(QDate(2026, 12, 13), QLocale::ShortFormat)));
+    QVERIFY(docxParagraphs(undated).contains(u"计算时间:  2026/12/13"_s));
+}
+
+// The system's locale changes nothing in a report: the date is the Chinese
+// short form and decimals a point, as on a Chinese system.
+void TestCli::reportIsChineseInAnyLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("English (US), month first") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("German, decimal comma, day first") << QLocale(QLocale::German, QLocale::Germany);
+}
+
+void TestCli::reportIsChineseInAnyLocale()
+{
+    QFETCH(QLocale, locale);
+    QTemporaryDir folder;
+    const QString equipment = folder.filePath(u"equipment.docx"_s);
+    QCOMPARE(
+        cli({u"report"_s, u"equipment"_s, example(u"equipment-example.vantorel"_s), u"-o"_s, equipment}, locale)
+            .status,
+        int(CliSuccess));
+    const QStringList equipmentLines = docxParagraphs(equipment);
+    QVERIFY(equipmentLines.contains(u"计算时间:  2026/12/13"_s));
+    // 38°00′ to 40°00′: φ = 39°, β = φ + 7.5 = 46.5°, with two decimals.
+    QVERIFY2(
+        equipmentLines.contains(u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 46.50度："_s),
+        qPrintable(equipmentLines.join(u'\n')));
+
+    const QString lighting = folder.filePath(u"lighting.docx"_s);
+    QCOMPARE(cli({u"report"_s, u"lighting"_s, example(u"lighting-example.vantorel"_s), u"-o"_s, lighting,
+                  u"--date"_s, u"2026-05-20"_s},
+                 locale)
+                 .status,
+             int(CliSuccess));
+    const QStringList lightingLines = docxParagraphs(lighting);
+    QVERIFY(lightingLines.contains(u"计算时间:  2026/5/20"_s));
+    QVERIFY(lightingLines.contains(u"        利用系数: 0.4500"_s));
+    QVERIFY(lightingLines.contains(u"        维护系数: 0.8000"_s));
 }
 
 void TestCli::reportRefusesToOverwrite()

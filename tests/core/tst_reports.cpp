@@ -1,13 +1,15 @@
 // The report contents on the document model: which paragraphs the field
-// texts produce, in the user's number format. The whole paragraph lists with
+// texts produce, in the reports' Chinese number form. The whole paragraph lists with
 // their formatting are read back from the written files by tests/report/.
 
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
+#include "core/report/reportblocks.h"
 #include "core/sites/citydata.h"
 #include "samplefields.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -22,7 +24,6 @@ Q_DECLARE_METATYPE(vantorel::LightingReportFields)
 namespace {
 
 const QLocale chinese = samples::chinese();
-const QLocale german(QLocale::German, QLocale::Germany);
 
 QStringList paragraphs(const Document &report)
 {
@@ -210,7 +211,8 @@ private slots:
 
     void tiltBandEdgesPutFortyOneInTheThirdBand_data();
     void tiltBandEdgesPutFortyOneInTheThirdBand();
-    void equipmentInUserNumberFormat();
+    void reportsAreChineseWhateverTheLocale_data();
+    void reportsAreChineseWhateverTheLocale();
     void equipmentShowsNoMessageAndNoPowerLimit();
 
     void lightingFieldConversions_data();
@@ -291,11 +293,7 @@ void TestReports::equipmentChecksByHand()
     QFETCH(SizingFields, fields);
     QFETCH(int, evaluated);
     QFETCH(QStringList, lines);
-    for (const QLocale &locale : {chinese, german}) {
-        verifyByHand(paragraphs(equipmentReport(fields, u"2024/5/8"_s, locale)), evaluated, lines);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    verifyByHand(paragraphs(equipmentReport(fields, u"2024/5/8"_s)), evaluated, lines);
 }
 
 void TestReports::lightingChecksByHand_data()
@@ -355,7 +353,7 @@ void TestReports::lightingChecksByHand()
     QFETCH(LightingReportFields, fields);
     QFETCH(int, evaluated);
     QFETCH(QStringList, lines);
-    const QStringList texts = paragraphs(lightingReport(fields, u"2024/5/8"_s, chinese));
+    const QStringList texts = paragraphs(lightingReport(fields, u"2024/5/8"_s));
     verifyByHand(texts, evaluated, lines);
     if (QTest::currentTestFailed())
         return;
@@ -372,7 +370,7 @@ void TestReports::lightingReportGivesNoVerdictWithoutAValue()
     LightingReportFields fields = samples::lightingExample(QString());
     fields.standardIlluminance = u"20"_s;
     fields.standardPowerDensity = u"0.85"_s;
-    const QString whole = paragraphs(lightingReport(fields, u"2024/5/8"_s, chinese)).join(u'\n');
+    const QString whole = paragraphs(lightingReport(fields, u"2024/5/8"_s)).join(u'\n');
     QVERIFY2(whole.contains(u"         N = 0（未选择布置方式）"_s), qPrintable(whole));
     QVERIFY(whole.contains(u"标准值 20 lx，无法判断（未选择布置方式）"_s));
     QVERIFY(whole.contains(u"标准值 0.85 W/m²，无法判断（未选择布置方式）"_s));
@@ -445,7 +443,7 @@ void TestReports::tiltBandEdgesPutFortyOneInTheThirdBand()
     fields.latToMin = latitude[3];
 
     QCOMPARE(sizeEquipment(fields, SizingMode::Screen, chinese).beta, beta);
-    const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
+    const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s));
     QVERIFY2(compact(texts.join(u'\n')).contains(compact(bandLine)),
              qPrintable(texts.filter(u"φ"_s).join(u'\n')));
     // The step heading gives the tilt with two decimals, or says there is none.
@@ -457,15 +455,42 @@ void TestReports::tiltBandEdgesPutFortyOneInTheThirdBand()
              beta ? 1 : 0);
 }
 
-void TestReports::equipmentInUserNumberFormat()
+// The date and every number of a report take the Chinese form, whatever
+// locale the process runs in: 20 May 2026 is "2026/5/20" and decimals a
+// point, also where the default is C, English or German.
+void TestReports::reportsAreChineseWhateverTheLocale_data()
 {
-    const QStringList texts = paragraphs(equipmentReport(firstExample(), u"08.05.24"_s, german));
-    QVERIFY(texts.contains(u"计算时间:  08.05.24"_s));
-    QVERIFY(texts.contains(tiltLead + u"38,50度："_s));
-    // The lines the report adds write every number in one form, with a point.
-    QVERIFY(texts.contains(u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s));
-    // The counts and sizes are fixed-point texts, as on a Chinese system.
-    QVERIFY(texts.contains(u"       选取1块功率为 243 Wp的太阳能电池组件:"_s));
+    QTest::addColumn<QLocale>("processLocale");
+    QTest::newRow("C") << QLocale::c();
+    QTest::newRow("English (US)") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("English (UK), day first") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("German, decimal comma") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Chinese") << chinese;
+}
+
+void TestReports::reportsAreChineseWhateverTheLocale()
+{
+    QFETCH(QLocale, processLocale);
+    const QLocale before;
+    QLocale::setDefault(processLocale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    const QString date = reportDateText(QDate(2026, 5, 20));
+    QCOMPARE(date, u"2026/5/20"_s);
+    QCOMPARE(reportDateText(QDate(2021, 11, 5)), u"2021/11/5"_s);
+
+    const QStringList equipment = paragraphs(equipmentReport(firstExample(), date));
+    QVERIFY(equipment.contains(u"计算时间:  2026/5/20"_s));
+    // 30°30′ to 31°30′: φ = 31°, β = 31 + 7.5 = 38.5°, two decimals.
+    QVERIFY2(equipment.contains(tiltLead + u"38.50度："_s), qPrintable(equipment.filter(tiltLead).join(u'\n')));
+    QVERIFY(equipment.contains(u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s));
+
+    LightingReportFields fields = lightingExample();
+    fields.calculation.W = u"1234.5"_s;
+    const QStringList lighting = paragraphs(lightingReport(fields, date));
+    QVERIFY(lighting.contains(u"计算时间:  2026/5/20"_s));
+    QVERIFY2(lighting.contains(u"      　道路宽度: 1,234.50 (m)"_s), qPrintable(lighting.join(u'\n')));
+    QVERIFY(lighting.contains(u"        利用系数: 0.4500"_s));
 }
 
 void TestReports::equipmentShowsNoMessageAndNoPowerLimit()
@@ -474,7 +499,7 @@ void TestReports::equipmentShowsNoMessageAndNoPowerLimit()
     SizingFields fields = firstExample();
     fields.W = u"400"_s;
     fields.V = u"24"_s;
-    const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s, chinese));
+    const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s));
     QVERIFY(
         texts.contains(u"       选取4组24V/244Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:"_s));
 }
@@ -483,43 +508,32 @@ void TestReports::lightingFieldConversions_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("paragraph");  // empty: left out
     QTest::addColumn<int>("paragraphsLess"); // than the example report
 
-    QTest::newRow("width 7: two decimals")
-        << u"W"_s << u"7"_s << chinese << u"      　道路宽度: 7.00 (m)"_s << 0;
-    QTest::newRow("width grouped as the user's format")
-        << u"W"_s << u"1234.5"_s << chinese << u"      　道路宽度: 1,234.50 (m)"_s << 0;
-    QTest::newRow("width in a German format")
-        << u"W"_s << u"7,5"_s << german << u"      　道路宽度: 7,50 (m)"_s << 0;
-    QTest::newRow("width empty: paragraph and blank left out")
-        << u"W"_s << QString() << chinese << QString() << 2;
-    QTest::newRow("height 8m: paragraph left out") << u"height"_s << u"8m"_s << chinese << QString() << 1;
-    QTest::newRow("tilt not a number: paragraph and blank left out")
-        << u"tilt"_s << u"abc"_s << chinese << QString() << 2;
-    QTest::newRow("utilization 0.4: four decimals")
-        << u"U"_s << u"0.4"_s << chinese << u"        利用系数: 0.4000"_s << 0;
-    QTest::newRow("maintenance empty: paragraph and blank left out")
-        << u"K"_s << QString() << chinese << QString() << 2;
-    QTest::newRow("power 40W: the leading number")
-        << u"P"_s << u"40W"_s << chinese << u"        光源功率: 40 (W)"_s << 0;
-    QTest::newRow("efficacy empty: 0")
-        << u"efficacy"_s << QString() << chinese << u"        光源光效: 0 (lm/W)"_s << 0;
+    QTest::newRow("width 7: two decimals") << u"W"_s << u"7"_s << u"      　道路宽度: 7.00 (m)"_s << 0;
+    QTest::newRow("width grouped in the Chinese form")
+        << u"W"_s << u"1234.5"_s << u"      　道路宽度: 1,234.50 (m)"_s << 0;
+    QTest::newRow("width empty: paragraph and blank left out") << u"W"_s << QString() << QString() << 2;
+    QTest::newRow("height 8m: paragraph left out") << u"height"_s << u"8m"_s << QString() << 1;
+    QTest::newRow("tilt not a number: paragraph and blank left out") << u"tilt"_s << u"abc"_s << QString() << 2;
+    QTest::newRow("utilization 0.4: four decimals") << u"U"_s << u"0.4"_s << u"        利用系数: 0.4000"_s << 0;
+    QTest::newRow("maintenance empty: paragraph and blank left out") << u"K"_s << QString() << QString() << 2;
+    QTest::newRow("power 40W: the leading number") << u"P"_s << u"40W"_s << u"        光源功率: 40 (W)"_s << 0;
+    QTest::newRow("efficacy empty: 0") << u"efficacy"_s << QString() << u"        光源光效: 0 (lm/W)"_s << 0;
     QTest::newRow("road type as typed")
-        << u"roadType"_s << u"  a<b>&c  "_s << chinese << u"      　道路类型:   a<b>&c  "_s << 0;
+        << u"roadType"_s << u"  a<b>&c  "_s << u"      　道路类型:   a<b>&c  "_s << 0;
     QTest::newRow("road type beyond the Basic Multilingual Plane")
-        << u"roadType"_s << QString::fromUcs4(U"快速路\U00020000") << chinese
+        << u"roadType"_s << QString::fromUcs4(U"快速路\U00020000")
         << QString::fromUcs4(U"      　道路类型: 快速路\U00020000") << 0;
-    QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s << chinese
-                                      << u"        平均照度值: 0.00 lx"_s << 0;
+    QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s << u"        平均照度值: 0.00 lx"_s
+                                      << 0;
 }
 
 void TestReports::lightingFieldConversions()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
-    QFETCH(QLocale, locale);
     QFETCH(QString, paragraph);
     QFETCH(int, paragraphsLess);
 
@@ -534,8 +548,8 @@ void TestReports::lightingFieldConversions()
                       : field == u"roadType" ? &fields.roadType
                                              : &fields.standardIlluminance;
     *target = text;
-    const int exampleCount = int(paragraphs(lightingReport(lightingExample(), u"d"_s, locale)).size());
-    const QStringList texts = paragraphs(lightingReport(fields, u"d"_s, locale));
+    const int exampleCount = int(paragraphs(lightingReport(lightingExample(), u"d"_s)).size());
+    const QStringList texts = paragraphs(lightingReport(fields, u"d"_s));
     if (!paragraph.isEmpty())
         QVERIFY2(texts.contains(paragraph), qPrintable(texts.join(u'\n')));
     QCOMPARE(int(texts.size()), exampleCount - paragraphsLess);
@@ -545,7 +559,7 @@ void TestReports::lightingWorksOutBothResults()
 {
     // 4400 lm × 0.45 × 0.8 × 1 ÷ (25 m × (7 − 1 × (1.2 − 0.5)) m) = 10.0571 lx;
     // 40 W × 1 ÷ (7 m × 25 m) = 0.2286 W/m².
-    const QStringList texts = paragraphs(lightingReport(lightingExample(), u"d"_s, chinese));
+    const QStringList texts = paragraphs(lightingReport(lightingExample(), u"d"_s));
     QVERIFY(texts.contains(u"         Eav = Φ × U × K × N ÷ (S × We)\n"
                            u"             = 4400 × 0.45 × 0.8 × 1 ÷ (25 × 6.3) = 10.0571 lx"_s));
     QVERIFY(texts.contains(u"         LPD = P × N ÷ (W × S) = 40 × 1 ÷ (7 × 25) = 0.2286 W/m²"_s));
@@ -557,8 +571,8 @@ void TestReports::equipmentNamesThePickedCity()
 {
     const vantorel::CityRecord &beijing = vantorel::cityTable().front();
     const QStringList site = vantorel::siteReportLines(beijing, vantorel::SunBasis::WorstMonth);
-    const QStringList plain = paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s, chinese));
-    const QStringList named = paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s, chinese, site));
+    const QStringList plain = paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s));
+    const QStringList named = paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s, site));
     const qsizetype latitude = named.indexOf(u"  地区纬度  30°30′ 至 31°30′"_s);
     QVERIFY2(latitude > 0, qPrintable(named.join(u'\n')));
     QCOMPARE(named.mid(latitude + 1, 3), site);

@@ -1,6 +1,6 @@
 // The program's own services: the one real message box every message goes
-// through, where reports go, and the design file dialog. Each box is answered from a timer as a user
-// would answer it.
+// through, where reports go, the opener, and the design file dialog. Each box is answered from a timer as a
+// user would answer it.
 
 #include "testsupport.h"
 #include "ui/app/services.h"
@@ -8,9 +8,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +35,10 @@ private slots:
     void initTestCase() { failOnUnansweredModals(); }
     void messageBox_data();
     void messageBox();
+    void openFolderBox_data();
+    void openFolderBox();
+    void openerFailureIsSeen_data();
+    void openerFailureIsSeen();
     void reportsGoToTheDocumentsFolder();
     void designFileDialog_data();
     void designFileDialog();
@@ -102,6 +110,109 @@ void TestServices::messageBox()
         chinese << u"取消"_s;
     chinese.sort();
     QCOMPARE(buttonTexts, chinese);
+}
+
+// A box about a kept file: its path can be selected and copied, and
+// "打开文件夹" answers OpenFolder.
+void TestServices::openFolderBox_data()
+{
+    QTest::addColumn<bool>("openFolder"); // pressed; otherwise 确定
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("打开文件夹") << true << MessageAnswer::OpenFolder;
+    QTest::newRow("确定") << false << MessageAnswer::Ok;
+}
+
+void TestServices::openFolderBox()
+{
+    QFETCH(bool, openFolder);
+    QFETCH(MessageAnswer, answer);
+    QWidget parent;
+    parent.show();
+    const QString path = u"/home/设计/Documents/Vantorel/太阳能路灯照明计算书 2026-05-20 093000.docx"_s;
+    QStringList buttonTexts;
+    QString selected;
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons())
+            buttonTexts << button->text();
+        // The label selects all of its text from the keyboard, as a user copies it.
+        for (auto *label : box->findChildren<QLabel *>()) {
+            if (label->text() != path)
+                continue;
+            QVERIFY(label->textInteractionFlags().testFlags(Qt::TextSelectableByMouse
+                                                            | Qt::TextSelectableByKeyboard));
+            label->setFocus();
+            QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+            selected = label->selectedText();
+        }
+        answered = true;
+        auto *press = openFolder ? box->findChild<QPushButton *>(u"OpenFolderButton"_s)
+                                 : qobject_cast<QPushButton *>(box->button(QMessageBox::Ok));
+        QTest::mouseClick(press, Qt::LeftButton);
+    });
+    DesktopServices services;
+    QCOMPARE(services.showMessage(&parent, path, MessageButtons::OkOpenFolder), answer);
+    QVERIFY(answered);
+    buttonTexts.sort();
+    QCOMPARE(buttonTexts, (QStringList{u"打开文件夹"_s, u"确定"_s}));
+    QCOMPARE(selected, path);
+}
+
+// The desktop's opener runs without blocking and its ending is seen: a
+// failure (no application for the file, xdg-open's exit 3; an opener that
+// cannot start) is reported once, a success never. A stand-in opener writes
+// the path it was given.
+void TestServices::openerFailureIsSeen_data()
+{
+    QTest::addColumn<QByteArray>("script"); // the opener; empty: none exists
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("opens the file") << QByteArray("exit 0") << false;
+    QTest::newRow("no application for the file (xdg-open exit 3)") << QByteArray("exit 3") << true;
+    QTest::newRow("fails after a while, the window meanwhile free") << QByteArray("sleep 0.5; exit 4") << true;
+    QTest::newRow("killed") << QByteArray("kill -9 $$") << true;
+    QTest::newRow("no opener installed") << QByteArray() << true;
+}
+
+void TestServices::openerFailureIsSeen()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(bool, fails);
+    QTemporaryDir folder;
+    const QString opener = folder.filePath(u"opener"_s);
+    const QString given = folder.filePath(u"given"_s);
+    if (!script.isEmpty()) {
+        QFile file(opener);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + given.toUtf8() + "'\n" + script + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QString document = folder.filePath(u"太阳能路灯照明计算书 2026-05-20 093000.docx"_s);
+
+    DesktopServices services(opener);
+    int failures = 0;
+    QElapsedTimer clock;
+    clock.start();
+    services.openDocument(document, [&] { ++failures; });
+    QVERIFY2(clock.elapsed() < 400, "the opener must not block the window");
+    QCOMPARE(failures, 0); // never before the event loop runs
+    if (fails) {
+        QTRY_COMPARE_WITH_TIMEOUT(failures, 1, 10000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(given), 10000);
+        QTest::qWait(300);
+        QCOMPARE(failures, 0);
+    }
+    if (!script.isEmpty()) {
+        QFile file(given);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), document);
+    }
+    QTest::qWait(100);
+    QCOMPARE(failures, fails ? 1 : 0);
 }
 
 void TestServices::reportsGoToTheDocumentsFolder()

@@ -7,15 +7,19 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
 namespace vantorel {
 
-enum class MessageButtons { Ok, OkCancel };
+// OkOpenFolder: "确定" and "打开文件夹", for a box about a kept file.
+enum class MessageButtons { Ok, OkCancel, OkOpenFolder };
 enum class MessageIcon { None, Information };
-enum class MessageAnswer { Ok, Cancel };
+enum class MessageAnswer { Ok, Cancel, OpenFolder };
 
 class Services
 {
@@ -30,9 +34,12 @@ public:
     // are kept in its subfolder "Vantorel"; empty when there is none.
     virtual QString documentsFolder() const = 0;
 
-    // Every written report is opened through here. Returns whether the
-    // desktop accepted the file.
-    virtual bool openDocument(const QString &filePath) = 0;
+    // Every written report, and its folder when the user asks for it, is
+    // opened through here with the desktop's default application. Returns at
+    // once; `failed` is called later, from the event loop, when the opener
+    // could not start or ended in failure (no application for the file), and
+    // never when it succeeded.
+    virtual void openDocument(const QString &filePath, std::function<void()> failed) = 0;
 
     // The design file the user picks in a file dialog showing *.vantorel
     // files: one to open, or (forSaving) the name to save as, with the
@@ -40,8 +47,9 @@ public:
     // where the dialog starts.
     virtual QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) = 0;
 
-    // Every message box goes through here: a modal box titled "Vantorel".
-    // Closing the box counts as Cancel.
+    // Every message box goes through here: a modal box titled "Vantorel",
+    // its text selectable and copyable (a path in it can be pasted into a
+    // file manager). Closing the box counts as Cancel.
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageButtons buttons = MessageButtons::Ok,
                               MessageIcon icon = MessageIcon::None)
     {
@@ -58,15 +66,25 @@ protected:
 class DesktopServices : public Services
 {
 public:
+    // `opener`: on Linux and the other freedesktop systems, the program run
+    // as `opener FILE` whose exit status says whether the file was opened.
+    explicit DesktopServices(QString opener = QStringLiteral("xdg-open"));
+
     QDate today() const override;
     QDateTime now() const override;
     QString documentsFolder() const override;
-    bool openDocument(const QString &filePath) override;
+    void openDocument(const QString &filePath, std::function<void()> failed) override;
     QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
 
 protected:
     MessageAnswer message(QWidget *parent, const QString &text, MessageButtons buttons,
                           MessageIcon icon) override;
+
+private:
+    QString opener;
+    // The context of the openers' connections: a verdict that arrives after
+    // the services are gone calls nothing.
+    QObject openings;
 };
 
 } // namespace vantorel

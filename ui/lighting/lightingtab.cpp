@@ -6,6 +6,7 @@
 #include "core/lighting/roadlists.h"
 #include "core/numbers/conversions.h"
 #include "core/report/lightingreport.h"
+#include "core/report/reportblocks.h"
 #include "ui/app/assetpaths.h"
 #include "ui/app/controls.h"
 #include "ui/app/palette.h"
@@ -439,7 +440,7 @@ void LightingTab::writeLightingReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(lightingReport(lightingReportFields(design()), reportDate(services, locale), locale),
+    deliverReport(lightingReport(lightingReportFields(design()), reportDateText(services.today())),
                   lightingReportTitle(), services, this);
 }
 

@@ -4,16 +4,13 @@
 #include "ui/app/services.h"
 
 #include <QDir>
-#include <QLocale>
+#include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
-
-QString reportDate(const Services &services, const QLocale &locale)
-{
-    return locale.toString(services.today(), QLocale::ShortFormat);
-}
 
 QString reportFolder(const Services &services)
 {
@@ -31,6 +28,27 @@ QString reportNotOpenedMessage(const QString &filePath)
     return u"计算书已保存，但未能打开。请在文件夹中打开它：\n"_s + QDir::toNativeSeparators(filePath);
 }
 
+QString folderNotOpenedMessage(const QString &folder)
+{
+    return u"未能打开文件夹：\n"_s + QDir::toNativeSeparators(folder);
+}
+
+namespace {
+
+// The box for a kept report the opener failed on; "打开文件夹" opens the
+// folder that holds it. The window may have closed meanwhile.
+void sayNotOpened(Services &services, const QPointer<QWidget> &parent, const QString &filePath)
+{
+    if (services.showMessage(parent, reportNotOpenedMessage(filePath), MessageButtons::OkOpenFolder)
+        != MessageAnswer::OpenFolder)
+        return;
+    const QString folder = QFileInfo(filePath).absolutePath();
+    services.openDocument(
+        folder, [&services, parent, folder] { services.showMessage(parent, folderNotOpenedMessage(folder)); });
+}
+
+} // namespace
+
 std::optional<QString> deliverReport(const Document &report, const QString &title, Services &services,
                                      QWidget *parent)
 {
@@ -39,8 +57,10 @@ std::optional<QString> deliverReport(const Document &report, const QString &titl
         services.showMessage(parent, reportNotKeptMessage(kept.error));
         return std::nullopt;
     }
-    if (!services.openDocument(*kept.path))
-        services.showMessage(parent, reportNotOpenedMessage(*kept.path));
+    const QString filePath = *kept.path;
+    services.openDocument(filePath, [&services, owner = QPointer<QWidget>(parent), filePath] {
+        sayNotOpened(services, owner, filePath);
+    });
     return kept.path;
 }
 

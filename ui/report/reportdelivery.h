@@ -1,7 +1,8 @@
 #pragma once
 // The last step of a report button: the built document is kept in the user's
 // documents folder, in its subfolder "Vantorel", and opened through the
-// services; a report that cannot be kept or opened is said in a box.
+// services without waiting for the opener; a report that cannot be kept is
+// said in a box at once, one the opener fails on when the opener ends.
 
 #include "core/report/documentmodel.h"
 
@@ -9,15 +10,11 @@
 
 #include <optional>
 
-class QLocale;
 class QWidget;
 
 namespace vantorel {
 
 class Services;
-
-// Today's date as the reports print it.
-QString reportDate(const Services &services, const QLocale &locale);
 
 // The folder reports are kept in: "Vantorel" in the documents folder; empty
 // when there is no documents folder.
@@ -25,13 +22,15 @@ QString reportFolder(const Services &services);
 
 // Keeps the report as "<title> <yyyy-MM-dd HHmmss>.docx" in reportFolder()
 // (created if missing, never overwriting) and opens it. If it cannot be kept,
-// a box says so and why; if it cannot be opened, a box gives its full path.
-// Returns the file kept.
+// a box says so and why; if the opener fails, a box gives its full path and
+// offers to open its folder (a box says when that fails too). Returns the
+// file kept. `services` must outlive the opener's verdict.
 std::optional<QString> deliverReport(const Document &report, const QString &title, Services &services,
                                      QWidget *parent);
 
 // The boxes' texts.
 QString reportNotKeptMessage(const QString &reason);
 QString reportNotOpenedMessage(const QString &filePath);
+QString folderNotOpenedMessage(const QString &folder);
 
 } // namespace vantorel

@@ -2,6 +2,7 @@
 
 #include "core/design/design.h"
 #include "core/report/equipmentreport.h"
+#include "core/report/reportblocks.h"
 #include "core/sizing/sizing.h"
 #include "ui/app/controls.h"
 #include "ui/app/services.h"
@@ -292,7 +293,7 @@ void SizingTab::writeEquipmentReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(equipmentReport(sizingFields(), reportDate(services, locale), locale, siteReportLines()),
+    deliverReport(equipmentReport(sizingFields(), reportDateText(services.today()), siteReportLines()),
                   equipmentReportTitle(), services, this);
 }
 

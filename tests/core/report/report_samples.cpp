@@ -20,7 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using samples::chinese;
 using samples::date;
 using samples::lightingExample;
 
@@ -52,10 +51,10 @@ int main(int argc, char *argv[])
             ++failures;
     };
     const auto equipment = [&](const QString &name, const SizingFields &fields) {
-        write(name, equipmentReport(fields, date(), chinese()), equipmentReportTitle());
+        write(name, equipmentReport(fields, date()), equipmentReportTitle());
     };
     const auto lightingCase = [&](const QString &name, const LightingReportFields &fields) {
-        write(name, lightingReport(fields, date(), chinese()), lightingReportTitle());
+        write(name, lightingReport(fields, date()), lightingReportTitle());
     };
 
     equipment(u"equipment-example-12V"_s, samples::equipmentExample());

@@ -8,10 +8,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-MainWindowFixture::MainWindowFixture(const QString &aboutFile)
+MainWindowFixture::MainWindowFixture(const QString &aboutFile, const QLocale &locale)
     : form(std::make_unique<vantorel::MainWindow>(
-        QLocale(QLocale::Chinese, QLocale::China),
-        aboutFile.isEmpty() ? services.folder.filePath(QStringLiteral("no-about.txt")) : aboutFile, services))
+        locale, aboutFile.isEmpty() ? services.folder.filePath(QStringLiteral("no-about.txt")) : aboutFile,
+        services))
 {
     form->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The loaded main window as the window suites use it: shown, in the zh_CN
-// regional format, over recording services, with its controls found by
+// regional format unless another is given, over recording services, with its controls found by
 // designer name.
 
 #include "recordingservices.h"
@@ -22,7 +22,8 @@ class MainWindowFixture
 {
 public:
     // `aboutFile`: the about text to read; by default a file that does not exist.
-    explicit MainWindowFixture(const QString &aboutFile = QString());
+    explicit MainWindowFixture(const QString &aboutFile = QString(),
+                               const QLocale &locale = QLocale(QLocale::Chinese, QLocale::China));
     ~MainWindowFixture();
 
     // The control named so; a missing one ends the suite.

@@ -2,6 +2,7 @@
 
 #include "testsupport.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 RecordingServices::RecordingServices()
@@ -20,10 +21,20 @@ RecordingServices::~RecordingServices()
                  __FILE__, __LINE__);
 }
 
-bool RecordingServices::openDocument(const QString &filePath)
+void RecordingServices::openDocument(const QString &filePath, std::function<void()> failed)
 {
     opened << filePath;
-    return acceptDocuments;
+    if (!(QFileInfo(filePath).isDir() ? acceptFolders : acceptDocuments))
+        openerFailures.push_back(std::move(failed));
+}
+
+void RecordingServices::openersEnd()
+{
+    // Openers started by these failures (a folder asked for) end at the next call.
+    std::deque<std::function<void()>> ending;
+    ending.swap(openerFailures);
+    for (const std::function<void()> &failed : ending)
+        failed();
 }
 
 QString RecordingServices::chooseDesignFile(QWidget *, bool forSaving, const QString &)
