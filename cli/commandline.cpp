@@ -253,7 +253,8 @@ int CommandLine::report(const Arguments &arguments)
     // calculation mode.
     const QString dateText = context.locale.toString(date, QLocale::ShortFormat);
     const bool equipment = kind == u"equipment";
-    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText, context.locale)
+    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText, context.locale,
+                                                        siteReportLines(design->sizing))
                                       : lightingReport(lightingReportFields(design->lighting), dateText,
                                                        context.locale);
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();

@@ -1,6 +1,7 @@
 #include "core/design/design.h"
 
 #include "core/report/lightingreport.h"
+#include "core/sites/citydata.h"
 
 #include <array>
 
@@ -68,6 +69,8 @@ SizingBindings sizingBindings()
         {.key = "latitudeFromMin", .field = "Text14", .text = &S::latitudeFromMin, .input = &F::latFromMin},
         {.key = "latitudeToDeg", .field = "Text15", .text = &S::latitudeToDeg, .input = &F::latToDeg},
         {.key = "latitudeToMin", .field = "Text16", .text = &S::latitudeToMin, .input = &F::latToMin},
+        {.key = "city", .field = nullptr, .text = &S::city},
+        {.key = "sunBasis", .field = nullptr, .text = &S::sunBasis},
         {.key = "modulePower", .field = "Text7", .text = &S::modulePower, .printed = true},
         {.key = "batteryCapacity", .field = "Text8", .text = &S::batteryCapacity, .printed = true},
         {.key = "equipmentHint", .field = "Text17", .text = &S::equipmentHint, .printed = true},
@@ -109,6 +112,16 @@ SizingFields sizingFields(const SizingDesign &sizing)
 {
     using B = SizingBinding;
     return boundInputs<SizingFields>(sizing, sizingBindings(), &B::input);
+}
+
+QStringList siteReportLines(const SizingDesign &sizing)
+{
+    const std::vector<CityRecord> &table = cityTable();
+    const std::optional<int> city = cityNamed(table, sizing.city);
+    const std::optional<SunBasis> basis = sunBasisNamed(sizing.sunBasis);
+    if (!city || !basis)
+        return {};
+    return siteReportLines(table[std::size_t(*city)], *basis);
 }
 
 } // namespace vantorel
