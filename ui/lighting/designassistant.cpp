@@ -23,8 +23,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace vantorel {
 namespace {
 
-// A label for the lines of an answer; it takes the height its text needs
-// (fitToText), the lamp table giving up the room.
+// A label for the lines of an answer. Wrapped, it is as high as its lines at
+// the window's width (the column lays it out by its height for that width),
+// the lamp table giving up the room.
 QLabel *answerLabel(const char *name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -204,15 +205,6 @@ bool DesignAssistant::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DesignAssistant::fitToText(QLabel *label)
-{
-    // The label's width is the layout's; its height follows the lines it
-    // wraps into at that width.
-    layout()->activate();
-    label->setMinimumHeight(
-        label->heightForWidth(label->contentsRect().width() > 0 ? label->width() : label->sizeHint().width()));
-}
-
 bool DesignAssistant::event(QEvent *event)
 {
     // Back from the main window, the fields may have changed.
@@ -226,8 +218,6 @@ void DesignAssistant::refresh()
     const AssistantFields fields = readFields();
     showSpacing(spacingForStandards(fields));
     showLamps(lampsForSpacing(fields));
-    fitToText(spacingText);
-    fitToText(lampText);
 }
 
 void DesignAssistant::showSpacing(const SpacingAnswer &answer)

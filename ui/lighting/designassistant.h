@@ -55,7 +55,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitToText(QLabel *label);
     void showSpacing(const SpacingAnswer &answer);
     void showLamps(const LampAnswer &answer);
     void applySpacing();
