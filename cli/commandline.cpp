@@ -273,7 +273,8 @@ int CommandLine::report(const Arguments &arguments)
     // in its own calculation mode.
     const QString dateText = reportDateText(date);
     const bool equipment = kind == u"equipment";
-    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText)
+    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText,
+                                                        siteReportLines(design->sizing))
                                       : lightingReport(lightingReportFields(design->lighting), dateText);
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 

@@ -11,7 +11,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(python3-docx libreoffice-writer-nogui poppler-utils
              libbenchmark-dev xvfb xauth imagemagick
              desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev
-             clang libclang-rt-14-dev clang-format clang-tidy)
+             clang libclang-rt-14-dev clang-format clang-tidy qt6-base-private-dev)
 fi
 
 missing=()

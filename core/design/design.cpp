@@ -2,6 +2,7 @@
 
 #include "core/numbers/conversions.h"
 #include "core/report/lightingreport.h"
+#include "core/sites/citydata.h"
 
 #include <array>
 
@@ -174,6 +175,8 @@ SizingBindings sizingBindings()
          .input = &F::latToMin,
          .label = u"纬度至（分）",
          .number = NumberUse::Calculation},
+        {.key = "city", .field = nullptr, .text = &S::city},
+        {.key = "sunBasis", .field = nullptr, .text = &S::sunBasis},
         {.key = "modulePower", .field = "Text7", .text = &S::modulePower, .printed = true},
         {.key = "batteryCapacity", .field = "Text8", .text = &S::batteryCapacity, .printed = true},
         {.key = "equipmentHint", .field = "Text17", .text = &S::equipmentHint, .printed = true},
@@ -254,6 +257,16 @@ QString notANumberMessage(const NotANumber &field)
     const bool comma = field.text.contains(u',') || field.text.contains(u'，');
     return field.label + QStringLiteral("“") + field.text + QStringLiteral("”不是一个数")
            + (comma ? QStringLiteral("，小数点请用“.”") : QString()) + QStringLiteral("。");
+}
+
+QStringList siteReportLines(const SizingDesign &sizing)
+{
+    const std::vector<CityRecord> &table = cityTable();
+    const std::optional<int> city = cityNamed(table, sizing.city);
+    const std::optional<SunBasis> basis = sunBasisNamed(sizing.sunBasis);
+    if (!city || !basis)
+        return {};
+    return siteReportLines(table[std::size_t(*city)], *basis);
 }
 
 } // namespace vantorel

@@ -7,6 +7,7 @@
 #include "core/sizing/sizing.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -61,6 +62,8 @@ struct SizingDesign {
     QString latitudeFromMin;   // Text14
     QString latitudeToDeg;     // Text15
     QString latitudeToMin;     // Text16
+    QString city;              // picked in 选择城市, as the city table names it; empty: none
+    QString sunBasis;          // its sun figure, "最差月" or "年平均"
     QString modulePower;       // Text7, result [Wp]
     QString batteryCapacity;   // Text8, result [Ah]
     QString equipmentHint;     // Text17, result
@@ -87,8 +90,10 @@ enum class NumberUse { None, Calculation, ReportOnly };
 
 template <typename Section, typename Inputs, typename ReportInputs>
 struct FieldBinding {
-    const char *key;                         // in the design file
-    const char *field;                       // designer name of the control
+    const char *key; // in the design file
+    // Designer name of the control; none for what the tab keeps itself (the
+    // city picked in 选择城市, which no text field shows).
+    const char *field;
     QString Section::*text;                  // in the design
     QString Inputs::*input = nullptr;        // what the calculation (and the report) reads it as
     QString ReportInputs::*report = nullptr; // what only the report reads it as
@@ -130,5 +135,9 @@ std::optional<NotANumber> firstNotANumber(const SizingDesign &sizing, NumberChec
 
 // "利用系数“0,45”不是一个数，小数点请用“.”。": the message box's text.
 QString notANumberMessage(const NotANumber &field);
+
+// The equipment report's lines on the picked city: none when the design
+// names no city, or a city or basis the city table does not know.
+QStringList siteReportLines(const SizingDesign &sizing);
 
 } // namespace vantorel

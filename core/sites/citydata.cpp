@@ -172,6 +172,27 @@ std::vector<ProvinceGroup> citiesByProvince(const std::vector<CityRecord> &table
     return groups;
 }
 
+QString sunBasisName(SunBasis basis)
+{
+    return basis == SunBasis::WorstMonth ? u"最差月"_s : u"年平均"_s;
+}
+
+std::optional<SunBasis> sunBasisNamed(QStringView name)
+{
+    for (SunBasis basis : {SunBasis::WorstMonth, SunBasis::AnnualMean})
+        if (name == sunBasisName(basis))
+            return basis;
+    return std::nullopt;
+}
+
+std::optional<int> cityNamed(const std::vector<CityRecord> &table, QStringView name)
+{
+    for (std::size_t i = 0; i < table.size(); ++i)
+        if (table[i].city == name)
+            return int(i);
+    return std::nullopt;
+}
+
 DegreesMinutes degreesMinutes(double decimalDegrees)
 {
     const long total = std::lround(decimalDegrees * 60); // [′]

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <optional>
@@ -55,6 +56,13 @@ enum class SunBasis {
     WorstMonth, // the design value for lighting that must work in the darkest month
     AnnualMean,
 };
+
+// The basis as a design keeps it: "最差月" or "年平均"; none for any other text.
+QString sunBasisName(SunBasis basis);
+std::optional<SunBasis> sunBasisNamed(QStringView name);
+
+// The row of the city the table names `name` exactly ("北京", "上海(宝山)").
+std::optional<int> cityNamed(const std::vector<CityRecord> &table, QStringView name);
 
 // Whole degrees and two-digit minutes, rounded to the nearest minute.
 struct DegreesMinutes {

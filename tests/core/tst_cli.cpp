@@ -86,6 +86,7 @@ private slots:
     void reportIsChineseInAnyLocale_data();
     void reportIsChineseInAnyLocale();
     void reportRefusesToOverwrite();
+    void equipmentReportNamesThePickedCity();
     void reportCutShortLeavesNothing();
     void runsWithoutDisplay();
 };
@@ -352,6 +353,33 @@ void TestCli::reportIsChineseInAnyLocale()
     QVERIFY(lightingLines.contains(u"计算时间:  2026/5/20"_s));
     QVERIFY(lightingLines.contains(u"        利用系数: 0.4500"_s));
     QVERIFY(lightingLines.contains(u"        维护系数: 0.8000"_s));
+}
+
+void TestCli::equipmentReportNamesThePickedCity()
+{
+    // The lines under 【输入参数】 the window's report gives for the same pick
+    // (北京, station 54511, tilt 47°, worst month December).
+    QTemporaryDir folder;
+    const QString design = folder.filePath(u"beijing.vantorel"_s);
+    QByteArray json = readFile(example(u"equipment-example.vantorel"_s));
+    json.replace(R"("city": "")", R"("city": "北京")");
+    json.replace(R"("sunBasis": "")", R"("sunBasis": "最差月")");
+    writeFile(design, json);
+    const QString out = folder.filePath(u"out.docx"_s);
+    QCOMPARE(cli({u"report"_s, u"equipment"_s, design, u"-o"_s, out}).status, int(CliSuccess));
+    const QStringList paragraphs = docxParagraphs(out);
+    const QStringList site{u"  所选城市  北京（北京，北京站 54511，1981-2010年）"_s,
+                           u"  日照与经纬度  取经验倾角47°最差月(12月)峰值日照及该站经纬度，参考值"_s,
+                           u"  资料来源  中国太阳辐射日数据集(CDSRD)，模型估算值"_s};
+    const qsizetype first = paragraphs.indexOf(site[0]);
+    QVERIFY2(first > paragraphs.indexOf(u"【输入参数】："_s), qPrintable(paragraphs.join(u'\n')));
+    QCOMPARE(paragraphs.mid(first, 3), site);
+    // The example itself names no city.
+    const QString plain = folder.filePath(u"plain.docx"_s);
+    QCOMPARE(
+        cli({u"report"_s, u"equipment"_s, example(u"equipment-example.vantorel"_s), u"-o"_s, plain}).status,
+        int(CliSuccess));
+    QVERIFY(!docxParagraphs(plain).join(u'\n').contains(u"所选城市"_s));
 }
 
 void TestCli::reportRefusesToOverwrite()

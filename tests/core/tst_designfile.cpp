@@ -58,6 +58,8 @@ private slots:
     void exampleFilesAreInTheFormTheProgramWrites_data();
     void exampleFilesAreInTheFormTheProgramWrites();
     void missingKeysAreEmptyAndUnknownKeysIgnored();
+    void pickedCityNamesTheReportsSite_data();
+    void pickedCityNamesTheReportsSite();
     void unreadableFiles_data();
     void unreadableFiles();
     void failedSaveLeavesTheOldFileWhole();
@@ -72,9 +74,11 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
     }
     for (const auto &key : sizingBindings()) {
         keys << QString::fromLatin1(key.key);
-        fields << QString::fromLatin1(key.field);
+        if (key.field)
+            fields << QString::fromLatin1(key.field);
     }
-    QCOMPARE(keys.size(), 41);
+    // The picked city and its basis have no field of their own.
+    QCOMPARE(keys.size(), 43);
     QCOMPARE(fields.size(), 41);
     // Text1..Text35 less the five the design does not hold (none), plus the
     // six lists: every designer name of the two tabs' fields.
@@ -230,6 +234,52 @@ void TestDesignFile::missingKeysAreEmptyAndUnknownKeysIgnored()
     Design expected;
     expected.lighting.roadWidth = u"7"_s;
     QCOMPARE(std::get<Design>(read), expected);
+}
+
+void TestDesignFile::pickedCityNamesTheReportsSite_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("basis");
+    QTest::addColumn<QStringList>("lines"); // the equipment report's lines on the site
+
+    // From the city table's rows for 北京 (station 54511, 1981-2010, tilt 47°,
+    // worst month December).
+    const QString beijing = u"  所选城市  北京（北京，北京站 54511，1981-2010年）"_s;
+    const QString source = u"  资料来源  中国太阳辐射日数据集(CDSRD)，模型估算值"_s;
+    QTest::newRow("worst month")
+        << u"北京"_s << u"最差月"_s
+        << QStringList{beijing, u"  日照与经纬度  取经验倾角47°最差月(12月)峰值日照及该站经纬度，参考值"_s,
+                       source};
+    QTest::newRow("annual mean")
+        << u"北京"_s << u"年平均"_s
+        << QStringList{beijing, u"  日照与经纬度  取经验倾角47°年平均峰值日照及该站经纬度，参考值"_s, source};
+    QTest::newRow("station in brackets")
+        << u"上海(宝山)"_s << u"年平均"_s
+        << QStringList{u"  所选城市  上海(宝山)（上海，宝山站 58362，1981-2010年）"_s,
+                       u"  日照与经纬度  取经验倾角39°年平均峰值日照及该站经纬度，参考值"_s, source};
+    QTest::newRow("no city (a file of before)") << QString() << QString() << QStringList{};
+    QTest::newRow("city without basis") << u"北京"_s << QString() << QStringList{};
+    QTest::newRow("not the table's name") << u"北京市"_s << u"最差月"_s << QStringList{};
+    QTest::newRow("unknown basis") << u"北京"_s << u"最好月"_s << QStringList{};
+}
+
+void TestDesignFile::pickedCityNamesTheReportsSite()
+{
+    QFETCH(QString, city);
+    QFETCH(QString, basis);
+    QFETCH(QStringList, lines);
+    QByteArray json = R"({"format": "vantorel-design", "version": 1, "sizing": {"sunHours": "3.5")";
+    if (!city.isNull())
+        json += R"(, "city": ")" + city.toUtf8() + R"(", "sunBasis": ")" + basis.toUtf8() + '"';
+    json += "}}";
+    const DesignRead read = parseDesign(json);
+    QVERIFY(std::holds_alternative<Design>(read));
+    const SizingDesign sizing = std::get<Design>(read).sizing;
+    QCOMPARE(sizing.city, city.isNull() ? QString() : city);
+    QCOMPARE(sizing.sunBasis, basis.isNull() ? QString() : basis);
+    QCOMPARE(siteReportLines(sizing), lines);
+    // Written as the design holds it.
+    QVERIFY(designJson(std::get<Design>(read)).contains(R"("city": ")" + sizing.city.toUtf8() + '"'));
 }
 
 void TestDesignFile::unreadableFiles_data()

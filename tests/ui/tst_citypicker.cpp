@@ -3,7 +3,10 @@
 // else, runs no calculation, and the basis beside the list switches the sun
 // figure.
 
+#include "cli/commandline.h"
+#include "core/design/designfile.h"
 #include "mainwindowfixture.h"
+#include "ui/design/designsession.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,16 +16,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QWheelEvent>
 
 using namespace Qt::Literals::StringLiterals;
+using namespace vantorel;
 
 namespace {
 
 // The fields a pick writes, in the order Text4, Text9 … Text16.
 constexpr const char *filledFields[] = {"Text4",  "Text9",  "Text10", "Text11", "Text12",
                                         "Text13", "Text14", "Text15", "Text16"};
+
+Design readDesign(const QString &path)
+{
+    const DesignRead read = readDesignFile(path);
+    if (!std::holds_alternative<Design>(read))
+        qFatal("%s: %s", qPrintable(path), qPrintable(describe(std::get<DesignError>(read))));
+    return std::get<Design>(read);
+}
 
 class Fixture : public MainWindowFixture
 {
@@ -71,6 +85,7 @@ private slots:
     void pickThenCalculate();
     void placedBelowTheCoordinates();
     void reportNamesTheCityWhileItsValuesStand();
+    void pickKeptInTheDesign();
 };
 
 void TestCityPicker::pickFillsOnlyItsFields_data()
@@ -239,18 +254,74 @@ void TestCityPicker::reportNamesTheCityWhileItsValuesStand()
     QVERIFY(written.indexOf(u"【输入参数】"_s) < written.indexOf(city));
     QVERIFY(written.indexOf(city) < written.indexOf(u"【计算过程】"_s));
 
-    // Any value overwritten: the fields no longer hold the city's data.
-    typeText(f.text("Text4"), u"3.2"_s);
-    QVERIFY(!report().contains(u"所选城市"_s));
+    // Typed over, even with the city's own value, a value is the user's: the
+    // pick, its note and the report's lines go.
     typeText(f.text("Text4"), u"3.50"_s);
-    QVERIFY(report().contains(city));
+    QVERIFY(!report().contains(u"所选城市"_s));
+    QCOMPARE(f.cities()->currentIndex(), -1);
+    QCOMPARE(f.child<QLabel>("CityNote")->text(), QString());
+    f.pickCity(u"北京 · 北京"_s);
     typeText(f.text("Text16"), u"50"_s);
     QVERIFY(!report().contains(u"所选城市"_s));
+    QCOMPARE(f.child<QLabel>("CityNote")->text(), QString());
     // "数据清零" clears them too.
     f.pickCity(u"新疆 · 喀什"_s);
     QVERIFY(report().contains(u"  所选城市  喀什"_s));
     f.click("Command1");
     QVERIFY(!report().contains(u"所选城市"_s));
+    QCOMPARE(f.cities()->currentIndex(), -1);
+    QCOMPARE(f.child<QLabel>("CityNote")->text(), QString());
+}
+
+void TestCityPicker::pickKeptInTheDesign()
+{
+    // The pick is saved with the design and comes back with its note; the
+    // command line's report of the saved file names the city as the
+    // window's report does, line for line.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"site.vantorel"_s);
+    QString windowReport;
+    {
+        Fixture f;
+        typeText(f.text("Text3"), u"12"_s);
+        f.pickCity(u"上海 · 上海(宝山)"_s);
+        f.click("AnnualBasis");
+        const SizingDesign picked = f.form->designSession().design().sizing;
+        QCOMPARE(picked.city, u"上海(宝山)"_s);
+        QCOMPARE(picked.sunBasis, u"年平均"_s);
+        QCOMPARE(writeDesignFile(f.form->designSession().design(), path), QString());
+        f.click("Command3");
+        windowReport = docxParagraphs(f.services.opened.last()).join(u'\n');
+        QVERIFY2(windowReport.contains(u"  所选城市  上海(宝山)"_s), qPrintable(windowReport));
+    }
+    Fixture g;
+    QVERIFY(g.form->designSession().open(path));
+    QCOMPARE(g.cities()->currentText(), u"上海 · 上海(宝山)"_s);
+    QVERIFY(g.child<QRadioButton>("AnnualBasis")->isChecked());
+    QVERIFY(g.child<QLabel>("CityNote")->text().contains(u"年平均"_s));
+    QCOMPARE(g.form->designSession().design(), readDesign(path));
+    g.click("Command3");
+    QCOMPARE(docxParagraphs(g.services.opened.last()).join(u'\n'), windowReport);
+
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const QString cliReport = folder.filePath(u"cli.docx"_s);
+    QCOMPARE(runCommandLine({u"report"_s, u"equipment"_s, path, u"-o"_s, cliReport, u"--date"_s,
+                             g.services.date.toString(Qt::ISODate)},
+                            outStream, errStream, {QLocale(u"zh_CN"_s), g.services.date, u"3.0"_s}),
+             int(CliSuccess));
+    QCOMPARE(docxParagraphs(cliReport).join(u'\n'), windowReport);
+
+    // A design of before the pick was kept, or one naming no known city: no
+    // pick, no note.
+    Design unknown = readDesign(path);
+    unknown.sizing.city = u"北京市"_s;
+    const QString unknownPath = folder.filePath(u"unknown.vantorel"_s);
+    QCOMPARE(writeDesignFile(unknown, unknownPath), QString());
+    QVERIFY(g.form->designSession().open(unknownPath));
+    QCOMPARE(g.cities()->currentIndex(), -1);
+    QCOMPARE(g.child<QLabel>("CityNote")->text(), QString());
+    QCOMPARE(g.form->designSession().design().sizing.city, QString());
 }
 
 QTEST_MAIN(TestCityPicker)

@@ -4,10 +4,12 @@
 // spacing into Text30, the lamp into both lists with their handlers run.
 
 #include "mainwindowfixture.h"
+#include "ui/app/placement.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -105,6 +107,13 @@ private slots:
     void missingInputsOfferNothing();
     void noSpacingMeetsBoth();
     void oneWindowDiscardedOnClose();
+    void answersFitTheirBoxes();
+    void keyboardDrivesIt();
+    void voltageFilterAndNumberForms();
+    void followsTheFieldsLive();
+    void passingWheelChangesNothing();
+    void placedBesideTheMainWindow_data();
+    void placedBesideTheMainWindow();
 };
 
 void TestDesignAssistant::answersTheWorkedExample()
@@ -292,6 +301,180 @@ void TestDesignAssistant::oneWindowDiscardedOnClose()
     QTest::mouseClick(part<QPushButton>(first, "CloseAssistant"), Qt::LeftButton);
     QTRY_VERIFY(first.isNull());
     QVERIFY(f.openAssistant());
+}
+
+void TestDesignAssistant::answersFitTheirBoxes()
+{
+    // Right after start-up: the heading and one line for each of the five
+    // missing inputs, the last one too, and the boxes as high as their lines.
+    Fixture f;
+    QWidget *assistant = f.openAssistant();
+    QApplication::processEvents();
+    const QString spacing = shown(assistant, "SpacingText");
+    QCOMPARE(spacing.split(u'\n').size(), 6);
+    QVERIFY2(spacing.count(u"未填写"_s) + spacing.count(u"未选取"_s) == 5, qPrintable(spacing));
+    QVERIFY(spacing.section(u'\n', -1).startsWith(u"  照明功率密度标准值 未选取"_s));
+    for (const char *name : {"SpacingText", "LampText"}) {
+        auto *label = part<QLabel>(assistant, name);
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(u"%1: %2 px for %3"_s.arg(QLatin1StringView(name))
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
+    }
+}
+
+void TestDesignAssistant::keyboardDrivesIt()
+{
+    Fixture f;
+    f.enterWorkedExample();
+    QWidget *assistant = f.openAssistant();
+    activateWindowOf(assistant);
+    auto *choice = part<QDoubleSpinBox>(assistant, "SpacingChoice");
+    auto *table = part<QTableWidget>(assistant, "LampTable");
+    clickInto(choice);
+    // Tab visits each control once, the table included, and leaves it.
+    const QStringList order{u"ApplySpacing"_s, u"VoltageFilter"_s, u"LampTable"_s, u"ApplyLamp"_s,
+                            u"CloseAssistant"_s};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), order[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), order[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    // Rows: 12V 30W@130, 12V 32W@125, 12V 32W@130, …
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentRow(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), order[3]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), order[4]);
+
+    // Enter on a row applies that lamp.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(f.list("Combo7")->currentText(), u"12V 32W LED灯"_s);
+    QCOMPARE(f.list("Combo8")->currentText(), u"130"_s);
+
+    // The spacing typed and applied with Enter stays in its box.
+    clickInto(choice);
+    QTest::keyClick(choice, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(choice, u"20.5"_s);
+    QTest::keyClick(choice, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.text("Text30")->text(), u"20.5"_s);
+    QCOMPARE(choice->value(), 20.5);
+
+    // Esc closes.
+    QPointer<QWidget> held = assistant;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(held.isNull() || !held->isVisible());
+}
+
+void TestDesignAssistant::voltageFilterAndNumberForms()
+{
+    Fixture f;
+    f.enterWorkedExample();
+    QWidget *assistant = f.openAssistant();
+    auto *table = part<QTableWidget>(assistant, "LampTable");
+    QStringList headers;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headers << table->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, (QStringList{u"型 号"_s, u"光效(lm/W)"_s, u"总光通量(lm)"_s, u"平均照度(lx)"_s,
+                                   u"功率密度(W/m2)"_s}));
+
+    auto *filter = part<QComboBox>(assistant, "VoltageFilter");
+    QCOMPARE(filter->currentText(), u"全部"_s);
+    QCOMPARE(table->rowCount(), 83);
+    int twelve = 0;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        twelve += table->item(r, 0)->text().startsWith(u"12V"_s);
+        for (int c = 0; c < table->columnCount(); ++c)
+            QVERIFY2(!table->item(r, c)->text().contains(u','), qPrintable(table->item(r, c)->text()));
+    }
+    // Stepped with the arrow keys: 全部, 12V, 24V.
+    activateWindowOf(filter);
+    filter->setFocus(Qt::TabFocusReason); // as Tab gives it (keyboardDrivesIt)
+    for (const auto &[voltage, rows] : {std::pair{u"12V"_s, twelve}, std::pair{u"24V"_s, 83 - twelve}}) {
+        QTest::keyClick(filter, Qt::Key_Down);
+        QCOMPARE(filter->currentText(), voltage);
+        QCOMPARE(table->rowCount(), rows);
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY2(table->item(r, 0)->text().startsWith(voltage), qPrintable(table->item(r, 0)->text()));
+    }
+    // 24V 35W at 115 lm/W, the first 24 V row: Φ = 4025 lm, LPD = 35 × 2 ÷ (7 × 25) = 0.4 W/m2,
+    // shown as the tab shows it once calculated.
+    QCOMPARE(table->item(0, 0)->text(), u"24V 35W LED灯"_s);
+    QCOMPARE(table->item(0, 2)->text(), u"4025"_s);
+    QCOMPARE(table->item(0, 4)->text(), u"0.4"_s);
+    clickCell(table, 0, 0);
+    QTest::mouseClick(part<QPushButton>(assistant, "ApplyLamp"), Qt::LeftButton);
+    f.click("Command7");
+    QCOMPARE(f.text("Text31")->text(), table->item(0, 4)->text());
+}
+
+void TestDesignAssistant::followsTheFieldsLive()
+{
+    // Typed in the main window while the assistant stays open behind it: the
+    // answers follow without the assistant being activated.
+    Fixture f;
+    f.enterWorkedExample();
+    QWidget *assistant = f.openAssistant();
+    QVERIFY(shown(assistant, "LampText").contains(u"灯间距 S = 25 m"_s));
+    f.type("Text30", u"20"_s);
+    QVERIFY(QApplication::activeWindow() != assistant);
+    QVERIFY2(shown(assistant, "LampText").contains(u"灯间距 S = 20 m"_s),
+             qPrintable(shown(assistant, "LampText")));
+}
+
+void TestDesignAssistant::passingWheelChangesNothing()
+{
+    Fixture f;
+    f.enterWorkedExample();
+    QWidget *assistant = f.openAssistant();
+    activateWindowOf(assistant);
+    auto *choice = part<QDoubleSpinBox>(assistant, "SpacingChoice");
+    auto *filter = part<QComboBox>(assistant, "VoltageFilter");
+    clickInto(part<QTableWidget>(assistant, "LampTable"));
+    for (QWidget *control : {static_cast<QWidget *>(choice), static_cast<QWidget *>(filter)}) {
+        turnWheelOver(control, -1);
+        QVERIFY2(!control->hasFocus(), qPrintable(control->objectName()));
+    }
+    QCOMPARE(choice->value(), 28.0);
+    QCOMPARE(filter->currentText(), u"全部"_s);
+    // With the focus the wheel steps the spacing.
+    clickInto(choice);
+    turnWheelOver(choice, -1);
+    QCOMPARE(choice->value(), 27.5);
+}
+
+void TestDesignAssistant::placedBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("corner");
+
+    // A 1920 × 1040 free area beside a task bar; 8 px between the frames.
+    QTest::newRow("right of it") << QRect(100, 50, 840, 620) << QSize(600, 520) << QPoint(948, 50);
+    QTest::newRow("no room right: left of it")
+        << QRect(1000, 50, 840, 620) << QSize(600, 520) << QPoint(392, 50);
+    QTest::newRow("no room either side: the wider side, on screen")
+        << QRect(500, 50, 840, 620) << QSize(600, 520) << QPoint(1320, 50);
+    QTest::newRow("low on the screen: moved up to fit")
+        << QRect(100, 700, 840, 320) << QSize(600, 520) << QPoint(948, 520);
+    QTest::newRow("second screen to the right")
+        << QRect(2000, 100, 840, 620) << QSize(600, 520) << QPoint(2848, 100);
+}
+
+void TestDesignAssistant::placedBesideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, corner);
+    const QRect available = main.left() >= 1920 ? QRect(1920, 0, 1920, 1040) : QRect(0, 0, 1920, 1040);
+    QCOMPARE(vantorel::besidePosition(main, size, available), corner);
 }
 
 QTEST_MAIN(TestDesignAssistant)

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
 
 #include <deque>
@@ -88,11 +89,15 @@ void compareFields(const Window &window, const Design &design)
                  qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(
                      QLatin1StringView(key.key), QLatin1StringView(key.field), window.shown(key.field),
                      design.lighting.*key.text)));
-    for (const auto &key : sizingBindings())
-        QVERIFY2(window.shown(key.field) == design.sizing.*key.text,
+    const SizingDesign held = window.session().design().sizing;
+    for (const auto &key : sizingBindings()) {
+        // The picked city has no field of its own: the tab holds it.
+        const QString shown = key.field ? window.shown(key.field) : held.*key.text;
+        QVERIFY2(shown == design.sizing.*key.text,
                  qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(
-                     QLatin1StringView(key.key), QLatin1StringView(key.field), window.shown(key.field),
+                     QLatin1StringView(key.key), QLatin1StringView(key.field ? key.field : "-"), shown,
                      design.sizing.*key.text)));
+    }
 }
 
 QList<QWidget *> otherVisibleWindows(const QWidget *main)
@@ -120,6 +125,7 @@ private slots:
     void unreadableFileLeavesWindowAsItWas();
     void failedSaveKeepsTheDesignUnsaved();
     void menuButtonLeavesTheLayoutAlone();
+    void altFOpensTheMenu();
     void normalStartKeepsNoRecovery();
     void crashThenRestoreOrDiscard_data();
     void crashThenRestoreOrDiscard();
@@ -352,6 +358,23 @@ void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
     QVERIFY(button->x() > headingEnd);
     QVERIFY(button->geometry().right() < subheadingStart);
     QVERIFY(button->geometry().bottom() < window.child("SSTab1")->y());
+}
+
+void TestDesignWindow::altFOpensTheMenu()
+{
+    Window window;
+    auto *button = window.child<QToolButton>("DesignButton");
+    QCOMPARE(button->text(), u"设计(&F)"_s);
+    QMenu *menu = button->menu();
+    // The menu runs its own loop: look at it and close it from inside.
+    bool shown = false;
+    QTimer::singleShot(100, menu, [&] {
+        shown = menu->isVisible();
+        menu->close();
+    });
+    QTest::keyClick(window.form.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(shown);
+    QVERIFY(!menu->isVisible());
 }
 
 void TestDesignWindow::normalStartKeepsNoRecovery()

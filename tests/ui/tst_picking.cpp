@@ -13,7 +13,6 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QWheelEvent>
 
 #include <memory>
 
@@ -82,25 +81,6 @@ public:
             }
         }
         QCOMPARE(list->currentText(), typed);
-    }
-
-    // A wheel step where the mouse stands, delivered as Qt delivers one from
-    // the mouse: to the widget under the centre of `target`, then up its
-    // parents while it is ignored. (Qt passes a wheel event up only when it
-    // comes from the system, so the walk is done here.)
-    void wheelOver(QWidget *target, int steps) const
-    {
-        const QPoint inForm = target->mapTo(form.get(), target->rect().center());
-        const QPoint global = form->mapToGlobal(inForm);
-        for (QWidget *under = form->childAt(inForm); under;
-             under = under->isWindow() ? nullptr : under->parentWidget()) {
-            const QPointF local = under->mapFromGlobal(QPointF(global));
-            QWheelEvent wheel(local, QPointF(global), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(under, &wheel);
-            if (wheel.isAccepted())
-                return;
-        }
     }
 };
 
@@ -198,29 +178,28 @@ void TestPicking::wheel_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("focused");
-    QTest::addColumn<int>("steps");      // positive: away from the user
-    QTest::addColumn<Texts>("expected"); // field texts after the wheel
+    QTest::addColumn<int>("steps");     // positive: away from the user
+    QTest::addColumn<Texts>("changes"); // the field texts the wheel changes; all others stay
 
-    const Texts start{{u"Combo9"_s, u"0.70"_s}, {u"Combo7"_s, u"12V 60W LED灯"_s},
-                      {u"Text23"_s, u"60"_s},   {u"Text24"_s, u"3900"_s},
-                      {u"Combo8"_s, u"65"_s},   {u"Text25"_s, u"0.40"_s}};
-    QTest::newRow("维护系数 without focus") << u"Combo9"_s << false << -1 << start;
-    QTest::newRow("型号 without focus") << u"Combo7"_s << false << -1 << start;
-    QTest::newRow("光效 without focus") << u"Combo8"_s << false << 1 << start;
-    QTest::newRow("spin without focus") << u"UpDown1"_s << false << 1 << start;
+    // Each list's handler would change other fields or open a window.
+    for (const auto &[name, list] :
+         {std::pair{"道路类型", "Combo4"}, std::pair{"路面材质", "Combo5"}, std::pair{"布置方式", "Combo6"},
+          std::pair{"型号", "Combo7"}, std::pair{"光效", "Combo8"}, std::pair{"维护系数", "Combo9"}})
+        for (const int steps : {-1, 1})
+            QTest::addRow("%s without focus, %+d", name, steps)
+                << QString::fromLatin1(list) << false << steps << Texts{};
+    QTest::newRow("spin without focus") << u"UpDown1"_s << false << 1 << Texts{};
 
-    Texts maintenance = start;
-    maintenance[u"Combo9"_s] = u"0.65"_s;
-    QTest::newRow("维护系数 with focus: next item") << u"Combo9"_s << true << -1 << maintenance;
-    Texts lamp = start;
-    lamp[u"Combo7"_s] = u"12V 48W LED灯"_s;
-    lamp[u"Text23"_s] = u"48"_s;
-    lamp[u"Text24"_s] = QString();
-    lamp[u"Combo8"_s] = QString();
-    QTest::newRow("型号 with focus: a pick, flux emptied") << u"Combo7"_s << true << 1 << lamp;
-    Texts spin = start;
-    spin[u"Text25"_s] = u"0.40"_s; // the click on ▲ gave 0.41, the wheel steps back
-    QTest::newRow("spin with focus: one step") << u"UpDown1"_s << true << -1 << spin;
+    QTest::newRow("维护系数 with focus: next item")
+        << u"Combo9"_s << true << -1 << Texts{{u"Combo9"_s, u"0.65"_s}};
+    QTest::newRow("型号 with focus: a pick, flux emptied") << u"Combo7"_s << true << 1
+                                                           << Texts{{u"Combo7"_s, u"12V 48W LED灯"_s},
+                                                                    {u"Text23"_s, u"48"_s},
+                                                                    {u"Text24"_s, QString()},
+                                                                    {u"Combo8"_s, QString()},
+                                                                    {u"Text1"_s, u"48"_s}};
+    // The click on ▲ gave 0.41; the wheel steps back.
+    QTest::newRow("spin with focus: one step") << u"UpDown1"_s << true << -1 << Texts{{u"Text25"_s, u"0.40"_s}};
 }
 
 void TestPicking::wheel()
@@ -228,7 +207,7 @@ void TestPicking::wheel()
     QFETCH(QString, target);
     QFETCH(bool, focused);
     QFETCH(int, steps);
-    QFETCH(Texts, expected);
+    QFETCH(Texts, changes);
 
     Fixture f;
     auto *widget = f.child<QWidget>(target);
@@ -247,16 +226,21 @@ void TestPicking::wheel()
     } else {
         QVERIFY(elsewhere->hasFocus());
     }
+    const Snapshot before = f.snapshot();
 
-    f.wheelOver(widget, steps);
+    turnWheelOver(widget, steps);
 
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        QObject *field = f.form->findChild<QObject *>(it.key());
-        const QString text = qobject_cast<QComboBox *>(field) ? qobject_cast<QComboBox *>(field)->currentText()
-                                                              : qobject_cast<QLineEdit *>(field)->text();
-        QVERIFY2(text == it.value(),
-                 qPrintable(u"%1: \"%2\", expected \"%3\""_s.arg(it.key(), text, it.value())));
-    }
+    const Snapshot after = f.snapshot();
+    Texts expected = before.texts;
+    expected.insert(changes);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(after.texts.value(it.key()) == it.value(),
+                 qPrintable(
+                     u"%1: \"%2\", expected \"%3\""_s.arg(it.key(), after.texts.value(it.key()), it.value())));
+    QCOMPARE(after.windows, before.windows);
+    QCOMPARE(after.visiblePictures, before.visiblePictures);
+    // The turn gave the focus to nothing.
+    QVERIFY(focused ? widget->hasFocus() : elsewhere->hasFocus());
 }
 
 QTEST_MAIN(TestPicking)

@@ -38,6 +38,11 @@ void ChoiceList::choose(int index)
     emit chosen();
 }
 
+PickList::PickList(QWidget *parent) : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void PickList::wheelEvent(QWheelEvent *event)
 {
     if (!hasFocus()) {

@@ -23,12 +23,14 @@ namespace vantorel {
 // A drop-down list the wheel steps only while it has the focus: a list the
 // user never touched keeps its choice when the wheel passes over it on the
 // way to somewhere else (the turn is left to the window, which scrolls).
+// A combo box takes the focus from a wheel turn before it sees the turn, so
+// the list takes it only from Tab and clicks.
 class PickList : public QComboBox
 {
     Q_OBJECT
 
 public:
-    using QComboBox::QComboBox;
+    explicit PickList(QWidget *parent = nullptr);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

@@ -54,6 +54,11 @@ MainWindow::MainWindow(const QLocale &locale, const QString &aboutFile, Services
     // Designs kept in files; the state just loaded is the unmodified one.
     // The menu button stands in the heading strip after the title.
     design = new DesignSession(this, lightingTab, sizingTab, services);
+    // Alt+F opens the menu, as a desktop program's File menu.
+    QToolButton *menuButton = design->menuButton();
+    menuButton->setText(QStringLiteral("设计(&F)"));
+    menuButton->adjustSize();
+    menuButton->resize(menuButton->width() + 8, menuButton->height()); // room for the menu mark
     design->menuButton()->move(heading->x() + heading->fontMetrics().horizontalAdvance(heading->text()) + 24,
                                (tabTop - design->menuButton()->height()) / 2);
     // Last, the about text.

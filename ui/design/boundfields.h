@@ -41,15 +41,17 @@ public:
     BoundFields(const QWidget *tab, const Bindings &bindings) : bindings(bindings)
     {
         for (const auto &binding : bindings)
-            controls << boundControl(tab, binding.field);
+            controls << (binding.field ? boundControl(tab, binding.field) : nullptr);
     }
 
+    // The texts of the controls; the tab adds what it keeps itself.
     Section read() const
     {
         Section section;
         qsizetype index = 0;
         for (const auto &binding : bindings)
-            section.*binding.text = controlText(controls[index++]);
+            if (QWidget *control = controls[index++])
+                section.*binding.text = controlText(control);
         return section;
     }
 
@@ -57,7 +59,8 @@ public:
     {
         qsizetype index = 0;
         for (const auto &binding : bindings)
-            showControlText(controls[index++], section.*binding.text);
+            if (QWidget *control = controls[index++])
+                showControlText(control, section.*binding.text);
     }
 
     // The control a row of the table names by its designer name.
@@ -75,12 +78,13 @@ public:
     void watch(QObject *context, const std::function<void()> &edited) const
     {
         for (QWidget *control : controls)
-            watchControl(control, context, edited);
+            if (control)
+                watchControl(control, context, edited);
     }
 
 private:
     Bindings bindings;         // a span over the static table
-    QList<QWidget *> controls; // in the order of the bindings
+    QList<QWidget *> controls; // in the order of the bindings; null where the tab keeps the text
 };
 
 } // namespace vantorel

@@ -1,28 +1,34 @@
 #include "ui/lighting/designassistant.h"
 
 #include "core/lighting/lampcatalogue.h"
+#include "ui/app/controls.h"
 
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
 namespace {
 
-// A label for up to `lines` lines of answer, its height fixed so the window's
-// layout stays put whatever the answer.
-QLabel *answerLabel(const char *name, int lines, QWidget *parent)
+// A label for the lines of an answer. Wrapped, it is as high as its lines at
+// the window's width (the column lays it out by its height for that width),
+// the lamp table giving up the room.
+QLabel *answerLabel(const char *name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setFixedHeight(lines * label->fontMetrics().lineSpacing() + 4);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -35,15 +41,61 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent)
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setMinimumHeight(28);
+    b->setAutoDefault(true); // Enter presses the button that has the focus
     return b;
+}
+
+// The spacing box: the wheel steps it only while it has the focus, as the
+// main window's lists and spin; a passing turn is left to the window.
+class SpacingBox : public QDoubleSpinBox
+{
+public:
+    explicit SpacingBox(QWidget *parent) : QDoubleSpinBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (!hasFocus()) {
+            event->ignore();
+            return;
+        }
+        QDoubleSpinBox::wheelEvent(event);
+    }
+};
+
+// The working voltages of the catalogue, lowest first: the filter's items
+// after "全部".
+QStringList catalogueVoltages()
+{
+    std::set<int> voltages;
+    for (const LampModel &model : LampCatalogue())
+        voltages.insert(model.voltage);
+    QStringList items;
+    for (int voltage : voltages)
+        items << QString::number(voltage) + u'V';
+    return items;
+}
+
+// The table's numbers in the forms the lighting tab shows: no grouping, the
+// illuminance to two decimals, the power density to at most four.
+QStringList lampCells(const LampOption &lamp, const QString &efficacy, const QLocale &locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return {
+        LampCatalogue()[std::size_t(lamp.model)].text(),
+        efficacy,
+        NumberToText(lamp.flux),
+        FormatFixed(lamp.eav, 2, plain).value_or(NumberToText(lamp.eav)),
+        lamp.lpd.text(),
+    };
 }
 
 } // namespace
 
 DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale,
                                  QWidget *mainWindow)
-    : QWidget(mainWindow,
-              Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(mainWindow, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       readFields(std::move(readFields)), locale(locale)
 {
     setObjectName(u"DesignAssistant"_s);
@@ -57,11 +109,11 @@ DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, co
 
     auto *spacingFrame = new QGroupBox(u"满足照度与功率密度标准的灯间距"_s, this);
     auto *spacingColumn = new QVBoxLayout(spacingFrame);
-    spacingText = answerLabel("SpacingText", 5, spacingFrame);
+    spacingText = answerLabel("SpacingText", spacingFrame);
     spacingColumn->addWidget(spacingText);
     auto *spacingRow = new QHBoxLayout;
     auto *spacingLabel = new QLabel(u"选用灯间距"_s, spacingFrame);
-    spacingChoice = new QDoubleSpinBox(spacingFrame);
+    spacingChoice = new SpacingBox(spacingFrame);
     spacingChoice->setObjectName(u"SpacingChoice"_s);
     spacingChoice->setDecimals(1);
     spacingChoice->setSingleStep(0.5);
@@ -80,12 +132,26 @@ DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, co
 
     auto *lampFrame = new QGroupBox(u"当前灯间距下满足两项标准的灯具"_s, this);
     auto *lampColumn = new QVBoxLayout(lampFrame);
-    lampText = answerLabel("LampText", 2, lampFrame);
+    lampText = answerLabel("LampText", lampFrame);
     lampColumn->addWidget(lampText);
+    auto *filterRow = new QHBoxLayout;
+    auto *filterLabel = new QLabel(u"工作电压"_s, lampFrame);
+    voltageFilter = new PickList(lampFrame);
+    voltageFilter->setObjectName(u"VoltageFilter"_s);
+    voltageFilter->addItems(QStringList{u"全部"_s} + catalogueVoltages());
+    voltageFilter->setToolTip(u"只列出这种工作电压的灯具"_s);
+    filterLabel->setBuddy(voltageFilter);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(voltageFilter);
+    filterRow->addStretch(1);
+    lampColumn->addLayout(filterRow);
     lampTable = new QTableWidget(0, 5, lampFrame);
     lampTable->setObjectName(u"LampTable"_s);
     lampTable->setHorizontalHeaderLabels(
-        {u"型 号"_s, u"光效(lm\\W)"_s, u"总光通量(lm)"_s, u"平均照度(lm)"_s, u"功率密度(W/m2)"_s});
+        {u"型 号"_s, u"光效(lm/W)"_s, u"总光通量(lm)"_s, u"平均照度(lx)"_s, u"功率密度(W/m2)"_s});
+    // Tab enters the table once and leaves it; the arrow keys move in it.
+    lampTable->setTabKeyNavigation(false);
+    lampTable->installEventFilter(this);
     lampTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     lampTable->setSelectionMode(QAbstractItemView::SingleSelection);
     lampTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -112,10 +178,31 @@ DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, co
     connect(lampTable, &QTableWidget::itemSelectionChanged, this,
             [this] { applyLampButton->setEnabled(!lampTable->selectedItems().isEmpty()); });
     connect(lampTable, &QTableWidget::cellDoubleClicked, this, &DesignAssistant::applyLamp);
+    connect(voltageFilter, &QComboBox::currentIndexChanged, this, &DesignAssistant::refresh);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    setFixedSize(600, 520);
+    // As wide as the table needs; as high as the answers need, and more if
+    // the user likes.
+    setFixedWidth(600);
+    resize(600, 520);
     refresh();
+}
+
+bool DesignAssistant::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter on a row applies that lamp, as a double click does.
+    if (watched == lampTable && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (const int row = lampTable->currentRow(); row >= 0) {
+                lampTable->selectRow(row);
+                applyLamp();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool DesignAssistant::event(QEvent *event)
@@ -138,8 +225,13 @@ void DesignAssistant::showSpacing(const SpacingAnswer &answer)
     spacingText->setText(spacingLines(answer, locale).join(u'\n'));
     const bool offered = answer.lowest && answer.highest;
     if (offered) {
+        // A spacing the user chose stays while it is still offered; else the
+        // widest, which needs the fewest poles.
+        const bool keep = spacingChoice->isEnabled() && spacingChoice->value() >= *answer.lowest
+                          && spacingChoice->value() <= *answer.highest;
+        const double value = keep ? spacingChoice->value() : *answer.highest;
         spacingChoice->setRange(*answer.lowest, *answer.highest);
-        spacingChoice->setValue(*answer.highest); // the widest spacing needs the fewest poles
+        spacingChoice->setValue(value);
     } else {
         spacingChoice->setRange(0, 0);
         spacingChoice->clear();
@@ -157,19 +249,18 @@ void DesignAssistant::showLamps(const LampAnswer &answer)
         chosen = std::pair{lamps[std::size_t(row)].model, lamps[std::size_t(row)].efficacy};
 
     lampText->setText(lampLines(answer, locale).join(u'\n'));
-    lamps = answer.lamps;
+    lamps.clear();
+    const QString voltage = voltageFilter->currentIndex() > 0 ? voltageFilter->currentText() : QString();
+    for (const LampOption &lamp : answer.lamps)
+        if (voltage.isEmpty()
+            || QString::number(LampCatalogue()[std::size_t(lamp.model)].voltage) + u'V' == voltage)
+            lamps.push_back(lamp);
     lampTable->clearSelection();
     lampTable->setRowCount(int(lamps.size()));
     const QStringList efficacies = efficacyItems();
     for (std::size_t i = 0; i < lamps.size(); ++i) {
         const LampOption &lamp = lamps[i];
-        const QStringList cells{
-            LampCatalogue()[std::size_t(lamp.model)].text(),
-            efficacies[lamp.efficacy],
-            NumberToText(lamp.flux),
-            FormatFixed(lamp.eav, 2, locale).value_or(NumberToText(lamp.eav)),
-            lamp.lpd.text(),
-        };
+        const QStringList cells = lampCells(lamp, efficacies[lamp.efficacy], locale);
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignCenter);

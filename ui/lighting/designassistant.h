@@ -3,14 +3,18 @@
 // standards, from the lighting tab's fields as they stand. The window only
 // shows the core's answers (core/lighting/assistant.h) and writes nothing:
 // "应用" hands the choice to the lighting tab, which writes its own fields.
-// It reads the fields again whenever it is shown or becomes active, and after
-// each hand-over.
+// It reads the fields again whenever it is shown or becomes active, after
+// each hand-over and, while open, after every change of the lighting tab.
+// From the keyboard: Tab visits the spacing, its 应用, the voltage filter,
+// the table (once), the lamp's 应用 and 关 闭; Enter on a row applies the
+// lamp; Esc closes.
 //
 // Controls (objectName, role):
 //   SpacingText      the two bounds and the range, or what to change, or what is missing
 //   SpacingChoice    a spacing between the lowest and the highest on the 0.5 m grid
 //   ApplySpacing     "应用": the spacing, rounded down to 0.5 m, into Text30
 //   LampText         what the current spacing asks of a lamp
+//   VoltageFilter    全部, or the lamps of one working voltage
 //   LampTable        the lamps that meet both, lowest power first
 //   ApplyLamp        "应用": the chosen lamp into Combo7 and Combo8
 //   CloseAssistant   "关 闭"
@@ -22,6 +26,7 @@
 
 #include <functional>
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -47,6 +52,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void showSpacing(const SpacingAnswer &answer);
@@ -62,6 +68,7 @@ private:
     QDoubleSpinBox *spacingChoice;
     QPushButton *applySpacingButton;
     QLabel *lampText;
+    QComboBox *voltageFilter;
     QTableWidget *lampTable;
     QPushButton *applyLampButton;
     QPushButton *closeButton;

@@ -11,6 +11,7 @@
 #include "ui/app/controls.h"
 #include "ui/app/palette.h"
 #include "ui/app/picture.h"
+#include "ui/app/placement.h"
 #include "ui/app/services.h"
 #include "ui/lighting/designassistant.h"
 #include "ui/lighting/illuminancewindow.h"
@@ -91,6 +92,7 @@ void showStandardWindow(QPointer<Window> &held, QWidget *parent, QObject *contex
     if (!held) {
         held = new Window(parent);
         QObject::connect(held, &StandardWindow::valuePicked, context, picked);
+        placeBeside(held, parent);
     }
     held->show();
 }
@@ -412,6 +414,12 @@ void LightingTab::showDesignAssistant()
         connect(assistant, &DesignAssistant::lampApplied, this, [this](int model, int efficacy) {
             Combo7->choose(model);
             Combo8->choose(efficacy);
+        });
+        placeBeside(assistant, window());
+        // The answers follow the fields while the window is open.
+        connect(this, &LightingTab::edited, assistant, [this] {
+            if (assistant->isVisible())
+                assistant->refresh();
         });
     }
     assistant->refresh();

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,9 +43,9 @@ CityPicker::CityPicker(QWidget *parent) : QGroupBox(u"选择城市"_s, parent)
     annualBasis = new QRadioButton(u"年平均"_s, this);
     annualBasis->setObjectName(u"AnnualBasis"_s);
     annualBasis->setToolTip(u"经验倾角下全年平均的峰值日照"_s);
-    auto *basis = new QButtonGroup(this);
-    basis->addButton(worstMonthBasis);
-    basis->addButton(annualBasis);
+    basisGroup = new QButtonGroup(this);
+    basisGroup->addButton(worstMonthBasis);
+    basisGroup->addButton(annualBasis);
 
     cityNote = new QLabel(this);
     cityNote->setObjectName(u"CityNote"_s);
@@ -60,10 +61,29 @@ CityPicker::CityPicker(QWidget *parent) : QGroupBox(u"选择城市"_s, parent)
     grid->setColumnStretch(0, 1);
 
     connect(cityList, &QComboBox::activated, this, &CityPicker::pick);
-    connect(basis, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool checked) {
+    connect(basisGroup, &QButtonGroup::buttonToggled, this, [this](QAbstractButton *, bool checked) {
         if (checked)
             pick();
     });
+}
+
+void CityPicker::showPick(int city, SunBasis basis)
+{
+    {
+        const QSignalBlocker blocker(basisGroup);
+        (basis == SunBasis::AnnualMean ? annualBasis : worstMonthBasis)->setChecked(true);
+    }
+    cityList->setCurrentIndex(cityList->findData(city));
+    const SiteFill fill = siteFill(cityTable()[std::size_t(city)], basis);
+    cityNote->setText(fill.note);
+    cityNote->setToolTip(fill.details);
+}
+
+void CityPicker::clearPick()
+{
+    cityList->setCurrentIndex(-1);
+    cityNote->clear();
+    cityNote->setToolTip(QString());
 }
 
 void CityPicker::pick()

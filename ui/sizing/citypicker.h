@@ -14,6 +14,7 @@
 
 #include <QGroupBox>
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -27,6 +28,12 @@ class CityPicker : public QGroupBox
 public:
     explicit CityPicker(QWidget *parent = nullptr);
 
+    // Shows a pick, as an opened design holds it, without announcing it: the
+    // city's item, its basis and the note.
+    void showPick(int city, vantorel::SunBasis basis);
+    // No city picked: the list shows its placeholder, the note nothing.
+    void clearPick();
+
 signals:
     // A city was picked, or the basis changed while one is picked. `city`
     // indexes cityTable().
@@ -38,6 +45,7 @@ private:
     QComboBox *cityList;
     QRadioButton *worstMonthBasis;
     QRadioButton *annualBasis;
+    QButtonGroup *basisGroup;
     QLabel *cityNote;
 };
 

@@ -87,14 +87,28 @@ SizingTab::SizingTab(const QLocale &locale, Services &services, QWidget *parent)
     fields->watch(this, [this] { emit edited(); });
 }
 
+// The picked city has no text field: the field table leaves it to the tab.
 SizingDesign SizingTab::design() const
 {
-    return fields->read();
+    SizingDesign design = fields->read();
+    if (pickedSite) {
+        design.city = cityTable()[std::size_t(pickedSite->city)].city;
+        design.sunBasis = sunBasisName(pickedSite->basis);
+    }
+    return design;
 }
 
 void SizingTab::showDesign(const SizingDesign &design)
 {
     fields->show(design);
+    forgetSite();
+    const std::optional<int> city = cityNamed(cityTable(), design.city);
+    const std::optional<SunBasis> basis = sunBasisNamed(design.sunBasis);
+    if (city && basis) {
+        pickedSite = PickedSite{*city, *basis};
+        cityPicker->showPick(*city, *basis);
+        emit edited();
+    }
 }
 
 void SizingTab::buildLayout()
@@ -201,6 +215,12 @@ void SizingTab::connectHandlers()
     connect(Command3, &QPushButton::clicked, this, &SizingTab::writeEquipmentReport);
     connect(Command6, &QPushButton::clicked, this, &SizingTab::referenceRequested);
     connect(cityPicker, &CityPicker::sitePicked, this, &SizingTab::fillSite);
+    // A value of the pick typed over: the values are the user's, not the city's.
+    for (QLineEdit *field : {Text4, Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            if (!fillingSite)
+                forgetSite();
+        });
 }
 
 // A city pick fills the peak sun hours and both bounds of the latitude and
@@ -208,6 +228,7 @@ void SizingTab::connectHandlers()
 void SizingTab::fillSite(int city, SunBasis basis)
 {
     const SiteFill fill = siteFill(cityTable()[std::size_t(city)], basis);
+    fillingSite = true;
     Text4->setText(fill.sunHours);
     for (auto [degrees, minutes] : {std::pair{Text13, Text14}, std::pair{Text15, Text16}}) {
         degrees->setText(fill.latitude.degrees);
@@ -217,24 +238,18 @@ void SizingTab::fillSite(int city, SunBasis basis)
         degrees->setText(fill.longitude.degrees);
         minutes->setText(fill.longitude.minutes);
     }
-    pickedSite = PickedSite{city, basis, fieldTexts()};
+    fillingSite = false;
+    pickedSite = PickedSite{city, basis};
+    emit edited(); // the pick is part of the design, even where no text changed
 }
 
-// The texts a city pick writes, in the order Text4, Text9 … Text16.
-QStringList SizingTab::fieldTexts() const
+void SizingTab::forgetSite()
 {
-    QStringList texts{Text4->text()};
-    for (QLineEdit *field : {Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
-        texts << field->text();
-    return texts;
-}
-
-// The report names the city only while every value it gave is still there.
-QStringList SizingTab::siteReportLines() const
-{
-    if (!pickedSite || pickedSite->texts != fieldTexts())
-        return {};
-    return vantorel::siteReportLines(cityTable()[std::size_t(pickedSite->city)], pickedSite->basis);
+    if (!pickedSite)
+        return;
+    pickedSite.reset();
+    cityPicker->clearPick();
+    emit edited();
 }
 
 void SizingTab::setLamp(const QString &power, const QString &voltage)
@@ -285,6 +300,7 @@ void SizingTab::clearSizing()
          {Text3, Text4, Text5, Text6, Text9, Text10, Text11, Text12, Text13, Text14, Text7, Text8})
         field->clear();
     Text17->clear();
+    forgetSite();
 }
 
 // "WORD计算书": the equipment report from the same design fields, written
@@ -293,8 +309,9 @@ void SizingTab::writeEquipmentReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(equipmentReport(sizingFields(), reportDateText(services.today()), siteReportLines()),
-                  equipmentReportTitle(), services, this);
+    deliverReport(
+        equipmentReport(sizingFields(), reportDateText(services.today()), vantorel::siteReportLines(design())),
+        equipmentReportTitle(), services, this);
 }
 
 } // namespace vantorel

@@ -14,7 +14,9 @@
 //   Text7   out  module power [Wp]
 //   Text8   out  battery capacity [Ah]
 //   Text17  out  equipment hint
-//   CityFrame    the city list: a pick fills Text4 and Text9 … Text16
+//   CityFrame    the city list: a pick fills Text4 and Text9 … Text16; the
+//                pick (city, basis) is part of the design until one of those
+//                is typed over or the tab is cleared
 
 #include "core/design/design.h"
 #include "core/sites/citydata.h"
@@ -73,8 +75,7 @@ private:
     void writeEquipmentReport();
 
     void fillSite(int city, SunBasis basis);
-    QStringList fieldTexts() const;
-    QStringList siteReportLines() const;
+    void forgetSite();
 
     QLocale locale;
     Services &services;
@@ -86,13 +87,13 @@ private:
     CityPicker *cityPicker;
     std::optional<BoundFields<SizingDesign, SizingBindings>> fields;
 
-    // The last city pick and the texts it wrote.
+    // The city picked, while the values it wrote stand untouched.
     struct PickedSite {
-        int city;
+        int city; // in cityTable()
         SunBasis basis;
-        QStringList texts;
     };
     std::optional<PickedSite> pickedSite;
+    bool fillingSite = false; // the pick itself is writing the fields
 };
 
 } // namespace vantorel

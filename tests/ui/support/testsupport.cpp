@@ -14,6 +14,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 void activateWindowOf(QWidget *widget)
 {
@@ -80,6 +83,20 @@ void clickInto(QWidget *control)
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
     QVERIFY2(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()),
              qPrintable(control->objectName()));
+}
+
+void turnWheelOver(QWidget *control, int steps)
+{
+    QWidget *window = control->window();
+    QWindow *handle = window->windowHandle();
+    QVERIFY2(handle, qPrintable(window->objectName()));
+    const QPointF local = control->mapTo(window, QPointF(control->rect().center()));
+    const QPointF global = window->mapToGlobal(local);
+    // The system speaks in the screen's own pixels.
+    const qreal native = QHighDpiScaling::factor(handle);
+    QWindowSystemInterface::handleWheelEvent(handle, local * native, global * native, QPoint(),
+                                             QPoint(0, 120 * steps), Qt::NoModifier);
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 void press(QAbstractButton *button)

@@ -38,6 +38,13 @@ void typeText(QLineEdit *edit, const QString &text);
 // user's click does.
 void clickInto(QWidget *control);
 
+// `steps` notches of the mouse wheel over the middle of `control` (positive:
+// away from the user), as the window system delivers them: to the control's
+// window, which passes them to the widget under the mouse and, as for any
+// wheel turn from the system, gives the focus to a widget whose policy asks
+// for it. (A wheel event sent to a widget does neither.)
+void turnWheelOver(QWidget *control, int steps);
+
 // A left click in the middle of a button.
 void press(QAbstractButton *button);
 
