@@ -60,8 +60,8 @@ QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
 // One step: its formula line with the values put in, or, when the step could
 // not be computed (or an input it reads is out of range), why, and that it
 // counts as 0 from here on.
-QString stepLine(const QString &formula, const QString &withValues, std::optional<double> value,
-                 const QString &unit, std::initializer_list<Operand> operands,
+QString stepLine(const QString &formula, const std::function<QString(int)> &withValues,
+                 std::optional<double> value, const QString &unit, std::initializer_list<Operand> operands,
                  std::initializer_list<Operand> divisors)
 {
     if (value && !anyOutOfRange(operands))
@@ -106,12 +106,16 @@ QStringList choiceLines(const Choice &c, double total, std::optional<int> count,
     const double perUnit = total / k;
     if (size) {
         lines << fitLine(
-            formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
+            formulaLine(
+                formulaIndent, division, [&](int e) { return term(total, e) + u" ÷ "_s + QString::number(k); },
+                perUnit, c.unit),
             u"，"_s, u"取整 "_s + c.sizeSymbol + u" = "_s + QString::number(*size) + u" "_s + c.unit);
     } else {
-        lines << fitLine(
-            formulaLine(formulaIndent, division, term(total) + u" ÷ "_s + QString::number(k), perUnit, c.unit),
-            u"，"_s, u"超出取整范围，"_s + c.sizeSymbol + u" 按 0 计"_s);
+        lines << fitLine(formulaLine(
+                             formulaIndent, division,
+                             [&](int e) { return term(total, e) + u" ÷ "_s + QString::number(k); }, perUnit,
+                             c.unit),
+                         u"，"_s, u"超出取整范围，"_s + c.sizeSymbol + u" 按 0 计"_s);
     }
     return lines;
 }
@@ -144,8 +148,9 @@ QStringList tiltLines(const SizingOutcome &out)
         && !anyOutOfRange(
             {{u"φ"_s, in.latFromDeg}, {u"φ"_s, in.latFromMin}, {u"φ"_s, in.latToDeg}, {u"φ"_s, in.latToMin}})) {
         lines << formulaLine(formulaIndent, formula,
-                             u"("_s + term(in.latFromDeg) + u" + "_s + term(in.latToDeg) + u" + ("_s
-                                 + term(in.latToMin) + u" + "_s + term(in.latFromMin) + u") ÷ 60) ÷ 2"_s,
+                             u"("_s + typedTerm(in.latFromDeg) + u" + "_s + typedTerm(in.latToDeg) + u" + ("_s
+                                 + typedTerm(in.latToMin) + u" + "_s + typedTerm(in.latFromMin)
+                                 + u") ÷ 60) ÷ 2"_s,
                              phi, u"°"_s);
     } else {
         lines << failedLine(formulaIndent, formula, u"纬度"_s + outOfRangeText());
@@ -172,7 +177,8 @@ QStringList tiltLines(const SizingOutcome &out)
         lines << band + u"β = φ = "_s + figure(*out.beta) + u"°"_s;
     } else {
         const QString step = u" + "_s + figure(added);
-        lines << formulaLine(band, u"β = φ"_s + step, term(phi) + step, *out.beta, u"°"_s);
+        lines << formulaLine(
+            band, u"β = φ"_s + step, [&](int e) { return term(phi, e) + step; }, *out.beta, u"°"_s);
     }
     return lines;
 }
@@ -200,15 +206,17 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
 
     groups << ParagraphGroup{
         u"    1、负载日耗电量:"_s,
-        stepLine(u"Q = W × H ÷ V"_s, term(in.W) + u" × "_s + term(in.H) + u" ÷ "_s + term(in.V), out.Q, u"Ah"_s,
-                 {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}}, {divisor(u"V"_s, in.V, fields.V)}),
+        stepLine(u"Q = W × H ÷ V"_s,
+                 [&](int) { return typedTerm(in.W) + u" × "_s + typedTerm(in.H) + u" ÷ "_s + typedTerm(in.V); },
+                 out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}},
+                 {divisor(u"V"_s, in.V, fields.V)}),
     };
 
     groups << ParagraphGroup{
         u"    2、太阳能电池组件的充电电流:"_s,
         stepLine(u"I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9"_s,
-                 term(Q) + u" × 1.05 ÷ "_s + term(in.h) + u" ÷ 0.85 ÷ 0.9"_s, out.I1, u"A"_s, {{u"h"_s, in.h}},
-                 {divisor(u"h"_s, in.h, fields.h)}),
+                 [&](int e) { return term(Q, e) + u" × 1.05 ÷ "_s + typedTerm(in.h) + u" ÷ 0.85 ÷ 0.9"_s; },
+                 out.I1, u"A"_s, {{u"h"_s, in.h}}, {divisor(u"h"_s, in.h, fields.h)}),
         u"       式中: 1.05为太阳能充电综合损失系数"_s,
         u"             0.85为蓄电池充电效率"_s,
         u"             0.9为控制器效率"_s,
@@ -217,7 +225,8 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     ParagraphGroup battery{
         u"    3、蓄电池容量确定:"_s,
         u"       满足连续"_s + typedValue(in.d) + u"个阴雨天正常工作的电池容量C:"_s,
-        stepLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s, term(Q) + u" × ("_s + term(in.d) + u" + 1) ÷ 0.75 × 1.1"_s,
+        stepLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s,
+                 [&](int e) { return term(Q, e) + u" × ("_s + typedTerm(in.d) + u" + 1) ÷ 0.75 × 1.1"_s; },
                  out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
         u"       式中：0.75为蓄电池放电深度"_s,
         u"             1.1为蓄电池安全系数"_s,
@@ -239,16 +248,20 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
 
     groups << ParagraphGroup{
         u"    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:"_s,
-        stepLine(u"I2 = C × 0.75 ÷ h ÷ T"_s, term(C) + u" × 0.75 ÷ "_s + term(in.h) + u" ÷ "_s + term(in.T),
-                 out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
-                 {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
+        stepLine(
+            u"I2 = C × 0.75 ÷ h ÷ T"_s,
+            [&](int e) { return term(C, e) + u" × 0.75 ÷ "_s + typedTerm(in.h) + u" ÷ "_s + typedTerm(in.T); },
+            out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
+            {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
         u"       式中： 0.75为蓄电池放电深度"_s,
     };
 
     ParagraphGroup modules{u"    5、太阳能电池组件功率:"_s};
     modules << moduleVoltageLine(in.V, Vm);
-    modules << stepLine(u"P = Vm × (I1 + I2)"_s, term(Vm) + u" × ("_s + term(I1) + u" + "_s + term(I2) + u")"_s,
-                        out.P, u"Wp"_s, {}, {});
+    modules << stepLine(
+        u"P = Vm × (I1 + I2)"_s,
+        [&](int e) { return term(Vm, e) + u" × ("_s + term(I1, e) + u" + "_s + term(I2, e) + u")"_s; }, out.P,
+        u"Wp"_s, {}, {});
     if (const std::optional<QString> shownVm = fixedPoint(out.Vm))
         modules << u"       式中： "_s + *shownVm + u"为太阳能电池组件工作电压"_s;
     const std::optional<QString> moduleCountText = out.nm ? fixedPoint(out.nm) : std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/numbers/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,24 +14,158 @@ QString outOfRangeText()
     return u"超出范围"_s;
 }
 
-QString figure(double value)
+namespace {
+
+// Plain digits with `decimals` decimals, trailing zeros dropped.
+QString plainDigits(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return outOfRangeText();
-    if (const std::optional<Currency> rounded = RoundCurrency(value))
-        return rounded->text();
-    return NumberToText(value);
+    QString text = QString::number(value, 'f', std::clamp(decimals, 0, 40));
+    if (text.contains(u'.')) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+    }
+    return text == u"-0"_s ? u"0"_s : text;
 }
 
-QString term(double value)
+// The position of the leading digit: 0 for 1 to 9.99…, -2 for 0.0457.
+int magnitude(double value)
 {
-    const QString text = figure(value);
+    return value == 0 ? 0 : int(std::floor(std::log10(std::abs(value))));
+}
+
+} // namespace
+
+bool printable(double value)
+{
+    return std::isfinite(value) && std::abs(value) < 1e15;
+}
+
+QString figure(double value, int extra)
+{
+    if (!printable(value))
+        return outOfRangeText();
+    // Four decimals, or six significant figures where that shows more; never
+    // beyond the 17 significant digits a double holds.
+    const int decimals = std::max(4, 5 - magnitude(value)) + extra;
+    return plainDigits(value, std::min(decimals, 16 - magnitude(value)));
+}
+
+QString term(double value, int extra)
+{
+    const QString text = figure(value, extra);
     return value < 0 ? u"("_s + text + u")"_s : text;
 }
 
 QString typedValue(double value)
 {
-    return std::isfinite(value) ? NumberToText(value) : outOfRangeText();
+    if (!printable(value))
+        return outOfRangeText();
+    // 15 significant digits, as the field's number reads back.
+    return plainDigits(ParseNumber(NumberToText(value)), 14 - magnitude(value));
+}
+
+QString typedTerm(double value)
+{
+    const QString text = typedValue(value);
+    return value < 0 ? u"("_s + text + u")"_s : text;
+}
+
+namespace {
+
+// Recursive descent over what a line prints.
+class ExpressionReader
+{
+public:
+    explicit ExpressionReader(QStringView text) : text(text) {}
+
+    std::optional<double> read()
+    {
+        const std::optional<double> value = sum();
+        skipBlanks();
+        if (!value || at != text.size())
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (at < text.size() && text[at] == u' ')
+            ++at;
+    }
+
+    bool take(char16_t c)
+    {
+        skipBlanks();
+        if (at < text.size() && text[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+
+    std::optional<double> sum()
+    {
+        std::optional<double> value = product();
+        while (value) {
+            if (take(u'+')) {
+                const std::optional<double> right = product();
+                value = right ? std::optional(*value + *right) : std::nullopt;
+            } else if (take(u'−') || take(u'-')) {
+                const std::optional<double> right = product();
+                value = right ? std::optional(*value - *right) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+
+    std::optional<double> product()
+    {
+        std::optional<double> value = factor();
+        while (value) {
+            if (take(u'×')) {
+                const std::optional<double> right = factor();
+                value = right ? std::optional(*value * *right) : std::nullopt;
+            } else if (take(u'÷')) {
+                const std::optional<double> right = factor();
+                value = right && *right != 0 ? std::optional(*value / *right) : std::nullopt;
+            } else {
+                break;
+            }
+        }
+        return value;
+    }
+
+    std::optional<double> factor()
+    {
+        if (take(u'(')) {
+            const std::optional<double> inner = sum();
+            return inner && take(u')') ? inner : std::nullopt;
+        }
+        skipBlanks();
+        const qsizetype start = at;
+        if (at < text.size() && text[at] == u'-')
+            ++at;
+        while (at < text.size() && (text[at].isDigit() || text[at] == u'.'))
+            ++at;
+        bool ok = false;
+        const double value = text.sliced(start, at - start).toDouble(&ok);
+        return ok ? std::optional(value) : std::nullopt;
+    }
+
+    QStringView text;
+    qsizetype at = 0;
+};
+
+} // namespace
+
+std::optional<double> evaluateExpression(QStringView expression)
+{
+    return ExpressionReader(expression).read();
 }
 
 qsizetype columns(const QString &text)
@@ -68,6 +203,25 @@ QString formulaLine(const QString &indent, const QString &formula, const QString
     return lead + u"\r\n"_s + QString(columns(lead.left(lead.indexOf(u'='))), u' ') + tail;
 }
 
+QString formulaLine(const QString &indent, const QString &formula,
+                    const std::function<QString(int extra)> &withValues, double result, const QString &unit)
+{
+    const QString printed = figure(result);
+    const qsizetype point = printed.indexOf(u'.');
+    const int lastPlace = point < 0 ? 0 : int(printed.size() - point - 1);
+    const double halfUnit = 0.5 * std::pow(10.0, -lastPlace);
+    const double shown = printed.toDouble();
+    QString values = withValues(0);
+    for (int extra = 0; extra <= 12; ++extra) {
+        values = withValues(extra);
+        const std::optional<double> recomputed = evaluateExpression(values);
+        // The comparison allows for the rounding of the arithmetic itself.
+        if (recomputed && std::abs(*recomputed - shown) <= halfUnit * (1 + 1e-9) + 1e-12 * std::abs(shown))
+            break;
+    }
+    return formulaLine(indent, formula, values, result, unit);
+}
+
 QString failedLine(const QString &indent, const QString &formula, const QString &reason)
 {
     return fitLine(indent + formula, u"，"_s, reason + u"，无法计算，按 0 计"_s);
@@ -76,7 +230,7 @@ QString failedLine(const QString &indent, const QString &formula, const QString 
 bool anyOutOfRange(std::initializer_list<Operand> operands)
 {
     for (const Operand &operand : operands) {
-        if (!std::isfinite(operand.value))
+        if (!printable(operand.value))
             return true;
     }
     return false;
@@ -85,7 +239,7 @@ bool anyOutOfRange(std::initializer_list<Operand> operands)
 QString whyNotComputed(std::initializer_list<Operand> operands, std::initializer_list<Operand> divisors)
 {
     for (const Operand &operand : operands) {
-        if (!std::isfinite(operand.value))
+        if (!printable(operand.value))
             return operand.symbol + u" "_s + outOfRangeText();
     }
     for (const Operand &divisor : divisors) {
@@ -98,7 +252,9 @@ QString whyNotComputed(std::initializer_list<Operand> operands, std::initializer
 
 QString precisionNote()
 {
-    return u"    注：中间结果按全精度参与计算，式中数值保留至多四位小数。"_s;
+    return u"    "
+           u"注：已知数值按输入列出；其余数值取四位小数与六位有效数字中位数较多者，后续式中所用数值必要时多列"
+           u"数位，使各式按所列数值复算与结果之差不超过结果末位的半个单位。"_s;
 }
 
 } // namespace vantorel

@@ -93,12 +93,12 @@ QString fluxLine(const LightingValues &v)
     const QString formula = u"Φ = P × η"_s;
     const double product = v.P * v.efficacy;
     const QString used = u"；计算采用已知条件中的总光通量 Φ = "_s + typedValue(v.flux) + u" lm"_s;
-    if (!std::isfinite(product)) {
+    if (!printable(product) || anyOutOfRange({{u"P"_s, v.P}, {u"η"_s, v.efficacy}})) {
         return resultIndent + formula + u"，"_s + whyNotComputed({{u"P"_s, v.P}, {u"η"_s, v.efficacy}}, {})
                + used;
     }
-    const QString line = formulaLine(resultIndent, formula, term(v.P) + u" × "_s + term(v.efficacy), product,
-                                     u"lm"_s);
+    const QString line = formulaLine(resultIndent, formula, typedTerm(v.P) + u" × "_s + typedTerm(v.efficacy),
+                                     product, u"lm"_s);
     return product == v.flux ? line : line + used;
 }
 
@@ -107,10 +107,10 @@ QString fluxLine(const LightingValues &v)
 QStringList countedSpacingLines(const QString &layout, double S)
 {
     const CountedSpacing counted = countedSpacing(S, layout);
-    if (!counted.halved || !std::isfinite(S))
+    if (!counted.halved || !printable(S))
         return {};
-    return {formulaLine(resultIndent, u"S"_s, term(S) + u" ÷ 2"_s, counted.value, u"m"_s) + u"（"_s + layout
-            + u"，相邻两灯间距的一半）"_s};
+    return {formulaLine(resultIndent, u"S"_s, typedTerm(S) + u" ÷ 2"_s, counted.value, u"m"_s) + u"（"_s
+            + layout + u"，相邻两灯间距的一半）"_s};
 }
 
 QString arrangementLine(const QString &layout, int N)
@@ -133,7 +133,8 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
     const std::initializer_list<Operand> widthInputs = {{u"W"_s, v.W}, {u"b"_s, v.b}, {u"a"_s, v.a}};
     if (outcome.We && !anyOutOfRange(widthInputs)) {
         lines << formulaLine(resultIndent, widthFormula,
-                             term(v.W) + u" − "_s + N + u" × ("_s + term(v.b) + u" − "_s + term(v.a) + u")"_s,
+                             typedTerm(v.W) + u" − "_s + N + u" × ("_s + typedTerm(v.b) + u" − "_s
+                                 + typedTerm(v.a) + u")"_s,
                              *outcome.We, u"m"_s);
     } else {
         lines << failedLine(resultIndent, widthFormula, whyNotComputed(widthInputs, {}));
@@ -143,13 +144,19 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
     const QString formula = u"Eav = Φ × U × K × N ÷ (S × We)"_s;
     const std::initializer_list<Operand> inputs = {
         {u"Φ"_s, v.flux}, {u"U"_s, v.U}, {u"K"_s, v.K}, {u"S"_s, v.S}};
-    const double S = countedSpacing(v.S, fields.calculation.layout).value;
+    const CountedSpacing counted = countedSpacing(v.S, fields.calculation.layout);
+    const double S = counted.value;
+    // The entered spacing as typed; half of it as a value carried on.
+    const auto spacing = [&](int e) { return counted.halved ? term(S, e) : typedTerm(S); };
     lines << countedSpacingLines(fields.calculation.layout, v.S);
     if (!outcome.eavFailed && !anyOutOfRange(inputs)) {
-        lines << formulaLine(resultIndent, formula,
-                             term(v.flux) + u" × "_s + term(v.U) + u" × "_s + term(v.K) + u" × "_s + N
-                                 + u" ÷ ("_s + term(S) + u" × "_s + term(We) + u")"_s,
-                             outcome.eavRounded->toDouble(), u"lx"_s);
+        lines << formulaLine(
+            resultIndent, formula,
+            [&](int e) {
+                return typedTerm(v.flux) + u" × "_s + typedTerm(v.U) + u" × "_s + typedTerm(v.K) + u" × "_s + N
+                       + u" ÷ ("_s + spacing(e) + u" × "_s + term(We, e) + u")"_s;
+            },
+            outcome.eavRounded->toDouble(), u"lx"_s);
         lines << standardLine(remark, fields.standardIlluminance, u"lx"_s);
     } else {
         lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"S × We"_s, S * We}}));
@@ -162,16 +169,21 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
 ParagraphGroup powerDensityLines(const LightingReportFields &fields, const LightingValues &v,
                                  const LightingOutcome &outcome, const QString &remark)
 {
-    const double S = countedSpacing(v.S, fields.calculation.layout).value;
+    const CountedSpacing counted = countedSpacing(v.S, fields.calculation.layout);
+    const double S = counted.value;
+    const auto spacing = [&](int e) { return counted.halved ? term(S, e) : typedTerm(S); };
     const QString formula = u"LPD = P × N ÷ (W × S)"_s;
     const std::initializer_list<Operand> inputs = {{u"P"_s, v.P}, {u"W"_s, v.W}, {u"S"_s, v.S}};
     ParagraphGroup lines{u"    计算结果:  "_s};
     lines << countedSpacingLines(fields.calculation.layout, v.S);
     if (!outcome.lpdFailed && !anyOutOfRange(inputs)) {
-        lines << formulaLine(resultIndent, formula,
-                             term(v.P) + u" × "_s + QString::number(v.N) + u" ÷ ("_s + term(v.W) + u" × "_s
-                                 + term(S) + u")"_s,
-                             outcome.lpd->toDouble(), u"W/m²"_s);
+        lines << formulaLine(
+            resultIndent, formula,
+            [&](int e) {
+                return typedTerm(v.P) + u" × "_s + QString::number(v.N) + u" ÷ ("_s + typedTerm(v.W) + u" × "_s
+                       + spacing(e) + u")"_s;
+            },
+            outcome.lpd->toDouble(), u"W/m²"_s);
         lines << standardLine(remark, fields.standardPowerDensity, u"W/m²"_s);
     } else {
         lines << failedLine(resultIndent, formula, whyNotComputed(inputs, {{u"W × S"_s, v.W * S}}));

@@ -123,8 +123,8 @@ struct HandCheck {
 };
 
 // Recomputes every "= expression = value" in the paragraphs from its printed
-// numbers; a value agrees when within 0.01 % (or, printed as 0, below half
-// the fourth decimal).
+// numbers; a value agrees when within half a unit of its last printed place
+// (allowing only for the rounding of the arithmetic itself).
 HandCheck handCheck(const QStringList &paragraphs)
 {
     static const QRegularExpression step(
@@ -136,10 +136,13 @@ HandCheck handCheck(const QStringList &paragraphs)
         for (const QRegularExpressionMatch &match : step.globalMatch(paragraph)) {
             ++check.evaluated;
             const std::optional<double> recomputed = Expression(match.captured(1)).value();
-            const double printed = match.captured(2).toDouble();
+            const QString shown = match.captured(2);
+            const double printed = shown.toDouble();
+            const qsizetype point = shown.indexOf(u'.');
+            const double halfUnit = 0.5 * std::pow(10.0, point < 0 ? 0 : -double(shown.size() - point - 1));
             const bool agrees = recomputed
-                                && (printed == 0 ? std::abs(*recomputed) < 0.00005
-                                                 : std::abs(*recomputed - printed) <= 1e-4 * std::abs(printed));
+                                && std::abs(*recomputed - printed)
+                                       <= halfUnit * (1 + 1e-9) + 1e-12 * std::abs(printed);
             if (!agrees) {
                 check.misses << paragraph + u"  → "_s
                                     + (recomputed ? QString::number(*recomputed, 'g', 12) : u"?"_s);
@@ -189,7 +192,11 @@ void verifyByHand(const QStringList &texts, int evaluated, const QStringList &li
     const HandCheck check = handCheck(texts);
     QVERIFY2(check.misses.isEmpty(), qPrintable(check.misses.join(u'\n')));
     QVERIFY2(check.evaluated >= evaluated, qPrintable(QString::number(check.evaluated)));
-    const QStringList faults = consistencyFaults(texts);
+    QStringList faults = consistencyFaults(texts);
+    static const QRegularExpression exponent(u"[0-9]E[+-]?[0-9]"_s);
+    for (const QString &text : texts)
+        if (exponent.match(text).hasMatch())
+            faults << u"a number with an exponent: "_s + text;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     const QString whole = texts.join(u'\n');
     for (const QString &line : lines)
@@ -233,8 +240,12 @@ void TestReports::equipmentChecksByHand_data()
     QTest::newRow("first worked example")
         << firstExample() << 10
         << QStringList{u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s,
-                       u"= 33.3333 × (3 + 1) ÷ 0.75 × 1.1 = 195.5556 Ah"_s,
-                       u"= 17.5 × (11.4379 + 2.4444) = 242.9412 Wp"_s,
+                       // Q carried on with the digits C's line needs to recompute
+                       // within half a unit of its last place: 33.3333 × 4 ÷ 0.75 × 1.1
+                       // would give 195.5554.
+                       u"= 33.333333 × (3 + 1) ÷ 0.75 × 1.1 = 195.5556 Ah"_s,
+                       u"= 195.5556 × 0.75 ÷ 4 ÷ 15 = 2.44444 A"_s,
+                       u"= 17.5 × (11.43791 + 2.444444) = 242.9412 Wp"_s,
                        u"       每块功率：P ÷ nm = 242.9412 ÷ 1 = 242.9412 Wp，取整 pm = 243 Wp"_s,
                        u"       φ = (30°30′ + 31°30′) ÷ 2\n         = (30 + 31 + (30 + 30) ÷ 60) ÷ 2 = 31°"_s,
                        u"       26° ≤ φ ≤ 40°，β = φ + 7.5 = 31 + 7.5 = 38.5°"_s};
@@ -248,7 +259,7 @@ void TestReports::equipmentChecksByHand_data()
     QTest::newRow("T = 0: I2 fails, P from I1 alone")
         << site(u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"0"_s) << 9
         << QStringList{u"       I2 = C × 0.75 ÷ h ÷ T，除数 T = 0，无法计算，按 0 计"_s,
-                       u"= 17.5 × (11.4379 + 0) = 200.1634 Wp"_s,
+                       u"= 17.5 × (11.43791 + 0) = 200.1634 Wp"_s,
                        u"       选取1块功率为 200 Wp的太阳能电池组件:"_s};
     QTest::newRow("h empty: both currents fail, no module choice from 0 Wp")
         << site(u"40"_s, u"12"_s, u"10"_s, QString(), u"3"_s, u"15"_s) << 7
@@ -280,6 +291,17 @@ void TestReports::equipmentChecksByHand_data()
         << site(u"-1e400"_s, u"12"_s, u"10"_s, u"4"_s, u"1D309"_s, u"15"_s) << 6
         << QStringList{u"       满足连续超出范围个阴雨天正常工作的电池容量C:"_s,
                        u"       C = Q × (d + 1) ÷ 0.75 × 1.1，d 超出范围，无法计算，按 0 计"_s};
+    // Five decimals in every input: each line still recomputes within half a
+    // unit of its result's last place, the carried values given the digits
+    // that takes.
+    QTest::newRow("inputs with five decimals")
+        << SizingFields{u"40.12345"_s, u"12"_s,       u"10.12345"_s, u"4.12345"_s,  u"3.12345"_s,
+                        u"15.54321"_s, u"30.12345"_s, u"30.54321"_s, u"31.12345"_s, u"29.98765"_s}
+        << 10 << QStringList{u"  光源额定功率  W = 40.12345 W"_s};
+    QTest::newRow("large totals written in plain digits")
+        << SizingFields{u"123456789"_s, u"24"_s, u"12.5"_s, u"3.3"_s, u"5"_s,
+                        u"7"_s,         u"30"_s, u"0"_s,    u"30"_s,  u"0"_s}
+        << 8 << QStringList{u"= 123456789 × 12.5 ÷ 24 = 64300410.9375 Ah"_s};
     QTest::newRow("latitude 1e400: mean latitude counted as 0")
         << SizingFields{u"40"_s, u"12"_s,    u"10"_s, u"4"_s,  u"3"_s,
                         u"15"_s, u"1e400"_s, u"0"_s,  u"31"_s, u"30"_s}
@@ -327,6 +349,23 @@ void TestReports::lightingChecksByHand_data()
         << QStringList{u"         S = 25 ÷ 2 = 12.5 m（双侧交错布置，相邻两灯间距的一半）"_s,
                        u"= 4400 × 0.45 × 0.8 × 1 ÷ (12.5 × 6.3) = 20.1143 lx"_s,
                        u"= 40 × 1 ÷ (7 × 12.5) = 0.4571 W/m²"_s, u"      　安装间距: 25.00 (m)"_s};
+    // An LPD below 0.5 and every input with five decimals: W = 7.12345,
+    // S = 25.12345 counted as half, 12.561725, printed to six figures
+    // (12.5617 recomputes within half a unit of the line's result and the
+    // LPD's); We = 7.12345 − 1 × (1.23456 − 0.54321) = 6.4321;
+    // LPD = 40.12345 ÷ (7.12345 × 12.561725) = 0.44839… → 0.4484.
+    LightingReportFields fine = samples::lightingExample(u"双侧交错布置"_s);
+    fine.calculation = {u"7.12345"_s, u"1.23456"_s, u"0.54321"_s,  u"25.12345"_s,    u"4400.12345"_s,
+                        u"0.45678"_s, u"0.81234"_s, u"40.12345"_s, u"双侧交错布置"_s};
+    QTest::newRow("LPD below 0.5, inputs with five decimals")
+        << fine << 5
+        << QStringList{u"         S = 25.12345 ÷ 2 = 12.5617 m（双侧交错布置，相邻两灯间距的一半）"_s,
+                       u"= 7.12345 − 1 × (1.23456 − 0.54321) = 6.4321 m"_s,
+                       u"= 40.12345 × 1 ÷ (7.12345 × 12.5617) = 0.4484 W/m²"_s};
+    LightingReportFields sparse = samples::lightingExample(u"单侧布置"_s);
+    sparse.calculation.S = u"1000"_s;
+    QTest::newRow("LPD of hundredths: 40 ÷ (7 × 1000) = 0.0057")
+        << sparse << 4 << QStringList{u"= 40 × 1 ÷ (7 × 1000) = 0.0057 W/m²"_s};
     QTest::newRow("S empty: both fail, no remark")
         << example(u"双侧对称布置"_s, "S", QString()) << 2
         << QStringList{u"         Eav = Φ × U × K × N ÷ (S × We)，除数 S × We = 0，无法计算，按 0 计"_s,
@@ -340,8 +379,8 @@ void TestReports::lightingChecksByHand_data()
         << QStringList{u"         N = 0（布置方式不在排列方式表中）"_s, u"= 0 W/m²"_s};
     QTest::newRow("Φ 1e300: Eav beyond the range, counted as 0")
         << example(u"双侧对称布置"_s, "flux", u"1e300"_s) << 3
-        << QStringList{u"         Eav = Φ × U × K × N ÷ (S × We)，结果超出范围，无法计算，按 0 计"_s,
-                       u"计算采用已知条件中的总光通量 Φ = 1E+300 lm"_s};
+        << QStringList{u"         Eav = Φ × U × K × N ÷ (S × We)，Φ 超出范围，无法计算，按 0 计"_s,
+                       u"计算采用已知条件中的总光通量 Φ = 超出范围 lm"_s};
     QTest::newRow("W 1e400: out of range everywhere it is read")
         << example(u"双侧对称布置"_s, "W", u"1e400"_s) << 1
         << QStringList{u"We = W − N × (b − a)，W 超出范围，无法计算，按 0 计"_s,
@@ -526,8 +565,8 @@ void TestReports::lightingFieldConversions_data()
     QTest::newRow("road type beyond the Basic Multilingual Plane")
         << u"roadType"_s << QString::fromUcs4(U"快速路\U00020000")
         << QString::fromUcs4(U"      　道路类型: 快速路\U00020000") << 0;
-    QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s << u"        平均照度值: 0.00 lx"_s
-                                      << 0;
+    QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s
+                                      << u"        平均照度值: 0.00 lx"_s << 0;
 }
 
 void TestReports::lightingFieldConversions()
