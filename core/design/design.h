@@ -83,6 +83,7 @@ template <typename Section, typename Inputs, typename ReportInputs>
 struct FieldBinding {
     const char *key;                         // in the design file
     const char *field;                       // designer name of the control
+    const char *label;                       // the field's name in messages, UTF-8
     QString Section::*text;                  // in the design
     QString Inputs::*input = nullptr;        // what the calculation (and the report) reads it as
     QString ReportInputs::*report = nullptr; // what only the report reads it as
@@ -98,6 +99,10 @@ using SizingBindings = std::span<const SizingBinding>;
 // Every field of the two tabs, in the order the design file lists them.
 LightingBindings lightingBindings();
 SizingBindings sizingBindings();
+
+// "道路宽度 (lighting.roadWidth)": a field as messages name it, from its
+// section and key; the bare path when no field has that key.
+QString fieldName(const QString &section, const QString &key);
 
 // The fields as the calculations and the reports take them.
 LightingFields lightingFields(const LightingDesign &lighting);

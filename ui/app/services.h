@@ -9,13 +9,17 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
+
+class QSettings;
 class QWidget;
 
 namespace vantorel {
 
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageIcon { None, Information };
-enum class MessageAnswer { Ok, Cancel };
+enum class MessageButtons { Ok, OkCancel, SaveDiscardCancel };
+enum class MessageIcon { None, Information, Warning, Critical };
+// Save and Discard answer SaveDiscardCancel's 保存 and 不保存.
+enum class MessageAnswer { Ok, Cancel, Save, Discard };
 
 class Services
 {
@@ -40,6 +44,10 @@ public:
     // where the dialog starts.
     virtual QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) = 0;
 
+    // Where the program keeps what it remembers between runs (the recent
+    // designs, the dialogs' last folder).
+    virtual QSettings &settings() = 0;
+
     // Every message box goes through here: a modal box titled "Vantorel".
     // Closing the box counts as Cancel.
     MessageAnswer showMessage(QWidget *parent, const QString &text, MessageButtons buttons = MessageButtons::Ok,
@@ -58,15 +66,22 @@ protected:
 class DesktopServices : public Services
 {
 public:
+    DesktopServices();
+    ~DesktopServices() override;
+
     QDate today() const override;
     QDateTime now() const override;
     QString documentsFolder() const override;
     bool openDocument(const QString &filePath) override;
     QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
+    QSettings &settings() override { return *stored; }
 
 protected:
     MessageAnswer message(QWidget *parent, const QString &text, MessageButtons buttons,
                           MessageIcon icon) override;
+
+private:
+    std::unique_ptr<QSettings> stored;
 };
 
 } // namespace vantorel
