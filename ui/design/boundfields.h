@@ -59,7 +59,7 @@ public:
     }
 
 private:
-    Bindings bindings; // a span over the static table
+    Bindings bindings;         // a span over the static table
     QList<QWidget *> controls; // in the order of the bindings
 };
 
