@@ -52,7 +52,11 @@ public:
 
 } // namespace
 
-DesktopServices::DesktopServices() : stored(std::make_unique<QSettings>()) {}
+// ~/.config/Vantorel/Vantorel.conf: named here, as the program sets no
+// organization (that would move its data folder).
+DesktopServices::DesktopServices()
+    : stored(std::make_unique<QSettings>(QStringLiteral("Vantorel"), QStringLiteral("Vantorel")))
+{}
 
 DesktopServices::~DesktopServices() = default;
 
