@@ -2,6 +2,7 @@
 
 #include "core/design/designcalc.h"
 #include "core/design/designfile.h"
+#include "core/files/plainfile.h"
 #include "core/report/docx/docxfile.h"
 #include "core/report/docx/zippackage.h"
 #include "core/report/equipmentreport.h"
@@ -104,6 +105,7 @@ private:
         return std::nullopt;
     }
     int calculate(const Arguments &arguments);
+    int failCalculation(const QString &tabs);
     int report(const Arguments &arguments);
     void printText(const CalculationRun &run);
     void printJson(const CalculationRun &run);
@@ -175,7 +177,12 @@ int CommandLine::calculate(const Arguments &arguments)
         failed << QStringLiteral("照明设备计算");
     if (failed.isEmpty())
         return CliSuccess;
-    err << "vantorel-cli: 没有设计参数（" << failed.join(u'、') << "）\n";
+    return failCalculation(failed.join(u'、'));
+}
+
+int CommandLine::failCalculation(const QString &tabs)
+{
+    err << "vantorel-cli: 没有设计参数（" << tabs << "）\n";
     err.flush();
     return CliCalculationFailed;
 }
@@ -253,6 +260,9 @@ int CommandLine::report(const Arguments &arguments)
             return refuse(QStringLiteral("日期 %1 无效：应为 YYYY-MM-DD").arg(*arguments.date));
     }
     const QString target = *arguments.output;
+    // A device, a FIFO or a folder is never written over, --force or not.
+    if (const QString refusal = writeRefusal(target); !refusal.isEmpty())
+        return refuse(QStringLiteral("无法写出 %1：%2").arg(target, refusal));
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && !arguments.force)
         return refuse(QStringLiteral("%1 已存在，未覆盖（用 --force 覆盖）").arg(target));
@@ -269,10 +279,15 @@ int CommandLine::report(const Arguments &arguments)
                            : firstNotANumber(design->lighting, NumberCheck::Report)}))
         return *refused;
 
+    const bool equipment = kind == u"equipment";
+    // As calc: a calculation ending with "没有设计参数" gives no report.
+    const CalculationRun run = pressCalculateButtons(*design, context.locale);
+    if (equipment ? run.sizingFailed : run.lightingFailed)
+        return failCalculation(equipment ? QStringLiteral("照明设备计算") : QStringLiteral("照明计算"));
+
     // As the buttons: the date in the reports' Chinese short form, the report
     // in its own calculation mode.
     const QString dateText = reportDateText(date);
-    const bool equipment = kind == u"equipment";
     const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText,
                                                         siteReportLines(design->sizing))
                                       : lightingReport(lightingReportFields(design->lighting), dateText);

@@ -94,11 +94,11 @@ struct FieldBinding {
     // Designer name of the control; none for what the tab keeps itself (the
     // city picked in 选择城市, which no text field shows).
     const char *field;
+    const char *label;                       // the field's name in messages, UTF-8
     QString Section::*text;                  // in the design
     QString Inputs::*input = nullptr;        // what the calculation (and the report) reads it as
     QString ReportInputs::*report = nullptr; // what only the report reads it as
     bool printed = false;                    // among what the command line prints of a calculation
-    const char16_t *label = nullptr;         // what a message calls the field
     NumberUse number = NumberUse::None;      // how it is read as a number
 };
 
@@ -111,6 +111,10 @@ using SizingBindings = std::span<const SizingBinding>;
 // Every field of the two tabs, in the order the design file lists them.
 LightingBindings lightingBindings();
 SizingBindings sizingBindings();
+
+// "道路宽度 (lighting.roadWidth)": a field as messages name it, from its
+// section and key; the bare path when no field has that key.
+QString fieldName(const QString &section, const QString &key);
 
 // The fields as the calculations and the reports take them.
 LightingFields lightingFields(const LightingDesign &lighting);

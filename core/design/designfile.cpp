@@ -1,14 +1,13 @@
 #include "core/design/designfile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QSet>
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace vantorel {
 namespace {
@@ -30,8 +29,114 @@ std::optional<DesignError> readSection(const QJsonObject &root, const QString &n
         if (text.isUndefined())
             continue;
         if (!text.isString())
-            return DesignError{DesignProblem::NotAString, name + u'.' + QLatin1StringView(key.key)};
+            return DesignError{DesignProblem::NotAString, fieldName(name, QLatin1StringView(key.key))};
         section.*key.text = text.toString();
+    }
+    return std::nullopt;
+}
+
+QString parseProblem(QJsonParseError::ParseError error)
+{
+    switch (error) {
+    case QJsonParseError::UnterminatedObject:
+        return QStringLiteral("对象缺少结尾的 }");
+    case QJsonParseError::MissingNameSeparator:
+        return QStringLiteral("键后缺少冒号");
+    case QJsonParseError::UnterminatedArray:
+        return QStringLiteral("数组缺少结尾的 ]");
+    case QJsonParseError::MissingValueSeparator:
+        return QStringLiteral("值之间缺少逗号");
+    case QJsonParseError::IllegalValue:
+        return QStringLiteral("无效的值");
+    case QJsonParseError::TerminationByNumber:
+        return QStringLiteral("文本在数字处意外结束");
+    case QJsonParseError::IllegalNumber:
+        return QStringLiteral("无效的数字");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QStringLiteral("无效的转义序列");
+    case QJsonParseError::IllegalUTF8String:
+        return QStringLiteral("无效的 UTF-8 文本");
+    case QJsonParseError::UnterminatedString:
+        return QStringLiteral("字符串缺少结尾的引号");
+    case QJsonParseError::MissingObject:
+        return QStringLiteral("缺少对象");
+    case QJsonParseError::DeepNesting:
+        return QStringLiteral("嵌套过深");
+    case QJsonParseError::DocumentTooLarge:
+        return QStringLiteral("文档过大");
+    case QJsonParseError::GarbageAtEnd:
+        return QStringLiteral("文档结尾后还有内容");
+    case QJsonParseError::NoError:
+        break;
+    }
+    return QStringLiteral("格式错误");
+}
+
+// The decoded text of the JSON string literal at bytes[start] (the opening
+// quote); `end` is set past the closing quote. The document has parsed, so
+// the literal is whole.
+QString stringAt(const QByteArray &bytes, qsizetype start, qsizetype &end, bool &rawControl)
+{
+    rawControl = false;
+    qsizetype i = start + 1;
+    while (bytes[i] != '"') {
+        if (uchar(bytes[i]) < 0x20)
+            rawControl = true;
+        i += bytes[i] == '\\' ? 2 : 1;
+    }
+    end = i + 1;
+    const QByteArray array = '[' + bytes.mid(start, end - start) + ']';
+    return QJsonDocument::fromJson(array).array().at(0).toString();
+}
+
+// What the parser lets through and a design must not hold: a key twice in
+// one object (the parser keeps the last), a raw control character in a
+// string, a NUL in a value. Run on a document that has parsed.
+std::optional<DesignError> strictnessProblem(const QByteArray &bytes)
+{
+    struct Level {
+        bool object;
+        QSet<QString> keys;
+        QString key; // the last key read
+        bool expectKey;
+    };
+    std::vector<Level> levels;
+    const auto where = [&levels]() {
+        QStringList path;
+        for (const Level &level : levels)
+            if (level.object)
+                path << level.key;
+        if (path.size() == 2)
+            return fieldName(path[0], path[1]);
+        return path.join(u'.');
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '{' || c == '[') {
+            levels.push_back({c == '{', {}, {}, c == '{'});
+        } else if (c == '}' || c == ']') {
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectKey = true;
+        } else if (c == '"') {
+            qsizetype end = 0;
+            bool rawControl = false;
+            const QString text = stringAt(bytes, i, end, rawControl);
+            const bool isKey = !levels.empty() && levels.back().object && levels.back().expectKey;
+            if (isKey) {
+                Level &level = levels.back();
+                level.key = text;
+                level.expectKey = false;
+                if (level.keys.contains(text))
+                    return DesignError{DesignProblem::DuplicateKey, where()};
+                level.keys.insert(text);
+            }
+            if (rawControl)
+                return DesignError{DesignProblem::ControlCharacter, where()};
+            if (!isKey && text.contains(QChar(0)))
+                return DesignError{DesignProblem::NulCharacter, where()};
+            i = end - 1;
+        }
     }
     return std::nullopt;
 }
@@ -73,6 +178,12 @@ QString describe(const DesignError &error)
             .arg(designFormatVersion);
     case DesignProblem::NotAString:
         return QStringLiteral("“%1”的值不是文本。").arg(error.detail);
+    case DesignProblem::DuplicateKey:
+        return QStringLiteral("“%1”出现了不止一次。").arg(error.detail);
+    case DesignProblem::ControlCharacter:
+        return QStringLiteral("“%1”的文本含有未转义的控制字符。").arg(error.detail);
+    case DesignProblem::NulCharacter:
+        return QStringLiteral("“%1”的值含有 NUL 字符。").arg(error.detail);
     }
     return {};
 }
@@ -82,8 +193,11 @@ DesignRead parseDesign(const QByteArray &json)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return DesignError{DesignProblem::NotJson,
-                           QStringLiteral("%1，位置 %2").arg(parseError.errorString()).arg(parseError.offset)};
+        return DesignError{
+            DesignProblem::NotJson,
+            QStringLiteral("%1，位置 %2").arg(parseProblem(parseError.error)).arg(parseError.offset)};
+    if (auto problem = strictnessProblem(json))
+        return *problem;
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(u"format") != formatName)
         return DesignError{DesignProblem::NotADesign, {}};
@@ -105,19 +219,10 @@ DesignRead parseDesign(const QByteArray &json)
 
 DesignRead readDesignFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return DesignError{DesignProblem::Unreadable, QStringLiteral("文件不存在")};
-    if (info.isDir())
-        return DesignError{DesignProblem::Unreadable, QStringLiteral("这是一个文件夹")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return DesignError{DesignProblem::Unreadable, file.errorString()};
-    // Read one byte past the limit: the size a special file reports is no
-    // guide.
-    const QByteArray bytes = file.read(maxDesignFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return DesignError{DesignProblem::Unreadable, file.errorString()};
+    const auto read = readPlainFile(path, maxDesignFileSize);
+    if (const auto *problem = std::get_if<FileProblem>(&read))
+        return DesignError{DesignProblem::Unreadable, problem->reason};
+    const QByteArray &bytes = std::get<QByteArray>(read);
     if (bytes.size() > maxDesignFileSize)
         return DesignError{DesignProblem::TooLarge, {}};
     return parseDesign(bytes);
@@ -134,25 +239,6 @@ QByteArray designJson(const Design &design)
 QString writeDesignFile(const Design &design, const QString &path)
 {
     return replaceFileAtomically(designJson(design), path);
-}
-
-QString replaceFileAtomically(const QByteArray &bytes, const QString &path)
-{
-    QSaveFile file(path);
-    // Unbuffered, so a short write (disk full, size limit) shows here instead
-    // of being committed as a cut-off file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        // A short write sets no error of its own.
-        const QString reason = file.error() == QFileDevice::NoError ? QStringLiteral("写入不完整（磁盘已满？）")
-                                                                    : file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace vantorel

@@ -2,9 +2,12 @@
 // The design file (".vantorel"): one UTF-8 JSON document,
 //   {"format": "vantorel-design", "version": 1, "lighting": {…}, "sizing": {…}}
 // whose two sections map the keys of design.h to field texts. Every value is
-// a string; a missing key is an empty field, an unknown key is ignored.
+// a string; a missing key is an empty field, an unknown key is ignored. A key
+// twice in one object, a raw control character in a string or a NUL in a
+// field is refused: which of two values was meant cannot be told.
 
 #include "core/design/design.h"
+#include "core/files/plainfile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,17 +20,20 @@ inline constexpr qint64 maxDesignFileSize = 1024 * 1024;
 inline constexpr int designFormatVersion = 1;
 
 enum class DesignProblem {
-    Unreadable, // missing, a folder, or no permission
+    Unreadable, // missing, a folder, a FIFO or device, a link loop, or no permission
     TooLarge,   // over maxDesignFileSize
     NotJson,
-    NotADesign,   // JSON, but not this format
-    NewerVersion, // written by a later version of the program
-    NotAString,   // a known key whose value is not a string
+    NotADesign,       // JSON, but not this format
+    NewerVersion,     // written by a later version of the program
+    NotAString,       // a known key whose value is not a string
+    DuplicateKey,     // a key twice in one object
+    ControlCharacter, // a raw control character inside a string
+    NulCharacter,     // a NUL in a field's text
 };
 
 struct DesignError {
     DesignProblem problem;
-    QString detail; // the system's reason, the JSON error, the version or the key
+    QString detail; // the system's reason, the JSON error, the version or the field
 };
 
 // What went wrong, in the user's words, without the file name.
@@ -41,9 +47,8 @@ DesignRead readDesignFile(const QString &path);
 // The file's bytes: every key, empty fields included, in table order.
 QByteArray designJson(const Design &design);
 
-// Replaces path atomically; a failed write leaves the old file whole.
-// Returns an empty string on success, the reason otherwise.
+// Replaces path atomically (replaceFileAtomically()). Returns an empty
+// string on success, the reason otherwise.
 QString writeDesignFile(const Design &design, const QString &path);
-QString replaceFileAtomically(const QByteArray &bytes, const QString &path);
 
 } // namespace vantorel

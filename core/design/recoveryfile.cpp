@@ -1,8 +1,7 @@
 #include "core/design/recoveryfile.h"
 
-#include "core/design/designfile.h"
+#include "core/files/plainfile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -15,18 +14,19 @@ QString writeRecoveryFile(const Recovery &recovery, const QString &path)
     return replaceFileAtomically(QJsonDocument(root).toJson(), path);
 }
 
-std::optional<Recovery> readRecoveryFile(const QString &path)
+std::variant<Recovery, DesignError> readRecoveryFile(const QString &path)
 {
-    const DesignRead read = readDesignFile(path);
-    const Design *design = std::get_if<Design>(&read);
-    if (!design)
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QJsonValue designFile =
-        QJsonDocument::fromJson(file.read(maxDesignFileSize)).object().value(u"designFile");
-    return Recovery{*design, designFile.toString()};
+    const auto read = readPlainFile(path, maxDesignFileSize);
+    if (const auto *problem = std::get_if<FileProblem>(&read))
+        return DesignError{DesignProblem::Unreadable, problem->reason};
+    const QByteArray &bytes = std::get<QByteArray>(read);
+    if (bytes.size() > maxDesignFileSize)
+        return DesignError{DesignProblem::TooLarge, {}};
+    const DesignRead parsed = parseDesign(bytes);
+    if (const auto *error = std::get_if<DesignError>(&parsed))
+        return *error;
+    const QJsonValue designFile = QJsonDocument::fromJson(bytes).object().value(u"designFile");
+    return Recovery{std::get<Design>(parsed), designFile.toString()};
 }
 
 } // namespace vantorel

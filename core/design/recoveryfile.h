@@ -5,10 +5,11 @@
 // never saved).
 
 #include "core/design/design.h"
+#include "core/design/designfile.h"
 
 #include <QString>
 
-#include <optional>
+#include <variant>
 
 namespace vantorel {
 
@@ -20,7 +21,7 @@ struct Recovery {
 // Atomic, like saving a design. Returns the reason of a failure.
 QString writeRecoveryFile(const Recovery &recovery, const QString &path);
 
-// None when the file is missing or cannot be read as a design.
-std::optional<Recovery> readRecoveryFile(const QString &path);
+// Why a file that is there cannot be used, as for a design file.
+std::variant<Recovery, DesignError> readRecoveryFile(const QString &path);
 
 } // namespace vantorel

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace vantorel;
 
@@ -88,6 +90,8 @@ private slots:
     void reportRefusesToOverwrite();
     void equipmentReportNamesThePickedCity();
     void reportCutShortLeavesNothing();
+    void reportOfAFailedCalculationWritesNothing();
+    void reportWritesOnlyOverRegularFiles();
     void runsWithoutDisplay();
 };
 
@@ -399,6 +403,49 @@ void TestCli::reportRefusesToOverwrite()
     QCOMPARE(forced.status, int(CliSuccess));
     QVERIFY(docxParagraphs(out).contains(u"太阳能路灯系统设备计算书"_s));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"out.docx"_s});
+}
+
+void TestCli::reportOfAFailedCalculationWritesNothing()
+{
+    // An empty design: both presses end with "没有设计参数", as calc says.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"d.vantorel"_s);
+    QCOMPARE(writeDesignFile(Design{}, path), QString());
+    for (const QString &kind : {u"equipment"_s, u"lighting"_s}) {
+        const QString out = folder.filePath(kind + u".docx"_s);
+        const Run run = cli({u"report"_s, kind, path, u"-o"_s, out});
+        QCOMPARE(run.status, int(CliCalculationFailed));
+        QVERIFY2(isOneLine(run.err) && run.err.contains(u"没有设计参数"_s), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+}
+
+void TestCli::reportWritesOnlyOverRegularFiles()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(u"fifo.docx"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString toNull = folder.filePath(u"null.docx"_s);
+    QVERIFY(QFile::link(u"/dev/null"_s, toNull));
+    const QString loop = folder.filePath(u"loop.vantorel"_s);
+    QVERIFY(QFile::link(loop, loop));
+    const QString design = example(u"equipment-example.vantorel"_s);
+    const struct {
+        QString out;
+        QString reason;
+    } rows[] = {
+        {fifo, u"FIFO"_s}, {toNull, u"设备"_s}, {u"/dev/null"_s, u"设备"_s}, {folder.path(), u"文件夹"_s}};
+    for (const auto &row : rows) {
+        const Run run = cli({u"report"_s, u"equipment"_s, design, u"-o"_s, row.out, u"--force"_s});
+        QCOMPARE(run.status, int(CliRefused));
+        QVERIFY2(isOneLine(run.err) && run.err.contains(row.reason), qPrintable(run.err));
+    }
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(QFileInfo(toNull).symLinkTarget(), u"/dev/null"_s);
+    // A link loop as the design is said as one.
+    const Run looped = cli({u"calc"_s, loop});
+    QCOMPARE(looped.status, int(CliRefused));
+    QVERIFY2(looped.err.contains(u"链接循环"_s), qPrintable(looped.err));
 }
 
 void TestCli::reportCutShortLeavesNothing()

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace vantorel;
 
@@ -63,6 +65,8 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void failedSaveLeavesTheOldFileWhole();
+    void lineBreaksInTextsRoundTrip();
+    void onlyRegularFilesAreWrittenOver();
 };
 
 void TestDesignFile::keyTableNamesEachFieldOnce()
@@ -142,8 +146,8 @@ void TestDesignFile::fieldsThatHoldNoNumber_data()
     const QString comma = u"利用系数“0,45”不是一个数，小数点请用“.”。"_s;
     QTest::newRow("a decimal comma") << u"lighting.utilizationFactor"_s << u"0,45"_s << comma << comma;
     QTest::newRow("a full-width comma")
-        << u"lighting.roadWidth"_s << u"7，5"_s << u"路面宽度“7，5”不是一个数，小数点请用“.”。"_s
-        << u"路面宽度“7，5”不是一个数，小数点请用“.”。"_s;
+        << u"lighting.roadWidth"_s << u"7，5"_s << u"道路宽度“7，5”不是一个数，小数点请用“.”。"_s
+        << u"道路宽度“7，5”不是一个数，小数点请用“.”。"_s;
     QTest::newRow("a unit after the number")
         << u"sizing.lampPower"_s << u"40W"_s << u"光源额定功率“40W”不是一个数。"_s
         << u"光源额定功率“40W”不是一个数。"_s;
@@ -151,7 +155,7 @@ void TestDesignFile::fieldsThatHoldNoNumber_data()
         << u"lighting.maintenanceFactor"_s << u"0.7左右"_s << u"维护系数“0.7左右”不是一个数。"_s
         << u"维护系数“0.7左右”不是一个数。"_s;
     QTest::newRow("read as a number by the report only")
-        << u"lighting.poleHeight"_s << u"8米"_s << QString() << u"灯杆高度(h)“8米”不是一个数。"_s;
+        << u"lighting.poleHeight"_s << u"8米"_s << QString() << u"灯杆高度“8米”不是一个数。"_s;
     QTest::newRow("blank reads as 0 as before")
         << u"lighting.utilizationFactor"_s << u"   "_s << QString() << QString();
     QTest::newRow("blanks around a number")
@@ -292,9 +296,13 @@ void TestDesignFile::unreadableFiles_data()
                         const QString &named = {}) { QTest::newRow(name) << content << int(problem) << named; };
     row("missing", "<missing>", DesignProblem::Unreadable, u"不存在"_s);
     row("a folder", "<folder>", DesignProblem::Unreadable, u"文件夹"_s);
+    row("a FIFO", "<fifo>", DesignProblem::Unreadable, u"FIFO"_s);
+    row("a link loop", "<loop>", DesignProblem::Unreadable, u"链接循环"_s);
+    row("a character device", "<device>", DesignProblem::Unreadable, u"设备"_s);
     row("empty", "", DesignProblem::NotJson);
-    row("not JSON", "format = vantorel-design", DesignProblem::NotJson);
-    row("cut short", R"({"format": "vantorel-design", "version": 1, "lighting": {)", DesignProblem::NotJson);
+    row("not JSON", "format = vantorel-design", DesignProblem::NotJson, u"无效的值，位置 1"_s);
+    row("cut short", R"({"format": "vantorel-design", "version": 1, "lighting": {)", DesignProblem::NotJson,
+        u"对象缺少结尾的 }"_s);
     row("not UTF-8", "{\"format\": \"vantorel-design\", \"version\": 1, \"x\": \"\xff\xfe\"}",
         DesignProblem::NotJson);
     row("an array", R"(["vantorel-design", 1])", DesignProblem::NotADesign);
@@ -308,7 +316,25 @@ void TestDesignFile::unreadableFiles_data()
     row("section not an object", R"({"format": "vantorel-design", "version": 1, "sizing": "x"})",
         DesignProblem::NotADesign);
     row("number value", R"({"format": "vantorel-design", "version": 1, "lighting": {"roadWidth": 7}})",
-        DesignProblem::NotAString, u"lighting.roadWidth"_s);
+        DesignProblem::NotAString, u"“道路宽度 (lighting.roadWidth)”"_s);
+    // The parser keeps the last of two values; which was meant cannot be told.
+    row("key twice",
+        R"({"format": "vantorel-design", "version": 1, "lighting": {"roadWidth": "7", "roadWidth": "9"}})",
+        DesignProblem::DuplicateKey, u"道路宽度 (lighting.roadWidth)"_s);
+    row("section twice", R"({"format": "vantorel-design", "version": 1, "sizing": {}, "sizing": {}})",
+        DesignProblem::DuplicateKey, u"“sizing”"_s);
+    row("escaped key twice",
+        R"({"format": "vantorel-design", "version": 1, "sizing": {"lampPower": "1", "lamp\u0050ower": "2"}})",
+        DesignProblem::DuplicateKey, u"sizing.lampPower"_s);
+    row("escaped NUL", R"({"format": "vantorel-design", "version": 1, "sizing": {"lampPower": "60\u0000"}})",
+        DesignProblem::NulCharacter, u"光源额定功率 (sizing.lampPower)"_s);
+    row("raw NUL",
+        QByteArray(R"({"format": "vantorel-design", "version": 1, "sizing": {"lampPower": "60)") + '\0'
+            + "\"}}",
+        DesignProblem::ControlCharacter, u"光源额定功率 (sizing.lampPower)"_s);
+    row("raw line break",
+        "{\"format\": \"vantorel-design\", \"version\": 1, \"sizing\": {\"equipmentHint\": \"a\nb\"}}",
+        DesignProblem::ControlCharacter, u"组件提示 (sizing.equipmentHint)"_s);
     row("null value", R"({"format": "vantorel-design", "version": 1, "sizing": {"equipmentHint": null}})",
         DesignProblem::NotAString, u"sizing.equipmentHint"_s);
     row("list value", R"({"format": "vantorel-design", "version": 1, "sizing": {"sunHours": ["4"]}})",
@@ -327,6 +353,13 @@ void TestDesignFile::unreadableFiles()
     const QString path = folder.filePath(u"bad.vantorel"_s);
     if (content == "<folder>")
         QVERIFY(QDir(folder.path()).mkdir(u"bad.vantorel"_s));
+    else if (content == "<fifo>")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600),
+                 0); // no writer: a blocking open would hang
+    else if (content == "<loop>")
+        QVERIFY(QFile::link(path, path));
+    else if (content == "<device>")
+        QVERIFY(QFile::link(u"/dev/zero"_s, path)); // endless: must not be read
     else if (content != "<missing>")
         QVERIFY(writeAll(path, content));
 
@@ -352,6 +385,48 @@ void TestDesignFile::failedSaveLeavesTheOldFileWhole()
     QVERIFY(!reason.isEmpty());
     QCOMPARE(readAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"road.vantorel"_s});
+}
+
+void TestDesignFile::lineBreaksInTextsRoundTrip()
+{
+    // The hint holds CR LF as the window writes it; escaped, it is kept.
+    Design design;
+    design.sizing.equipmentHint = u"选取1块\r\n选取1组\r\n"_s;
+    design.lighting.roadWidth = u"\t7"_s;
+    const DesignRead read = parseDesign(designJson(design));
+    QVERIFY(std::holds_alternative<Design>(read));
+    QCOMPARE(std::get<Design>(read), design);
+}
+
+void TestDesignFile::onlyRegularFilesAreWrittenOver()
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(u"fifo.vantorel"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString loop = folder.filePath(u"loop.vantorel"_s);
+    QVERIFY(QFile::link(loop, loop));
+    const QString toDevice = folder.filePath(u"null.vantorel"_s);
+    QVERIFY(QFile::link(u"/dev/null"_s, toDevice));
+    const struct {
+        QString path;
+        QString reason;
+    } refused[] = {
+        {fifo, u"FIFO"_s}, {loop, u"链接循环"_s}, {toDevice, u"设备"_s}, {folder.path(), u"文件夹"_s}};
+    for (const auto &each : refused) {
+        const QString reason = writeDesignFile(everyFieldDistinct(), each.path);
+        QVERIFY2(reason.contains(each.reason), qPrintable(each.path + u": "_s + reason));
+    }
+    QFileInfo info(fifo);
+    QVERIFY(!info.isFile() && info.exists());
+    QVERIFY(QFileInfo(toDevice).isSymLink());
+    QCOMPARE(QFileInfo(toDevice).symLinkTarget(), u"/dev/null"_s);
+    // A link to a regular file is written through.
+    const QString real = folder.filePath(u"real.vantorel"_s);
+    QVERIFY(writeAll(real, "old"));
+    const QString link = folder.filePath(u"link.vantorel"_s);
+    QVERIFY(QFile::link(real, link));
+    QCOMPARE(writeDesignFile(everyFieldDistinct(), link), QString());
+    QCOMPARE(std::get<Design>(readDesignFile(real)), everyFieldDistinct());
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)

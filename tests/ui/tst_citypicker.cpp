@@ -283,7 +283,11 @@ void TestCityPicker::pickKeptInTheDesign()
     QString windowReport;
     {
         Fixture f;
+        // A design the calculation completes, as the command line reports
+        // only such a design.
         typeText(f.text("Text3"), u"12"_s);
+        typeText(f.text("Text5"), u"3"_s);
+        typeText(f.text("Text6"), u"15"_s);
         f.pickCity(u"上海 · 上海(宝山)"_s);
         f.click("AnnualBasis");
         const SizingDesign picked = f.form->designSession().design().sizing;

@@ -15,13 +15,16 @@
 #include "ui/design/designsession.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +34,7 @@
 
 #include <deque>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace vantorel;
@@ -38,7 +42,7 @@ using namespace vantorel;
 namespace {
 
 const QLocale chinese(QLocale::Chinese, QLocale::China);
-const QString recoveryQuestion = u"上次未正常退出，是否恢复未保存的设计？"_s;
+const QString recoveryQuestion = u"上次未正常退出（2026-05-20 09:30），是否恢复未保存的设计？"_s;
 
 QString example(const QString &name)
 {
@@ -63,6 +67,20 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void setWritten(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+Design recoveredDesign(const QString &path)
+{
+    const auto read = readRecoveryFile(path);
+    const auto *recovery = std::get_if<Recovery>(&read);
+    return recovery ? recovery->design : Design{};
 }
 
 // The shared main-window fixture, active so that shortcuts reach it.
@@ -126,7 +144,16 @@ private slots:
     void failedSaveKeepsTheDesignUnsaved();
     void menuButtonLeavesTheLayoutAlone();
     void altFOpensTheMenu();
+    void unsavedChangesAskFirst_data();
+    void unsavedChangesAskFirst();
+    void newDesignIsTheStartUpWindow();
+    void recentDesignsAreKept();
     void normalStartKeepsNoRecovery();
+    void recoveryWritesWhileTypingGoesOn();
+    void unusableRecoveryIsSetAside_data();
+    void unusableRecoveryIsSetAside();
+    void recoveryOffIsSaidOnce_data();
+    void recoveryOffIsSaidOnce();
     void crashThenRestoreOrDiscard_data();
     void crashThenRestoreOrDiscard();
     void secondInstanceKeepsNoRecovery();
@@ -235,9 +262,9 @@ void TestDesignWindow::captionFollowsFileAndChanges()
     QTemporaryDir folder;
     Window window;
     QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
-    // Typing into a new design leaves the caption of the program.
+    // Typing into a new design marks the caption of the program.
     window.type("Text18", u"7"_s);
-    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0*"_s);
     QVERIFY(window.session().isModified());
 
     // Ctrl+S on a design never saved asks for the file.
@@ -284,7 +311,7 @@ void TestDesignWindow::unreadableFileLeavesWindowAsItWas_data()
     QTest::newRow("newer version") << R"({"format": "vantorel-design", "version": 2})"_ba << u"版本 2"_s;
     QTest::newRow("value not a string")
         << R"({"format": "vantorel-design", "version": 1, "sizing": {"sunHours": 4}})"_ba
-        << u"“sizing.sunHours”的值不是文本"_s;
+        << u"“平均日照时数 (sizing.sunHours)”的值不是文本"_s;
     QTest::newRow("over 1 MiB") << QByteArray(maxDesignFileSize + 1, ' ') << u"大于 1 MiB"_s;
 }
 
@@ -304,9 +331,11 @@ void TestDesignWindow::unreadableFileLeavesWindowAsItWas()
     const QString caption = window.form->windowTitle();
 
     window.services.designFiles = {bad};
+    window.services.queueAnswer(MessageAnswer::Discard);
     window.press(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(window.services.messages().size(), 1);
-    const RecordedMessage &box = window.services.messages().constFirst();
+    QCOMPARE(window.services.messages().size(), 2);
+    QCOMPARE(window.services.messages()[0].text, u"设计已修改，是否保存？"_s);
+    const RecordedMessage &box = window.services.messages()[1];
     QVERIFY2(box.text.contains(QDir::toNativeSeparators(bad)) && box.text.contains(problem),
              qPrintable(box.text));
     QCOMPARE(box.buttons, MessageButtons::Ok);
@@ -345,10 +374,13 @@ void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
     QCOMPARE(window.form->size(), QSize(830, 584));
     auto *button = window.child<QToolButton>("DesignButton");
     QVERIFY(button->isVisible());
-    QCOMPARE(button->menu()->actions().size(), 3);
-    QCOMPARE(button->menu()->actions()[0]->text(), u"打开设计…"_s);
-    QCOMPARE(button->menu()->actions()[1]->text(), u"保存设计"_s);
-    QCOMPARE(button->menu()->actions()[2]->text(), u"另存为…"_s);
+    QCOMPARE(button->menu()->actions().size(), 5);
+    QCOMPARE(button->menu()->actions()[0]->text(), u"新建设计"_s);
+    QCOMPARE(button->menu()->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(button->menu()->actions()[1]->text(), u"打开设计…"_s);
+    QCOMPARE(button->menu()->actions()[2]->text(), u"保存设计"_s);
+    QCOMPARE(button->menu()->actions()[3]->text(), u"另存为…"_s);
+    QCOMPARE(button->menu()->actions()[4]->text(), u"最近打开的设计"_s);
     // Within the heading strip, clear of the two heading texts and the tabs.
     const auto *heading = window.child<QLabel>("Label1(0)");
     const auto *subheading = window.child<QLabel>("Label1(1)");
@@ -375,6 +407,221 @@ void TestDesignWindow::altFOpensTheMenu()
     QTest::keyClick(window.form.get(), Qt::Key_F, Qt::AltModifier);
     QTRY_VERIFY(shown);
     QVERIFY(!menu->isVisible());
+}
+
+void TestDesignWindow::unsavedChangesAskFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<MessageAnswer>("answer");
+    for (const char *command : {"exit", "close", "open", "new"}) {
+        QTest::newRow(qPrintable(u"%1 保存"_s.arg(QLatin1StringView(command))))
+            << command << MessageAnswer::Save;
+        QTest::newRow(qPrintable(u"%1 不保存"_s.arg(QLatin1StringView(command))))
+            << command << MessageAnswer::Discard;
+        QTest::newRow(qPrintable(u"%1 取消"_s.arg(QLatin1StringView(command))))
+            << command << MessageAnswer::Cancel;
+    }
+}
+
+void TestDesignWindow::unsavedChangesAskFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(MessageAnswer, answer);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"road.vantorel"_s);
+    QVERIFY(QFile::copy(example(u"lighting-example.vantorel"_s), file));
+    const QByteArray before = readFile(file);
+
+    Window window;
+    QVERIFY(window.session().open(file));
+    window.type("Text18", u"9"_s);
+    const Design edited = window.session().design();
+    window.services.queueAnswer(answer);
+    const QString other = example(u"equipment-example.vantorel"_s);
+    if (command == u"open")
+        window.services.designFiles = {other};
+    if (command == u"exit") {
+        window.click("Command9");
+    } else if (command == u"close") {
+        QCloseEvent close; // as the window manager's close button sends it
+        QCoreApplication::sendEvent(window.form->windowHandle(), &close);
+    } else {
+        window.press(command == u"open" ? QKeySequence(Qt::CTRL | Qt::Key_O)
+                                        : QKeySequence(Qt::CTRL | Qt::Key_N));
+    }
+    const QList<RecordedMessage> &messages = window.services.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, u"设计已修改，是否保存？"_s);
+    QCOMPARE(messages[0].buttons, MessageButtons::SaveDiscardCancel);
+
+    const bool goesOn = answer != MessageAnswer::Cancel;
+    QCOMPARE(readFile(file) == before, answer != MessageAnswer::Save);
+    if (answer == MessageAnswer::Save)
+        QCOMPARE(readDesign(file), edited);
+    const bool ends = command == u"exit" || command == u"close";
+    QCOMPARE(window.form->isVisible(), !(ends && goesOn));
+    if (!goesOn) {
+        QCOMPARE(window.session().design(), edited);
+        QCOMPARE(window.form->windowTitle(), u"Vantorel3.0 - road.vantorel*"_s);
+    } else if (command == u"open") {
+        QCOMPARE(window.session().filePath(), other);
+    } else if (command == u"new") {
+        QCOMPARE(window.session().filePath(), QString());
+        QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
+    }
+}
+
+void TestDesignWindow::newDesignIsTheStartUpWindow()
+{
+    Window window;
+    const Design startUp = window.session().design();
+    // Nothing unsaved: no question.
+    window.press(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(window.session().design(), startUp);
+    QVERIFY(window.session().open(example(u"lighting-example.vantorel"_s)));
+    window.type("Text18", u"13"_s);
+    window.services.queueAnswer(MessageAnswer::Discard);
+    window.press(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(window.services.texts(), QStringList{u"设计已修改，是否保存？"_s});
+    compareFields(window, startUp);
+    // The lists as at start-up: road and surface unchosen, all items there.
+    QCOMPARE(window.list("Combo4")->currentIndex(), -1);
+    QCOMPARE(window.list("Combo5")->currentIndex(), -1);
+    Window fresh;
+    for (const char *name : {"Combo4", "Combo5", "Combo6", "Combo7", "Combo8", "Combo9"}) {
+        QCOMPARE(window.list(name)->count(), fresh.list(name)->count());
+        QCOMPARE(window.list(name)->currentIndex(), fresh.list(name)->currentIndex());
+    }
+    QCOMPARE(window.form->windowTitle(), u"Vantorel3.0"_s);
+    QVERIFY(!window.session().isModified());
+}
+
+void TestDesignWindow::recentDesignsAreKept()
+{
+    QTemporaryDir folder;
+    Window window;
+    auto *menu = window.form->findChild<QMenu *>(u"RecentDesignsMenu"_s);
+    QVERIFY(menu);
+    QVERIFY(!menu->isEnabled());
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        files.prepend(folder.filePath(u"设计%1.vantorel"_s.arg(i)));
+        QVERIFY(window.session().saveTo(files.first()));
+    }
+    // The last eight, newest first, in the settings and the menu.
+    QCOMPARE(window.session().recentDesigns(), files.mid(0, 8));
+    QCOMPARE(window.services.settings().value(u"design/recent"_s).toStringList(), files.mid(0, 8));
+    QCOMPARE(menu->actions().size(), 8);
+    QCOMPARE(menu->actions()[0]->text(), u"设计9.vantorel"_s);
+    // Opening one again moves it first.
+    QVERIFY(window.session().open(files[3]));
+    QCOMPARE(window.session().recentDesigns().first(), files[3]);
+    // A file gone since is greyed, its path on the tooltip.
+    QVERIFY(QFile::remove(files[0]));
+    Window next; // a later run with the same settings
+    next.services.settings().setValue(u"design/recent"_s, window.session().recentDesigns());
+    QVERIFY(next.session().open(files[1]));
+    auto *nextMenu = next.form->findChild<QMenu *>(u"RecentDesignsMenu"_s);
+    const QList<QAction *> actions = nextMenu->actions();
+    QCOMPARE(actions[0]->text(), u"设计8.vantorel"_s);
+    for (QAction *action : actions)
+        if (action->toolTip() == QDir::toNativeSeparators(files[0]))
+            QVERIFY(!action->isEnabled());
+        else
+            QVERIFY(action->isEnabled());
+    QVERIFY(nextMenu->toolTipsVisible());
+    // A pick opens it.
+    const QString picked = actions[1]->toolTip();
+    actions[1]->trigger();
+    QCOMPARE(next.session().filePath(), picked);
+}
+
+void TestDesignWindow::recoveryWritesWhileTypingGoesOn()
+{
+    QTemporaryDir folder;
+    Window window;
+    QVERIFY(!window.session().startRecovery(folder.path()));
+    // A key every 300 ms never rests a whole recoveryDelay; the file must
+    // still be there within recoveryLongestWait of the first key.
+    QElapsedTimer typing;
+    typing.start();
+    QString typed;
+    while (!QFile::exists(window.session().recoveryFile()) && typing.elapsed() < 8000) {
+        typed += u'1';
+        QTest::keyClicks(window.text("Text3"), u"1"_s);
+        QTest::qWait(300);
+    }
+    QVERIFY(typing.elapsed() < DesignSession::recoveryLongestWait + 1000);
+    QVERIFY(!recoveredDesign(window.session().recoveryFile()).sizing.lightingHours.isEmpty());
+}
+
+void TestDesignWindow::unusableRecoveryIsSetAside_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QByteArray whole = designJson(readDesign(example(u"lighting-example.vantorel"_s)));
+    QTest::newRow("cut off") << whole.left(whole.size() / 2) << u"不是有效的 JSON"_s;
+    QTest::newRow("newer version") << QByteArray(whole).replace("\"version\": 1", "\"version\": 7")
+                                   << u"格式版本 7"_s;
+}
+
+void TestDesignWindow::unusableRecoveryIsSetAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString recovery = folder.filePath(u"recovery.vantorel"_s);
+    writeFile(recovery, content);
+    // A file of that name already there is not overwritten.
+    const QString taken = folder.filePath(u"recovery-20211105-093000.vantorel"_s);
+    writeFile(taken, "kept");
+
+    Window window;
+    QVERIFY(!window.session().startRecovery(folder.path()));
+    const QString aside = folder.filePath(u"recovery-20211105-093000-2.vantorel"_s);
+    QCOMPARE(readFile(aside), content);
+    QCOMPARE(readFile(taken), QByteArray("kept"));
+    const QStringList texts = window.services.texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].contains(reason) && texts[0].contains(QDir::toNativeSeparators(aside)),
+             qPrintable(texts[0]));
+    QVERIFY(!QFile::exists(recovery));
+    // Recovery goes on.
+    window.type("Text3", u"10"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recovery), 5000);
+}
+
+void TestDesignWindow::recoveryOffIsSaidOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder at the recovery path") << u"folder"_s;
+    QTest::newRow("FIFO at the recovery path") << u"fifo"_s;
+}
+
+void TestDesignWindow::recoveryOffIsSaidOnce()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString recovery = folder.filePath(u"recovery.vantorel"_s);
+    if (kind == u"folder")
+        QVERIFY(QDir().mkdir(recovery));
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(recovery).constData(), 0600), 0);
+
+    Window window;
+    QElapsedTimer started;
+    started.start();
+    QVERIFY(!window.session().startRecovery(folder.path())); // a FIFO must not block
+    QVERIFY(started.elapsed() < 2000);
+    const QStringList texts = window.services.texts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(u"崩溃恢复已关闭"_s)
+                 && texts[0].contains(kind == u"folder" ? u"文件夹"_s : u"FIFO"_s),
+             qPrintable(texts[0]));
+    window.type("Text3", u"10"_s);
+    QTest::qWait(DesignSession::recoveryDelay + 300);
+    QCOMPARE(window.services.texts().size(), 1);   // once
+    QCOMPARE(QFileInfo(recovery).isFile(), false); // left as it was
 }
 
 void TestDesignWindow::normalStartKeepsNoRecovery()
@@ -431,12 +678,13 @@ void TestDesignWindow::crashThenRestoreOrDiscard()
         edited = crashing.session().design();
         recoveryFile = crashing.session().recoveryFile();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(recoveryFile), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(readRecoveryFile(recoveryFile)->design, edited, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(recoveredDesign(recoveryFile), edited, 5000);
         // The window goes without a clean end, as in a crash; the lock of the
         // dead process is left behind.
     }
     writeFile(QDir(folder.path()).filePath(u"recovery.lock"_s),
               "999999\nvantorel\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    setWritten(recoveryFile, QDateTime(QDate(2026, 5, 20), QTime(9, 30, 41)));
 
     Window next;
     next.services.queueAnswer(restore ? MessageAnswer::Ok : MessageAnswer::Cancel);
@@ -447,7 +695,7 @@ void TestDesignWindow::crashThenRestoreOrDiscard()
     QCOMPARE(otherVisibleWindows(next.form.get()), QList<QWidget *>());
     if (restore) {
         compareFields(next, edited);
-        QCOMPARE(next.form->windowTitle(), fromFile ? u"Vantorel3.0 - road.vantorel*"_s : u"Vantorel3.0"_s);
+        QCOMPARE(next.form->windowTitle(), fromFile ? u"Vantorel3.0 - road.vantorel*"_s : u"Vantorel3.0*"_s);
         QVERIFY(QFile::exists(recoveryFile)); // still unsaved
         next.session().endRecovery();
         QVERIFY(!QFile::exists(recoveryFile));

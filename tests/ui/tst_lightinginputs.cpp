@@ -274,7 +274,7 @@ void TestLightingInputs::textThatIsNoNumberStopsThePress_data()
     QTest::newRow("WORD计算书, a decimal comma")
         << QByteArray("Text25") << u"0,45"_s << QByteArray("Command8") << comma;
     QTest::newRow("WORD计算书, a pole height only the report reads")
-        << QByteArray("Text35") << u"8米"_s << QByteArray("Command8") << u"灯杆高度(h)“8米”不是一个数。"_s;
+        << QByteArray("Text35") << u"8米"_s << QByteArray("Command8") << u"灯杆高度“8米”不是一个数。"_s;
     QTest::newRow("equipment 计   算, hours with a unit")
         << QByteArray("Text3") << u"10h"_s << QByteArray("Command2") << u"平均工作小时“10h”不是一个数。"_s;
     QTest::newRow("equipment WORD计算书, hours with a unit")

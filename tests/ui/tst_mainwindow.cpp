@@ -386,7 +386,7 @@ void TestMainWindow::exitConfirmation()
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->show();
     QPointer<QWidget> otherWindow(other);
-    typeText(child<QLineEdit>("Text18"), QStringLiteral("7"));
+    // Nothing unsaved: the question of the exit button itself.
     fixture->showTab(tab);
 
     fixture->services.queueAnswer(ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
@@ -400,7 +400,6 @@ void TestMainWindow::exitConfirmation()
     QCOMPARE(window->isVisible(), !ok);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(otherWindow.isNull(), ok);
-    QCOMPARE(text("Text18"), QStringLiteral("7"));
     delete otherWindow;
 }
 

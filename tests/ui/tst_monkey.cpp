@@ -113,7 +113,8 @@ QStringList definedMessages()
             u"       太阳能电池功率超出计算范围！重新选择设计参数："_s,
             u"       蓄电池功率超出计算范围！重新选择设计参数："_s,
             u" 是否要退出本程序？"_s,
-            u"是否要退出本程序？"_s};
+            u"是否要退出本程序？"_s,
+            u"设计已修改，是否保存？"_s};
 }
 
 // Empty when the file is a zip whose every part is well-formed XML with a

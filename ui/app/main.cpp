@@ -44,8 +44,10 @@ int main(int argc, char **argv)
             // Unsaved changes of a run that did not end cleanly come first.
             vantorel::DesignSession &design = main->designSession();
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-            if (!design.startRecovery(folder) && !designFile.isEmpty())
-                design.open(designFile);
+            design.startRecovery(folder);
+            // A restored design is not dropped for the file without a word.
+            if (!designFile.isEmpty())
+                design.openAfterAsking(designFile);
         });
     });
     splash->show();

@@ -151,14 +151,31 @@ void MainWindow::formatAboutText()
 
 void MainWindow::confirmExit(const QString &question)
 {
+    // Unsaved changes ask their own question instead.
+    if (design->isModified()) {
+        if (design->settleChanges())
+            endProgram();
+        return;
+    }
     if (services.showMessage(this, question, MessageButtons::OkCancel, MessageIcon::Information)
         != MessageAnswer::Ok)
         return;
+    endProgram();
+}
+
+void MainWindow::endProgram()
+{
+    settled = true;
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // The window's close button: unsaved changes are not dropped unasked.
+    if (!settled && !ending && !design->settleChanges()) {
+        event->ignore();
+        return;
+    }
     // Ending the main window ends the program with every window it opened.
     event->accept();
     if (ending)

@@ -45,6 +45,7 @@ private:
     void loadAboutText(const QString &path);
     void formatAboutText();
     void confirmExit(const QString &question);
+    void endProgram(); // the question settled
 
     QLocale locale;
     Services &services;
@@ -58,6 +59,7 @@ private:
     DesignSession *design;
     QString aboutText; // the box's text, line breaks as CR LF
     bool ending = false;
+    bool settled = false; // unsaved changes asked about
 };
 
 } // namespace vantorel

@@ -5,17 +5,65 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <QUrl>
 
 #include <memory>
 
 namespace vantorel {
+namespace {
 
-DesktopServices::DesktopServices(QString opener) : opener(std::move(opener)) {}
+const QString lastFolderKey = QStringLiteral("dialogs/lastFolder");
+
+// The file dialog's list in Chinese whether or not Qt's own translations are
+// installed: the column headings and the "Folder" type of the folders.
+class ChineseFileColumns : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QStringList headings{QStringLiteral("名称"), QStringLiteral("大小"),
+                                          QStringLiteral("类型"), QStringLiteral("修改日期")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+            && section < headings.size())
+            return headings[section];
+        return QIdentityProxyModel::headerData(section, orientation, role);
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (index.column() == 2 && role == Qt::DisplayRole) {
+            const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+            const QModelIndex source = mapToSource(index);
+            if (files && files->isDir(source))
+                return QStringLiteral("文件夹");
+            if (files)
+                return QStringLiteral("%1 文件").arg(files->fileInfo(source).suffix());
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+} // namespace
+
+// Settings in ~/.config/Vantorel/Vantorel.conf: named here, as the program
+// sets no organization (that would move its data folder).
+DesktopServices::DesktopServices(QString opener)
+    : opener(std::move(opener)),
+      stored(std::make_unique<QSettings>(QStringLiteral("Vantorel"), QStringLiteral("Vantorel")))
+{}
+
+DesktopServices::~DesktopServices() = default;
 
 QDate DesktopServices::today() const
 {
@@ -72,27 +120,63 @@ void DesktopServices::openDocument(const QString &filePath, std::function<void()
 
 QString DesktopServices::chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested)
 {
-    QFileDialog dialog(parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"), suggested,
+    // The first time in the reports' folder, then where the user last was.
+    QString start = suggested;
+    if (start.isEmpty())
+        start = settings().value(lastFolderKey).toString();
+    if (start.isEmpty() && !documentsFolder().isEmpty()) {
+        start = QDir(documentsFolder()).filePath(QStringLiteral("Vantorel"));
+        QDir().mkpath(start);
+    }
+    QFileDialog dialog(parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"), start,
                        QStringLiteral("Vantorel 设计 (*.vantorel)"));
     dialog.setObjectName(QStringLiteral("DesignFileDialog"));
+    // Qt's own dialog, whose list can be put in Chinese and widened.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("vantorel"));
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
+    dialog.setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("保存") : QStringLiteral("打开"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dialog.setProxyModel(new ChineseFileColumns(&dialog));
+    if (auto *details = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        details->header()->setStretchLastSection(false);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    settings().setValue(lastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 MessageAnswer DesktopServices::message(QWidget *parent, const QString &text, MessageButtons buttons,
                                        MessageIcon icon)
 {
-    QMessageBox box(
-        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-        QStringLiteral("Vantorel"), text,
-        buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, parent);
+    const QMessageBox::Icon shown = icon == MessageIcon::Information ? QMessageBox::Information
+                                    : icon == MessageIcon::Warning   ? QMessageBox::Warning
+                                    : icon == MessageIcon::Critical  ? QMessageBox::Critical
+                                                                     : QMessageBox::NoIcon;
+    QMessageBox box(shown, QStringLiteral("Vantorel"), text, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Chinese even where Qt's own translations are not installed.
+    if (buttons == MessageButtons::SaveDiscardCancel) {
+        QAbstractButton *save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+        QAbstractButton *discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+        QAbstractButton *cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(qobject_cast<QPushButton *>(save));
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == save      ? MessageAnswer::Save
+               : box.clickedButton() == discard ? MessageAnswer::Discard
+                                                : MessageAnswer::Cancel;
+    }
+    box.setStandardButtons(buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                               : QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     if (QAbstractButton *cancel = box.button(QMessageBox::Cancel))
         cancel->setText(QStringLiteral("取消"));

@@ -11,15 +11,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QSettings;
 class QWidget;
 
 namespace vantorel {
 
-// OkOpenFolder: "确定" and "打开文件夹", for a box about a kept file.
-enum class MessageButtons { Ok, OkCancel, OkOpenFolder };
-enum class MessageIcon { None, Information };
-enum class MessageAnswer { Ok, Cancel, OpenFolder };
+// OkOpenFolder: "确定" and "打开文件夹", for a box about a kept file;
+// SaveDiscardCancel: "保存", "不保存" and "取消", for unsaved changes.
+enum class MessageButtons { Ok, OkCancel, OkOpenFolder, SaveDiscardCancel };
+enum class MessageIcon { None, Information, Warning, Critical };
+// Save and Discard answer SaveDiscardCancel's 保存 and 不保存.
+enum class MessageAnswer { Ok, Cancel, OpenFolder, Save, Discard };
 
 class Services
 {
@@ -47,6 +51,10 @@ public:
     // where the dialog starts.
     virtual QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) = 0;
 
+    // Where the program keeps what it remembers between runs (the recent
+    // designs, the dialogs' last folder).
+    virtual QSettings &settings() = 0;
+
     // Every message box goes through here: a modal box titled "Vantorel",
     // its text selectable and copyable (a path in it can be pasted into a
     // file manager). Closing the box counts as Cancel.
@@ -69,12 +77,14 @@ public:
     // `opener`: on Linux and the other freedesktop systems, the program run
     // as `opener FILE` whose exit status says whether the file was opened.
     explicit DesktopServices(QString opener = QStringLiteral("xdg-open"));
+    ~DesktopServices() override;
 
     QDate today() const override;
     QDateTime now() const override;
     QString documentsFolder() const override;
     void openDocument(const QString &filePath, std::function<void()> failed) override;
     QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
+    QSettings &settings() override { return *stored; }
 
 protected:
     MessageAnswer message(QWidget *parent, const QString &text, MessageButtons buttons,
@@ -85,6 +95,7 @@ private:
     // The context of the openers' connections: a verdict that arrives after
     // the services are gone calls nothing.
     QObject openings;
+    std::unique_ptr<QSettings> stored;
 };
 
 } // namespace vantorel

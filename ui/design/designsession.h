@@ -1,8 +1,9 @@
 #pragma once
-// The design the main window shows, kept in files: open, save and save as
-// (a menu button and the shortcuts Ctrl+O, Ctrl+S, Ctrl+Shift+S), the
-// caption naming the file with "*" while there are unsaved changes, and the
-// recovery file that keeps unsaved changes through a crash.
+// The design the main window shows, kept in files: new, open, save and save
+// as (a menu button and the shortcuts Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Shift+S),
+// the last eight designs opened or saved, the caption naming the file with
+// "*" while there are unsaved changes, the question before unsaved changes
+// would go, and the recovery file that keeps unsaved changes through a crash.
 //
 // Opening writes the texts straight into the fields and runs no choice
 // handler. Every edit of a field, by the user or by a handler, is compared
@@ -12,11 +13,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
 
 class QLockFile;
+class QMenu;
 class QToolButton;
 class QWidget;
 
@@ -49,6 +52,16 @@ public:
     bool save();       // to the open file, or as a new one
     bool saveAs();     // asks for the file
     bool openChosen(); // asks for the file
+    bool newDesign();  // the window as at start-up
+    // Before unsaved changes would go: "设计已修改，是否保存？" with 保存,
+    // 不保存 and 取消. Returns whether to go on (saved, or not to be saved).
+    bool settleChanges();
+    // settleChanges(), then open().
+    bool openAfterAsking(const QString &filePath);
+
+    // The last designs opened or saved, newest first, as the settings keep them.
+    QStringList recentDesigns() const;
+    static constexpr int recentCount = 8;
 
     // From now on unsaved changes are kept in `folder` (created if needed).
     // A recovery file left there by a run that did not end cleanly is offered
@@ -59,8 +72,10 @@ public:
     void endRecovery();
     QString recoveryFile() const { return recoveryPath; }
 
-    // Milliseconds from the last edit to writing the recovery file.
+    // Milliseconds from the last edit to writing the recovery file, and at
+    // most from the first edit not yet written, while edits keep coming.
     static constexpr int recoveryDelay = 1000;
+    static constexpr int recoveryLongestWait = 5000;
 
 private:
     void fieldsEdited();
@@ -69,21 +84,29 @@ private:
     void updateCaption();
     void writeRecovery();
     void discardRecovery();
+    void recoveryOff(const QString &reason);
+    void setAsideRecovery(const QString &reason);
+    void rememberRecent(const QString &filePath);
+    void fillRecentMenu();
 
     QWidget *window;
     LightingTab *lighting;
     SizingTab *sizing;
     Services &services;
     QToolButton *button;
+    QMenu *recentMenu;
 
     QString path;
-    Design saved; // as last opened or saved, or as the window started
+    Design startUp; // as the window started
+    Design saved;   // as last opened or saved, or as the window started
     bool modified = false;
     bool showing = false; // fields being written from a file
 
     QString recoveryPath; // empty while no recovery is kept
     std::unique_ptr<QLockFile> recoveryLock;
-    QTimer recoveryTimer;
+    QTimer recoveryTimer;        // restarted by each edit
+    QTimer recoveryDeadline;     // started by the first edit not yet written
+    bool recoveryFailed = false; // said once
 };
 
 } // namespace vantorel

@@ -10,6 +10,7 @@
 #include "ui/app/services.h"
 
 #include <QList>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -36,6 +37,8 @@ public:
     void openDocument(const QString &filePath, std::function<void()> failed) override;
     // Answers with the next queued name, empty (cancelled) when none is queued.
     QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
+    // An INI file in the private temporary folder, never the user's settings.
+    QSettings &settings() override { return stored; }
 
     // Each box is answered with the next queued answer, OK when none is queued.
     void queueAnswer(vantorel::MessageAnswer answer) { answers.push_back(answer); }
@@ -58,6 +61,7 @@ public:
     QList<bool> designDialogs;       // each dialog asked: for saving?
     QTemporaryDir folder;
     QString documents = folder.filePath(QStringLiteral("Documents")); // missing until a report
+    QSettings stored{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
 
 protected:
     vantorel::MessageAnswer message(QWidget *parent, const QString &text, vantorel::MessageButtons buttons,
