@@ -147,6 +147,14 @@ class WordProcessor(unittest.TestCase):
                 self.assertEqual(sign_page, len(pages))
                 self.assertGreater(len(pages[-1]), 2, f"page {len(pages)} is empty")
                 self.assertEqual(pages[-1][-2], "日期：____________")
+                # No cell margin moves the signatures: they start at the
+                # page's left margin, 1800 twentieths of a point = 90 pt.
+                boxes = subprocess.run([shutil.which("pdftotext"), "-bbox", "-f", str(sign_page), "-l",
+                                        str(sign_page), os.path.join(out, name + ".pdf"), "-"],
+                                       check=True, capture_output=True, text=True).stdout
+                left = re.search(r'<word xMin="([0-9.]+)"[^>]*>计算：', boxes)
+                self.assertIsNotNone(left)
+                self.assertAlmostEqual(float(left.group(1)), 90, delta=0.5)
 
     def test_default_tab_stop_from_settings(self):
         out = self.convert("fodt", "fodt")
