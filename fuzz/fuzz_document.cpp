@@ -2,9 +2,10 @@
 // steps, against a plain shadow: one string with '\r' for each paragraph
 // mark, one character format per character and one paragraph format per
 // paragraph, kept by the rules the model's header states. After every step
-// the model must hold exactly the shadow's text and formats, its length must
-// count every character and mark, and its runs must be non-empty, free of
-// marks and differ in format from their neighbours.
+// the model must hold exactly the shadow's text and formats (kept blocks
+// included), its length must count every character and mark, and its runs
+// must be non-empty, free of marks and differ in format from their
+// neighbours.
 // Input: operation bytes, then 0x1F and the texts to insert, separated by 0x1F.
 #include "core/report/documentmodel.h"
 #include "fuzzsupport.h"
@@ -112,9 +113,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const qsizetype start = ops.position(document.length());
             const qsizetype end = start + ops.position(document.length() - start + 1);
             const unsigned what = ops.byte();
-            name += QByteArray(op % 3 == 1 ? "characters " : "paragraphs ") + QByteArray::number(start) + ".."
-                    + QByteArray::number(end) + " change " + QByteArray::number(what);
-            if (op % 3 == 1) {
+            // A quarter of the paragraph steps put their paragraphs into a new kept block.
+            const bool keep = op % 3 == 2 && (op / 3) % 4 == 3;
+            name += QByteArray(op % 3 == 1 ? "characters "
+                               : keep      ? "keep together "
+                                           : "paragraphs ")
+                    + QByteArray::number(start) + ".." + QByteArray::number(end) + " change "
+                    + QByteArray::number(what);
+            if (keep) {
+                document.keepTogether(start, end);
+                int highest = 0;
+                for (const ParagraphFormat &format : shadow.paragraphs)
+                    highest = std::max(highest, format.keptBlock);
+                const qsizetype first = shadow.paragraphAt(start);
+                const qsizetype last = start == end ? first : shadow.paragraphAt(end - 1);
+                for (qsizetype i = first; i <= last; ++i)
+                    shadow.paragraphs[i].keptBlock = highest + 1;
+            } else if (op % 3 == 1) {
                 const auto change = [&](CharFormat &f) {
                     switch (what % 5) {
                     case 0:

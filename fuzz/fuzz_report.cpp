@@ -2,7 +2,9 @@
 // - every XML part of the package is well-formed;
 // - the zip the program writes opens and holds exactly those parts;
 // - the text of the written document equals the text given, with the
-//   paragraph and line rules applied, minus only what XML cannot hold.
+//   paragraph and line rules applied, minus only what XML cannot hold;
+// - the paragraphs of a kept block, and only those, are written in a table
+//   row of their own, one row per block.
 // Both calculation reports go through the same checks with fuzzed fields.
 // Input: one selector byte (formats, which report), then UTF-8 fields
 // separated by 0x1F.
@@ -70,17 +72,43 @@ QString modelText(const Document &document)
     return text;
 }
 
+// For each paragraph, the table row it belongs to, counted from 1 through
+// the document; 0 outside any table.
+QList<int> modelRows(const Document &document)
+{
+    QList<int> rows;
+    int row = 0;
+    int previous = 0;
+    for (const Paragraph &paragraph : document.paragraphs()) {
+        const int block = paragraph.format.keptBlock;
+        if (block != 0 && block != previous)
+            ++row;
+        rows << (block != 0 ? row : 0);
+        previous = block;
+    }
+    return rows;
+}
+
 // Reads a part to its end; document.xml also gives back its text, paragraph
-// marks as '\r', <w:br/> as '\n' and <w:tab/> as '\t'.
-bool readPart(const DocxPart &part, QString *text, QByteArray &error)
+// marks as '\r', <w:br/> as '\n' and <w:tab/> as '\t', and the row of each
+// paragraph as modelRows() counts them.
+bool readPart(const DocxPart &part, QString *text, QList<int> *rows, QByteArray &error)
 {
     QXmlStreamReader xml(part.content);
     bool inText = false;
+    int row = 0;
+    bool inRow = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!text)
             continue;
         const QStringView name = xml.name();
+        if (xml.isStartElement() && name == u"tr") {
+            ++row;
+            inRow = true;
+        } else if (xml.isEndElement() && name == u"tr") {
+            inRow = false;
+        }
         if (xml.isStartElement()) {
             inText = name == u"t";
             if (name == u"br")
@@ -89,8 +117,10 @@ bool readPart(const DocxPart &part, QString *text, QByteArray &error)
                 *text += u'\t';
         } else if (xml.isEndElement()) {
             inText = false;
-            if (name == u"p")
+            if (name == u"p") {
                 *text += u'\r';
+                *rows << (inRow ? row : 0);
+            }
         } else if (xml.isCharacters() && inText) {
             *text += xml.text();
         }
@@ -109,16 +139,18 @@ void checkPackage(const Document &document, const QString &title, const QString 
     static const QDateTime madeAt(QDate(2026, 5, 20), QTime(9, 30), Qt::UTC);
     const QList<DocxPart> parts = docxParts(document, title, madeAt);
     QString written;
+    QList<int> rows;
     bool sawDocument = false;
     for (const DocxPart &part : parts) {
         QByteArray error;
         const bool isDocument = part.name == u"word/document.xml";
         sawDocument |= isDocument;
-        FUZZ_CHECK(readPart(part, isDocument ? &written : nullptr, error), detail + " " + error);
+        FUZZ_CHECK(readPart(part, isDocument ? &written : nullptr, &rows, error), detail + " " + error);
     }
     FUZZ_CHECK(sawDocument, detail);
     FUZZ_CHECK(written == expectedText,
                detail + "\n  written  " + fuzz::shown(written) + "\n  expected " + fuzz::shown(expectedText));
+    FUZZ_CHECK(rows == modelRows(document), detail + " table rows differ from the kept blocks");
 
     const std::optional<QByteArray> bytes = docxBytes(document, title, madeAt);
     FUZZ_CHECK(bytes.has_value(), detail + " no package");

@@ -200,4 +200,12 @@ void Document::formatParagraphs(qsizetype start, qsizetype end,
         change(paragraphList[i].format);
 }
 
+void Document::keepTogether(qsizetype start, qsizetype end)
+{
+    int highest = 0;
+    for (const Paragraph &paragraph : paragraphList)
+        highest = std::max(highest, paragraph.format.keptBlock);
+    formatParagraphs(start, end, [&](ParagraphFormat &format) { format.keptBlock = highest + 1; });
+}
+
 } // namespace vantorel

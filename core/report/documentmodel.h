@@ -16,6 +16,11 @@
 // - a format step over a range covers every character of it, marks included,
 //   and every paragraph it touches; over an empty range it acts on the
 //   paragraph at that point, and so on the text that goes in there later.
+//
+// As in a word processor, being part of a table is a property of the
+// paragraph: adjacent paragraphs with the same kept-block number form one
+// block that no page break splits (a table row that cannot split), and a
+// paragraph split from one stays in its block.
 
 #include <QList>
 #include <QString>
@@ -55,6 +60,9 @@ struct ParagraphFormat {
     float lineSpacing = 12; // points
     // On the same page as the paragraph after it (headings, lines of a group).
     bool keepWithNext = false;
+    // 0: in the flow of the page. Otherwise the number of the kept block the
+    // paragraph belongs to; only equality between neighbours matters.
+    int keptBlock = 0;
 
     // A spacing given without a rule keeps an exact rule in force and
     // otherwise counts in lines of 12 points, as a word processor reads a
@@ -98,6 +106,10 @@ public:
 
     void formatCharacters(qsizetype start, qsizetype end, const std::function<void(CharFormat &)> &change);
     void formatParagraphs(qsizetype start, qsizetype end, const std::function<void(ParagraphFormat &)> &change);
+    // Puts the paragraphs formatParagraphs(start, end) would touch into one
+    // new kept block, numbered one above the highest number in the document,
+    // so that it never joins a block next to it.
+    void keepTogether(qsizetype start, qsizetype end);
 
 private:
     struct Place {

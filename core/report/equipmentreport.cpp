@@ -308,8 +308,10 @@ Document equipmentReport(const SizingFields &fields, const QString &dateText, co
     writeBlock(report, {u"【输入参数】："_s}, headingFormat(22));
     writeBlock(report, inputLines(out, siteLines), textFormat(21));
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(22));
-    writeBlock(report, calculationLines(fields, out, locale), textFormat(22, reportFont()));
-    writeSignOff(report);
+    QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
+    const ParagraphGroup tilt = calculation.takeLast();
+    writeBlock(report, calculation, textFormat(22, reportFont()));
+    writeSignOff(report, tilt, textFormat(22, reportFont()));
     return report;
 }
 

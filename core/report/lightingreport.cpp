@@ -253,8 +253,10 @@ Document lightingReport(const LightingReportFields &fields, const QString &dateT
     writeBlock(report, {u"【已知条件】："_s}, headingFormat(20));
     writeBlock(report, knownConditions(fields, locale), textFormat(18));
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(20));
-    writeBlock(report, calculationLines(fields), textFormat(20));
-    writeSignOff(report);
+    QList<ParagraphGroup> calculation = calculationLines(fields);
+    const ParagraphGroup powerDensity = calculation.takeLast();
+    writeBlock(report, calculation, textFormat(20));
+    writeSignOff(report, powerDensity, textFormat(20));
     return report;
 }
 

@@ -102,8 +102,10 @@ void writeBlock(Document &document, const QList<ParagraphGroup> &groups, const B
     formatBlock(document, start, format);
 }
 
-void writeSignOff(Document &document)
+void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const BlockFormat &format)
 {
+    const qsizetype start = appendPoint(document);
+    writeBlock(document, QList<ParagraphGroup>{lastGroup}, format);
     // The last line of the calculation stays on the page of the signatures.
     keepWithNext(document, appendPoint(document) - 1);
     const QString line(12, u'_');
@@ -113,6 +115,7 @@ void writeSignOff(Document &document)
                                       u"计算："_s + line + gap + u"校对："_s + line + gap + u"审核："_s + line,
                                       u"日期："_s + line}},
                textFormat(30, reportFont()));
+    document.keepTogether(start, appendPoint(document));
 }
 
 Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references)

@@ -58,9 +58,11 @@ using ParagraphGroup = QStringList;
 // Appends the groups one after the other and formats them as one block.
 void writeBlock(Document &document, const QList<ParagraphGroup> &groups, const BlockFormat &format);
 
-// The lines to sign at the end of a calculation book: 计算, 校对, 审核 and
-// 日期, each with a line to sign on, kept together on one page.
-void writeSignOff(Document &document);
+// The calculation's last group in `format`, then the lines to sign at the
+// end of a calculation book: 计算, 校对, 审核 and 日期, each with a line to
+// sign on. Both go into one kept block, so the signatures never stand alone
+// on a page: where they do not fit, the last group moves with them.
+void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const BlockFormat &format);
 
 // A new document with the opening both reports share: a centred empty line,
 // the title in 18 pt 宋体 and an empty line, the project, author and date

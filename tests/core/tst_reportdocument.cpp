@@ -22,6 +22,9 @@ namespace {
 
 const QString songti = QStringLiteral("宋体");
 
+// Paragraph index ranges [from, to].
+using Blocks = QList<QPair<int, int>>;
+
 // One character's format: the run holding the character at `offset` of the
 // paragraph's text, or the paragraph's mark when offset is its length.
 CharFormat formatAt(const Paragraph &paragraph, qsizetype offset)
@@ -87,6 +90,8 @@ private slots:
 
     void docxPackageSettingsPagesAndModes();
     void headingsAndGroupsKeptWithNext();
+    void keptBlocksWrittenAsRowsThatCannotSplit_data();
+    void keptBlocksWrittenAsRowsThatCannotSplit();
 
     void reportKeptInFolder_data();
     void reportKeptInFolder();
@@ -418,18 +423,103 @@ void TestReportDocument::headingsAndGroupsKeptWithNext()
     writeBlock(document, QStringList{u"【计算过程】："_s}, headingFormat(22));
     writeBlock(document, QList<ParagraphGroup>{{u"1、"_s, u"Q = 1"_s, u"式中"_s}, {u"2、"_s, u"I1 = 2"_s}},
                textFormat(22));
-    writeSignOff(document);
+    writeSignOff(document, {u"3、"_s, u"β = 1"_s}, textFormat(22));
 
     // A heading and every line of a group but its last stay with the next;
     // the last line before the signatures stays with them.
     QList<bool> kept;
-    for (const Paragraph &paragraph : document.paragraphs())
+    QList<bool> inBlock;
+    for (const Paragraph &paragraph : document.paragraphs()) {
         kept << paragraph.format.keepWithNext;
-    QCOMPARE(texts(document).mid(0, 7),
-             (QStringList{"【计算过程】：", "1、", "Q = 1", "式中", "2、", "I1 = 2", ""}));
-    QCOMPARE(kept.mid(0, 7), (QList<bool>{true, true, true, false, true, true, true}));
-    QCOMPARE(kept.mid(7), (QList<bool>{true, false, false}));
+        inBlock << (paragraph.format.keptBlock != 0);
+    }
+    QCOMPARE(texts(document).mid(0, 9),
+             (QStringList{"【计算过程】：", "1、", "Q = 1", "式中", "2、", "I1 = 2", "3、", "β = 1", ""}));
+    QCOMPARE(kept, (QList<bool>{true, true, true, false, true, false, true, true, true, true, false, false}));
+    // The last group and the signatures form one block; the document's last
+    // paragraph, after it, stays in the flow.
+    QCOMPARE(inBlock,
+             (QList<bool>{false, false, false, false, false, false, true, true, true, true, true, false}));
+    // Apart from its block, the last group looks like the groups before it.
+    ParagraphFormat lastGroupLine = document.paragraphs()[6].format;
+    lastGroupLine.keptBlock = 0;
+    QCOMPARE(lastGroupLine, document.paragraphs()[4].format);
+    QCOMPARE(document.paragraphs()[6].runs[0].format, document.paragraphs()[4].runs[0].format);
     QVERIFY(partText(docxParts(document, u"t"_s), "word/document.xml").contains(u"<w:pPr><w:keepNext/>"_s));
+}
+
+void TestReportDocument::keptBlocksWrittenAsRowsThatCannotSplit_data()
+{
+    // Paragraphs a b c d e (then the document's empty last one); each block
+    // is a range of paragraph indexes [from, to], kept in the order given.
+    // The outline shows the written body: [ ] a table, ( ) a row.
+    QTest::addColumn<Blocks>("blocks");
+    QTest::addColumn<QString>("typedIntoC"); // inserted at the start of paragraph c
+    QTest::addColumn<QString>("outline");
+    QTest::newRow("no block: paragraphs only") << Blocks{} << QString() << u"a b c d e ."_s;
+    QTest::newRow("one block in the middle") << Blocks{{1, 2}} << QString() << u"a [(b c)] d e ."_s;
+    QTest::newRow("adjacent blocks: two rows of one table")
+        << Blocks{{1, 2}, {3, 3}} << QString() << u"a [(b c)(d)] e ."_s;
+    QTest::newRow("separate blocks: two tables")
+        << Blocks{{0, 0}, {2, 3}} << QString() << u"[(a)] b [(c d)] e ."_s;
+    QTest::newRow("a block inside a block splits it into three rows")
+        << Blocks{{1, 3}, {2, 2}} << QString() << u"a [(b)(c)(d)] e ."_s;
+    QTest::newRow("a paragraph typed inside a block stays in it")
+        << Blocks{{1, 2}} << u"x\r"_s << u"a [(b x c)] d e ."_s;
+}
+
+void TestReportDocument::keptBlocksWrittenAsRowsThatCannotSplit()
+{
+    QFETCH(Blocks, blocks);
+    QFETCH(QString, typedIntoC);
+    QFETCH(QString, outline);
+    Document document;
+    writeBlock(document, QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}, textFormat(20));
+    const auto startOf = [&](int paragraph) { return qsizetype(paragraph) * 2; }; // one letter and a mark each
+    for (const auto &[from, to] : blocks)
+        document.keepTogether(startOf(from), startOf(to) + 1);
+    if (!typedIntoC.isEmpty())
+        document.insert(startOf(2), typedIntoC);
+
+    const QString xml = partText(docxParts(document, u"t"_s), "word/document.xml");
+    QXmlStreamReader reader(xml);
+    QString written;
+    QString paragraph;
+    int rows = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QStringView name = reader.name();
+        if (reader.isStartElement() && name == u"tbl")
+            written += u'[';
+        else if (reader.isEndElement() && name == u"tbl")
+            written += u"] "_s;
+        else if (reader.isStartElement() && name == u"tr")
+            written += u'(';
+        else if (reader.isEndElement() && name == u"tr")
+            written += u')', ++rows;
+        else if (reader.isStartElement() && name == u"p")
+            paragraph.clear();
+        else if (reader.isCharacters() && !reader.isWhitespace())
+            paragraph += reader.text();
+        else if (reader.isEndElement() && name == u"p")
+            written += (paragraph.isEmpty() ? u"."_s : paragraph) + u' ';
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+    written.replace(u" )"_s, u")"_s).replace(u" ]"_s, u"]"_s).replace(u"] ("_s, u"]("_s);
+    QCOMPARE(written.trimmed(), outline);
+
+    // Every row stays whole on one page; the table is as wide as the text
+    // (A4 less 2 × 3.17 cm, in twentieths of a point), with no border and no
+    // cell margin to move the text from where it stood.
+    QCOMPARE(xml.count(u"<w:cantSplit/>"_s), rows);
+    if (rows > 0) {
+        QVERIFY(xml.contains(u"<w:tblW w:w=\"8306\" w:type=\"dxa\"/><w:tblInd w:w=\"0\" w:type=\"dxa\"/>"_s));
+        for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+            QVERIFY2(xml.contains(u"<w:"_s + QLatin1String(side) + u" w:val=\"nil\"/>"_s), side);
+        QVERIFY(xml.contains(
+            u"<w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"0\" w:type=\"dxa\"/>"
+            u"<w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"0\" w:type=\"dxa\"/></w:tblCellMar>"_s));
+    }
 }
 
 void TestReportDocument::reportKeptInFolder_data()

@@ -5,6 +5,7 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace vantorel {
 namespace {
@@ -165,6 +166,79 @@ void writeParagraph(QXmlStreamWriter &xml, const Paragraph &paragraph)
     xml.writeEndElement(); // p
 }
 
+// A4 with the margins of a Chinese word processor's blank document:
+// 2.54 cm top and bottom, 3.17 cm left and right (in twentieths of a point).
+constexpr int pageWidth = 11906;
+constexpr int sideMargin = 1800;
+constexpr int textWidth = pageWidth - 2 * sideMargin;
+
+// Every side of a table or cell given as nothing: no border, no margin.
+void writeSides(QXmlStreamWriter &xml, const QString &group, std::initializer_list<const char *> sides,
+                bool border)
+{
+    xml.writeStartElement(wordNs, group);
+    for (const char *side : sides) {
+        xml.writeEmptyElement(wordNs, QString::fromLatin1(side));
+        if (border) {
+            xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("nil"));
+        } else {
+            xml.writeAttribute(wordNs, QStringLiteral("w"), QStringLiteral("0"));
+            xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("dxa"));
+        }
+    }
+    xml.writeEndElement();
+}
+
+// The kept blocks that start at paragraph `first`, as one table as wide as
+// the text with one row per block: a row that cannot split moves to the next
+// page whole, which both Word and LibreOffice honour (LibreOffice ignores a
+// chain of keep-with-next paragraphs near a page's end). No borders and no
+// cell margins, so the text stands where it would stand outside the table.
+// Returns the index of the first paragraph after the table.
+qsizetype writeKeptBlocks(QXmlStreamWriter &xml, const QList<Paragraph> &paragraphs, qsizetype first)
+{
+    const QString width = QString::number(textWidth);
+    xml.writeStartElement(wordNs, QStringLiteral("tbl"));
+    xml.writeStartElement(wordNs, QStringLiteral("tblPr"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("tblW"));
+    xml.writeAttribute(wordNs, QStringLiteral("w"), width);
+    xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("dxa"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("tblInd"));
+    xml.writeAttribute(wordNs, QStringLiteral("w"), QStringLiteral("0"));
+    xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("dxa"));
+    writeSides(xml, QStringLiteral("tblBorders"), {"top", "left", "bottom", "right", "insideH", "insideV"},
+               true);
+    xml.writeEmptyElement(wordNs, QStringLiteral("tblLayout"));
+    xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("fixed"));
+    writeSides(xml, QStringLiteral("tblCellMar"), {"top", "left", "bottom", "right"}, false);
+    xml.writeEndElement(); // tblPr
+    xml.writeStartElement(wordNs, QStringLiteral("tblGrid"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("gridCol"));
+    xml.writeAttribute(wordNs, QStringLiteral("w"), width);
+    xml.writeEndElement(); // tblGrid
+
+    qsizetype i = first;
+    while (i < paragraphs.size() && paragraphs[i].format.keptBlock != 0) {
+        const int block = paragraphs[i].format.keptBlock;
+        xml.writeStartElement(wordNs, QStringLiteral("tr"));
+        xml.writeStartElement(wordNs, QStringLiteral("trPr"));
+        xml.writeEmptyElement(wordNs, QStringLiteral("cantSplit"));
+        xml.writeEndElement(); // trPr
+        xml.writeStartElement(wordNs, QStringLiteral("tc"));
+        xml.writeStartElement(wordNs, QStringLiteral("tcPr"));
+        xml.writeEmptyElement(wordNs, QStringLiteral("tcW"));
+        xml.writeAttribute(wordNs, QStringLiteral("w"), width);
+        xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("dxa"));
+        xml.writeEndElement(); // tcPr
+        for (; i < paragraphs.size() && paragraphs[i].format.keptBlock == block; ++i)
+            writeParagraph(xml, paragraphs[i]);
+        xml.writeEndElement(); // tc
+        xml.writeEndElement(); // tr
+    }
+    xml.writeEndElement(); // tbl
+    return i;
+}
+
 QByteArray documentXml(const Document &document)
 {
     PartWriter part;
@@ -173,11 +247,14 @@ QByteArray documentXml(const Document &document)
     xml.writeNamespace(officeRelationshipNs, QStringLiteral("r"));
     xml.writeStartElement(wordNs, QStringLiteral("document"));
     xml.writeStartElement(wordNs, QStringLiteral("body"));
-    for (const Paragraph &paragraph : document.paragraphs())
-        writeParagraph(xml, paragraph);
+    const QList<Paragraph> &paragraphs = document.paragraphs();
+    for (qsizetype i = 0; i < paragraphs.size();) {
+        if (paragraphs[i].format.keptBlock == 0)
+            writeParagraph(xml, paragraphs[i++]);
+        else
+            i = writeKeptBlocks(xml, paragraphs, i);
+    }
 
-    // A4 with the margins of a Chinese word processor's blank document:
-    // 2.54 cm top and bottom, 3.17 cm left and right (in twentieths of a point).
     xml.writeStartElement(wordNs, QStringLiteral("sectPr"));
     const auto reference = [&](const char *element, const QString &id) {
         xml.writeEmptyElement(wordNs, QString::fromLatin1(element));
@@ -187,15 +264,15 @@ QByteArray documentXml(const Document &document)
     reference("headerReference", headerId);
     reference("footerReference", footerId);
     xml.writeEmptyElement(wordNs, QStringLiteral("pgSz"));
-    xml.writeAttribute(wordNs, QStringLiteral("w"), QStringLiteral("11906"));
+    xml.writeAttribute(wordNs, QStringLiteral("w"), QString::number(pageWidth));
     xml.writeAttribute(wordNs, QStringLiteral("h"), QStringLiteral("16838"));
     xml.writeEmptyElement(wordNs, QStringLiteral("pgMar"));
-    const std::pair<const char *, const char *> margins[] = {
-        {"top", "1440"},   {"right", "1800"}, {"bottom", "1440"}, {"left", "1800"},
-        {"header", "851"}, {"footer", "992"}, {"gutter", "0"},
+    const std::pair<const char *, int> margins[] = {
+        {"top", 1440},   {"right", sideMargin}, {"bottom", 1440}, {"left", sideMargin},
+        {"header", 851}, {"footer", 992},       {"gutter", 0},
     };
     for (const auto &[side, twips] : margins)
-        xml.writeAttribute(wordNs, QString::fromLatin1(side), QString::fromLatin1(twips));
+        xml.writeAttribute(wordNs, QString::fromLatin1(side), QString::number(twips));
     xml.writeEndElement(); // sectPr
 
     xml.writeEndElement(); // body

@@ -17,6 +17,7 @@ import zipfile
 
 import docx
 from docx.oxml.ns import qn
+from docx.text.paragraph import Paragraph
 
 SAMPLES = {}
 ROOT = tempfile.mkdtemp(prefix="vantorel-readback-")
@@ -61,11 +62,18 @@ def spacing_of(paragraph):
     return ("lines", round(line / 240, 4))
 
 
+def body_paragraphs(document):
+    """Every paragraph of the body in reading order, those in table cells
+    included (python-docx's document.paragraphs leaves tables out)."""
+    body = document.element.body
+    return [Paragraph(p, document._body) for p in body.iter(qn("w:p"))]
+
+
 def read(name):
     """The paragraphs of a sample: (text, font, size, bold, colour, alignment, spacing)."""
     document = docx.Document(SAMPLES[name])
     result = []
-    for paragraph in document.paragraphs:
+    for paragraph in body_paragraphs(document):
         if paragraph.runs:
             formats = {format_of(run._r.rPr) for run in paragraph.runs}
             assert len(formats) == 1, f"mixed formats in {paragraph.text!r}: {formats}"
@@ -398,12 +406,46 @@ class CalculationBook(unittest.TestCase):
 
     def test_headings_and_step_lines_keep_with_next(self):
         document = docx.Document(SAMPLES["equipment-example-12V"])
-        kept = {p.text: bool(p.paragraph_format.keep_with_next) for p in document.paragraphs}
+        kept = {p.text: bool(p.paragraph_format.keep_with_next) for p in body_paragraphs(document)}
         for heading in ("【计算依据】：", "【输入参数】：", "【计算过程】：", "    1、负载日耗电量:",
                         "    5、太阳能电池组件功率:", "       Vm = V + 5.5 = 12 + 5.5 = 17.5 V"):
             self.assertTrue(kept[heading], heading)
         # A group's last line may end a page.
         self.assertFalse(kept["       选取1块功率为 243 Wp的太阳能电池组件:"])
+
+    def test_last_group_and_sign_off_in_one_row_that_cannot_split(self):
+        # The last step's lines and the lines to sign, and nothing else, in
+        # one borderless table row as wide as the text that a page break
+        # cannot split.
+        for name, first in (("equipment-example-12V", "    6、太阳能电池板倾角确定"),
+                            ("equipment-latitude-negative", "    6、太阳能电池板倾角确定"),
+                            ("equipment-empty", "    6、太阳能电池板倾角确定"),
+                            ("lighting-opposite", "    计算结果:  "),
+                            ("lighting-other", "    计算结果:  ")):
+            with self.subTest(report=name):
+                document = docx.Document(SAMPLES[name])
+                body = document.element.body
+                tables = body.findall(qn("w:tbl"))
+                self.assertEqual(len(tables), 1)
+                rows = tables[0].findall(qn("w:tr"))
+                self.assertEqual(len(rows), 1)
+                self.assertIsNotNone(rows[0].find(qn("w:trPr")).find(qn("w:cantSplit")))
+                cells = rows[0].findall(qn("w:tc"))
+                self.assertEqual(len(cells), 1)
+                kept = [Paragraph(p, document._body).text for p in cells[0].iter(qn("w:p"))]
+                self.assertTrue(kept[0].startswith(first), kept[0])
+                self.assertEqual(kept[-3:], [line[0] for line in SIGN_OFF])
+                # Before the table the groups before the last; after it only
+                # the document's last, empty paragraph.
+                everything = [p.text for p in body_paragraphs(document)]
+                self.assertEqual(everything[-len(kept) - 1:], kept + [""])
+                properties = tables[0].find(qn("w:tblPr"))
+                self.assertEqual(properties.find(qn("w:tblW")).get(qn("w:w")), "8306")  # A4 less both margins
+                borders = properties.find(qn("w:tblBorders"))
+                self.assertEqual({side.get(qn("w:val")) for side in borders}, {"nil"})
+                self.assertEqual(len(borders), 6)
+                margins = properties.find(qn("w:tblCellMar"))
+                self.assertEqual([side.get(qn("w:w")) for side in margins], ["0"] * 4)
 
     def test_settings_and_properties(self):
         document = docx.Document(SAMPLES["lighting-opposite"])

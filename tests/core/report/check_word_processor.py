@@ -3,11 +3,16 @@
 private profile, converts every sample report to PDF and to plain text
 without error, and the text holds the title and the result lines. The PDF
 pages, read with pdftotext, carry the title in the header and "第 X 页 共 Y
-页" in the footer from the page fields, and no page ends with a heading;
-the document's default tab stop comes through from its settings.
+页" in the footer from the page fields, and no page ends with a heading; the
+last step and the lines to sign stand on one page, and the last page holds
+more than the header and footer; the document's default tab stop comes
+through from its settings. Besides the samples, both reports of every
+shipped example are written with vantorel-cli and checked the same way.
 
-usage: check_word_processor.py <report_samples executable> <soffice>
+usage: check_word_processor.py <report_samples executable> <soffice> <vantorel-cli> <examples folder>
 """
+
+import glob
 
 import os
 import re
@@ -41,7 +46,15 @@ class WordProcessor(unittest.TestCase):
         os.mkdir(cls.inputs)
         for name, path in samples.items():
             shutil.copy(path, os.path.join(cls.inputs, name + ".docx"))
-        cls.names = sorted(samples)
+        names = list(samples)
+        for design in sorted(glob.glob(os.path.join(sys.argv[4], "*.vantorel"))):
+            for kind in ("equipment", "lighting"):
+                name = f"{kind}-shipped-{os.path.splitext(os.path.basename(design))[0]}"
+                subprocess.run([sys.argv[3], "report", kind, design, "-o",
+                                os.path.join(cls.inputs, name + ".docx"), "--date", "2026-05-20"],
+                               check=True, capture_output=True)
+                names.append(name)
+        cls.names = sorted(names)
 
     @classmethod
     def tearDownClass(cls):
@@ -85,6 +98,63 @@ class WordProcessor(unittest.TestCase):
                     self.assertEqual(re.sub(r"\s", "", lines[-1]), f"第{number}页共{len(pages)}页")
                     if number < len(pages):
                         self.assertNotRegex(lines[-2], heading, f"page {number} ends with a heading")
+
+    def page_lines(self, pdf):
+        """The non-blank lines of each page of the PDF, read one page at a time."""
+        pdfinfo = shutil.which("pdfinfo")
+        pdftotext = shutil.which("pdftotext")
+        self.assertTrue(pdfinfo and pdftotext, "pdfinfo or pdftotext is missing: install poppler-utils "
+                                               "(scripts/install-deps.sh --test)")
+        info = subprocess.run([pdfinfo, pdf], check=True, capture_output=True, text=True).stdout
+        count = int(re.search(r"^Pages:\s+(\d+)$", info, re.M).group(1))
+        pages = []
+        for number in range(1, count + 1):
+            done = subprocess.run([pdftotext, "-layout", "-f", str(number), "-l", str(number), pdf, "-"],
+                                  check=True, capture_output=True, text=True)
+            # pdftotext drops the blanks between Chinese characters and adds
+            # its own: compare lines without any.
+            pages.append([re.sub(r"\s", "", line) for line in done.stdout.splitlines() if line.strip()])
+        return pages
+
+    def test_last_step_and_sign_off_share_the_last_page(self):
+        out = self.convert("pdf", "sign-off")
+        for name in self.names:
+            with self.subTest(report=name):
+                pages = self.page_lines(os.path.join(out, name + ".pdf"))
+                # The heading of the last step: the tilt step, or the second
+                # "计算结果:" (power density).
+                last_step = ("6、太阳能电池板倾角确定" if name.startswith("equipment") else "计算结果:")
+                where = {}
+                for number, lines in enumerate(pages, start=1):
+                    for index, line in enumerate(lines):
+                        for key, start in (("step", last_step), ("signatures", "计算：____"),
+                                           ("date", "日期：____")):
+                            if line.startswith(start):
+                                where[key] = (number, index)  # the last one wins
+                self.assertEqual(set(where), {"step", "signatures", "date"}, pages[-1])
+                step_page, step_index = where["step"]
+                sign_page, sign_index = where["signatures"]
+                # The line before the signatures, the last calculation line,
+                # stands on their page: they are not the page's first line
+                # under the header, and the whole last step is there too.
+                self.assertGreater(sign_index, 1, f"the signatures open page {sign_page}")
+                self.assertEqual(step_page, sign_page, f"last step on page {step_page}, "
+                                                       f"signatures on page {sign_page}")
+                self.assertLess(step_index, sign_index)
+                self.assertEqual(where["date"][0], sign_page)
+                # The signatures end the report on its last page, which
+                # holds more than the header and the footer.
+                self.assertEqual(sign_page, len(pages))
+                self.assertGreater(len(pages[-1]), 2, f"page {len(pages)} is empty")
+                self.assertEqual(pages[-1][-2], "日期：____________")
+                # No cell margin moves the signatures: they start at the
+                # page's left margin, 1800 twentieths of a point = 90 pt.
+                boxes = subprocess.run([shutil.which("pdftotext"), "-bbox", "-f", str(sign_page), "-l",
+                                        str(sign_page), os.path.join(out, name + ".pdf"), "-"],
+                                       check=True, capture_output=True, text=True).stdout
+                left = re.search(r'<word xMin="([0-9.]+)"[^>]*>计算：', boxes)
+                self.assertIsNotNone(left)
+                self.assertAlmostEqual(float(left.group(1)), 90, delta=0.5)
 
     def test_default_tab_stop_from_settings(self):
         out = self.convert("fodt", "fodt")
