@@ -17,7 +17,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -30,6 +33,7 @@
 
 #include <zip.h>
 
+#include <array>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -176,6 +180,8 @@ public:
             return changeTab();
         if (kind < 78)
             return clickGrid();
+        if (kind < 84)
+            return designCommand();
         return pressButton();
     }
 
@@ -188,7 +194,8 @@ public:
             if (!definedMessages().contains(messages[i].text) && messages[i].text != refusal)
                 return u"undefined message "_s + messages[i].text;
         }
-        for (auto it = greyedBefore.cbegin(); it != greyedBefore.cend(); ++it) {
+        // A design opened or made new fills every field, greyed ones too.
+        for (auto it = greyedBefore.cbegin(); it != greyedBefore.cend() && !designChange; ++it) {
             const QString now = form->findChild<QLineEdit *>(it.key())->text();
             if (now != it.value() && !greyedFillers().value(it.key()).contains(target))
                 return it.key() + u" changed from \""_s + it.value() + u"\" to \""_s + now + u"\" by "_s
@@ -215,7 +222,8 @@ public:
 
     QString target; // objectName of the control the last action worked, or its window for a grid
     bool reportPress = false;
-    QString refusal; // the message the last press refuses with, if any
+    bool designChange = false; // the last action was one of the 设计 menu's
+    QString refusal;           // the message the last press refuses with, if any
 
 private:
     template <typename T>
@@ -341,6 +349,56 @@ private:
         return u"click "_s + target + u" cell "_s + QString::number(row) + u","_s + QString::number(column);
     }
 
+    // One of the 设计 menu's commands by its shortcut, as a user presses it:
+    // new, open, save or save as. The file dialog answers with a design the
+    // run saved before (or an example) to open, a new file to save to, or
+    // nothing; the unsaved-changes question, when it comes, is answered
+    // 保存, 不保存 or 取消.
+    QString designCommand()
+    {
+        struct Command {
+            const char16_t *name;
+            QKeySequence keys;
+            bool opens;
+        };
+        const std::array commands{
+            Command{u"新建设计", QKeySequence(Qt::CTRL | Qt::Key_N), false},
+            Command{u"打开设计…", QKeySequence(Qt::CTRL | Qt::Key_O), true},
+            Command{u"保存设计", QKeySequence(Qt::CTRL | Qt::Key_S), false},
+            Command{u"另存为…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false},
+        };
+        const Command &command = commands[std::size_t(random.bounded(int(commands.size())))];
+        designChange = true;
+        services.designFiles.clear();
+        const QStringList saved = QDir(services.folder.path()).entryList({u"*.vantorel"_s}, QDir::Files);
+        QString answer;
+        if (random.bounded(4) > 0) {
+            // Opened from the run's own folder: a later 保存设计 writes there,
+            // never over the example it was copied from.
+            const QString example = services.folder.filePath(u"example.vantorel"_s);
+            if (!QFileInfo::exists(example))
+                QFile::copy(
+                    QDir(QStringLiteral(VANTOREL_EXAMPLES_DIR)).filePath(u"lighting-example.vantorel"_s),
+                    example);
+            if (command.opens)
+                answer = saved.isEmpty() || random.bounded(3) == 0
+                             ? example
+                             : services.folder.filePath(saved[random.bounded(int(saved.size()))]);
+            else
+                answer = services.folder.filePath(u"monkey-%1.vantorel"_s.arg(random.bounded(4)));
+            services.designFiles.push_back(answer);
+        }
+        const std::array unsavedAnswers{vantorel::MessageAnswer::Save, vantorel::MessageAnswer::Discard,
+                                        vantorel::MessageAnswer::Cancel};
+        services.queueAnswer(unsavedAnswers[std::size_t(random.bounded(3))]);
+        target = u"DesignMenu"_s;
+        focusWindowOf(form);
+        QTest::keySequence(form, command.keys);
+        services.dropAnswers();
+        return u"design "_s + QString::fromUtf16(command.name) + u" → "_s
+               + (answer.isEmpty() ? u"(dialog cancelled)"_s : QFileInfo(answer).fileName());
+    }
+
     QString pressButton()
     {
         QPushButton *button = any(visible<QPushButton>());
@@ -350,6 +408,7 @@ private:
         reportPress = button->window() == form && button->text() == u"WORD计算书"_s;
         refusal = expectedRefusal(target);
         // An exit confirmation is answered Cancel: OK would end the run.
+        services.dropAnswers();
         services.queueAnswer(vantorel::MessageAnswer::Cancel);
         focusWindowOf(button);
         const QString name = target + u" \""_s + button->text() + u"\" in "_s + button->window()->objectName();
@@ -424,6 +483,7 @@ void TestMonkey::run()
             const qsizetype openedBefore = services.opened.size();
             monkey.target.clear();
             monkey.reportPress = false;
+            monkey.designChange = false;
             monkey.refusal.clear();
             const QString what = monkey.act();
             if (log)

@@ -42,6 +42,8 @@ public:
 
     // Each box is answered with the next queued answer, OK when none is queued.
     void queueAnswer(vantorel::MessageAnswer answer) { answers.push_back(answer); }
+    // Drops the answers no box took.
+    void dropAnswers() { answers.clear(); }
 
     // The openers started before this call end now, as the desktop's would later: each
     // one refused by acceptDocuments or acceptFolders reports its failure.
