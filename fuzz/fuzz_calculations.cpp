@@ -64,8 +64,25 @@ void checkSizing(const SizingFields &f, const QLocale &locale)
     for (const QString &text : texts)
         detail += " [" + fuzz::shown(text) + "]";
 
+    // The report writes plain digits only and counts a value beyond them as
+    // out of range: where every input and every quantity on screen has plain
+    // digits, both compute the same quantities step by step; elsewhere each
+    // quantity of the report is plain or unset.
+    bool plainRun = true;
+    for (const double input :
+         {screen.inputs.W, screen.inputs.V, screen.inputs.H, screen.inputs.h, screen.inputs.d, screen.inputs.T,
+          screen.inputs.latFromDeg, screen.inputs.latFromMin, screen.inputs.latToDeg, screen.inputs.latToMin})
+        plainRun = plainRun && hasPlainDigits(input);
+    for (const std::optional<double> &quantity :
+         {screen.Q, screen.I1, screen.C, screen.I2, screen.P, screen.phi, screen.beta})
+        plainRun = plainRun && (!quantity || hasPlainDigits(*quantity));
     const auto same = [&](const auto &onScreen, const auto &inReport, const char *name) {
         FUZZ_CHECK(finiteOrUnset(onScreen) && finiteOrUnset(inReport), detail + " non-finite " + name);
+        if (!plainRun) {
+            FUZZ_CHECK(!inReport || hasPlainDigits(double(*inReport)),
+                       detail + " not plain in the report " + name);
+            return;
+        }
         if (onScreen || !screen.failed)
             FUZZ_CHECK(onScreen == inReport, detail + " differ at " + name);
     };
@@ -124,13 +141,22 @@ void checkLighting(const LightingReportFields &r)
     detail += " layout " + fuzz::shown(f.layout);
 
     FUZZ_CHECK(finiteOrUnset(screen.eav) && finiteOrUnset(report.eav), detail);
+    // As for the sizing: the same where every input and quantity on screen
+    // has plain digits; otherwise the report's are plain or unset.
+    bool plainRun = !screen.We || hasPlainDigits(*screen.We);
+    for (const QString &text : texts)
+        plainRun = plainRun && hasPlainDigits(ParseNumber(text));
+    if (!plainRun) {
+        FUZZ_CHECK(!report.eav || hasPlainDigits(*report.eav), detail + " Eav not plain in the report");
+        return;
+    }
     FUZZ_CHECK(screen.eav == report.eav, detail + " Eav differs");
     FUZZ_CHECK(report.eavRounded == (report.eav ? RoundCurrency(*report.eav).value_or(Currency{}) : Currency{}),
                detail);
     FUZZ_CHECK(report.lpd.has_value() && !report.failed, detail);
     FUZZ_CHECK(screen.failed == !(screen.eav && screen.lpd), detail);
-    // The report halves the spacing of a staggered layout; otherwise the same LPD.
-    if (screen.eav && f.layout != u"双侧交错布置")
+    // Both count the same spacing, half the entered one for a staggered layout.
+    if (screen.eav)
         FUZZ_CHECK(report.lpd == screen.lpd.value_or(Currency{}), detail + " LPD differs");
 
     if (!plainFields(texts

@@ -3,6 +3,7 @@
 #include "core/lighting/roadlists.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -62,20 +63,30 @@ std::optional<double> effectiveWidth(double W, double b, double a, int N)
 
 LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
 {
-    const double W = ParseNumber(fields.W);
-    const double b = ParseNumber(fields.b);
-    const double a = ParseNumber(fields.a);
-    const double S = countedSpacing(ParseNumber(fields.S), fields.layout).value;
-    const double flux = ParseNumber(fields.flux);
-    const double U = ParseNumber(fields.U);
-    const double K = ParseNumber(fields.K);
-    const double P = ParseNumber(fields.P);
-    const int N = arrangementCoefficient(fields.layout);
     const bool screen = mode == LightingMode::Screen;
+    // The report reads a value beyond plain digits as out of range, as it
+    // would an infinity.
+    const auto read = [screen](const QString &text) {
+        const double value = ParseNumber(text);
+        return screen || hasPlainDigits(value) || !std::isfinite(value)
+                   ? value
+                   : std::copysign(std::numeric_limits<double>::infinity(), value);
+    };
+    const double W = read(fields.W);
+    const double b = read(fields.b);
+    const double a = read(fields.a);
+    const double S = countedSpacing(read(fields.S), fields.layout).value;
+    const double flux = read(fields.flux);
+    const double U = read(fields.U);
+    const double K = read(fields.K);
+    const double P = read(fields.P);
+    const int N = arrangementCoefficient(fields.layout);
 
     LightingOutcome outcome;
 
-    const std::optional<double> We = effectiveWidth(W, b, a, N);
+    std::optional<double> We = effectiveWidth(W, b, a, N);
+    if (!screen && We && !hasPlainDigits(*We))
+        We = std::nullopt;
     outcome.We = We;
 
     // Eav = (((Φ × U) × K) × N) / (S × We) [lx]; an unreadable We fails like a

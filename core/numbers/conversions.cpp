@@ -325,4 +325,9 @@ std::optional<double> divide(double numerator, double denominator)
     return quotient;
 }
 
+bool hasPlainDigits(double value)
+{
+    return std::isfinite(value) && std::abs(value) < 1e15;
+}
+
 } // namespace vantorel

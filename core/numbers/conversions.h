@@ -25,6 +25,10 @@ double ParseNumber(QStringView text);
 // included, fails.
 std::optional<double> StrictNumber(QStringView text);
 
+// Whether a value has a plain decimal form: finite and below 10^15, where
+// NumberToText turns to the scientific form. A report writes no other.
+bool hasPlainDigits(double value);
+
 // General text form: up to 15 significant digits, no trailing zeros, no
 // grouping; scientific form ("1E+15", "1.5E-07") below 0.0001 and from 1E15.
 QString NumberToText(double value);

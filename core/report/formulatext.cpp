@@ -39,7 +39,7 @@ int magnitude(double value)
 
 bool printable(double value)
 {
-    return std::isfinite(value) && std::abs(value) < 1e15;
+    return hasPlainDigits(value);
 }
 
 QString figure(double value, int extra)

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 namespace vantorel {
 
@@ -256,6 +258,12 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
     // On screen the first failing step ends the press; in the report it only
     // leaves its quantity unset.
     auto settle = [screen](auto &slot, auto value) {
+        // The report writes plain digits only: a quantity beyond them is
+        // one it cannot state, so it counts as failed there.
+        if constexpr (std::is_same_v<decltype(value), std::optional<double>>) {
+            if (!screen && value && !hasPlainDigits(*value))
+                value = std::nullopt;
+        }
         slot = value;
         return value.has_value() || !screen;
     };
@@ -264,14 +272,22 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
         return out;
     };
 
+    // The report reads a value beyond plain digits as out of range, as it
+    // would an infinity.
+    const auto read = [screen](const QString &text) {
+        const double value = ParseNumber(text);
+        return screen || hasPlainDigits(value) || !std::isfinite(value)
+                   ? value
+                   : std::copysign(std::numeric_limits<double>::infinity(), value);
+    };
     SizingInputs &in = out.inputs;
-    in.W = ParseNumber(fields.W);
-    in.V = ParseNumber(fields.V);
+    in.W = read(fields.W);
+    in.V = read(fields.V);
     out.Vm = moduleVoltage(in.V);
-    in.H = ParseNumber(fields.H);
-    in.h = ParseNumber(fields.h);
-    in.d = ParseNumber(fields.d);
-    in.T = ParseNumber(fields.T);
+    in.H = read(fields.H);
+    in.h = read(fields.h);
+    in.d = read(fields.d);
+    in.T = read(fields.T);
 
     if (!settle(out.Q, dailyAh(in.W, in.H, in.V)))
         return fail();
@@ -325,10 +341,10 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
     if (screen && C > batteryBandTops.back())
         out.messages << batteryMessage;
 
-    in.latFromDeg = ParseNumber(fields.latFromDeg);
-    in.latFromMin = ParseNumber(fields.latFromMin);
-    in.latToDeg = ParseNumber(fields.latToDeg);
-    in.latToMin = ParseNumber(fields.latToMin);
+    in.latFromDeg = read(fields.latFromDeg);
+    in.latFromMin = read(fields.latFromMin);
+    in.latToDeg = read(fields.latToDeg);
+    in.latToMin = read(fields.latToMin);
     if (!settle(out.phi, meanLatitude(in)))
         return fail();
     // β = φ + added [°] from the band φ falls in; none without a latitude.

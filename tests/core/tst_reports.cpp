@@ -168,6 +168,10 @@ QStringList consistencyFaults(const QStringList &paragraphs)
         paragraph.replace(u'\n', u' ');
         if (notANumber.match(paragraph).hasMatch())
             faults << u"not a number: "_s + paragraph;
+        // A value out of range is never calculated with: its step counts as 0.
+        static const QRegularExpression outOfRangeOperand(u"超出范围 [×÷+−]|[×÷+−] \\(?超出范围"_s);
+        if (outOfRangeOperand.match(paragraph).hasMatch())
+            faults << u"calculated with a value out of range: "_s + paragraph;
         if (zeroChoice.match(paragraph).hasMatch())
             faults << u"a choice of 0 stated as a conclusion: "_s + paragraph;
         if (paragraph.contains(u"无法计算"_s) && !paragraph.contains(u"按 0 计"_s))
@@ -287,6 +291,13 @@ void TestReports::equipmentChecksByHand_data()
         << site(u"40"_s, u"12"_s, u"1e400"_s, u"4"_s, u"3"_s, u"15"_s) << 7
         << QStringList{u"  平均工作小时  H = 超出范围 h/天"_s,
                        u"       Q = W × H ÷ V，H 超出范围，无法计算，按 0 计"_s};
+    // 10^20 has no plain digits: out of range like an infinity, and the
+    // steps after it count its quantity as 0.
+    QTest::newRow("H 1e20: beyond plain digits, counted as 0")
+        << site(u"40"_s, u"12"_s, u"1e20"_s, u"4"_s, u"3"_s, u"15"_s) << 7
+        << QStringList{u"  平均工作小时  H = 超出范围 h/天"_s,
+                       u"       Q = W × H ÷ V，H 超出范围，无法计算，按 0 计"_s,
+                       u"= 0 × 1.05 ÷ 4 ÷ 0.85 ÷ 0.9 = 0 A"_s};
     QTest::newRow("d 1D309 and W -1e400")
         << site(u"-1e400"_s, u"12"_s, u"10"_s, u"4"_s, u"1D309"_s, u"15"_s) << 6
         << QStringList{u"       满足连续超出范围个阴雨天正常工作的电池容量C:"_s,
