@@ -526,8 +526,8 @@ void TestReports::lightingFieldConversions_data()
     QTest::newRow("road type beyond the Basic Multilingual Plane")
         << u"roadType"_s << QString::fromUcs4(U"快速路\U00020000")
         << QString::fromUcs4(U"      　道路类型: 快速路\U00020000") << 0;
-    QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s << u"        平均照度值: 0.00 lx"_s
-                                      << 0;
+    QTest::newRow("standard as text") << u"standardIlluminance"_s << u"0.00"_s
+                                      << u"        平均照度值: 0.00 lx"_s << 0;
 }
 
 void TestReports::lightingFieldConversions()
