@@ -2,8 +2,9 @@
 // second, independent way:
 // - ParseNumber against a transition table of its grammar and the C
 //   library's strtod;
-// - NumberToText: its form, its distance from the value, and that reading
-//   it back and writing it again gives the same text;
+// - NumberToText: its form, its distance from the value, that it reads
+//   back finite, and that reading it back and writing it again gives the
+//   same text;
 // - RoundCurrency and RoundInteger: range, distance, halves to even, and
 //   the text read back gives the same value;
 // - FormatFixed in several regional formats: exactly n decimals, the text
@@ -177,9 +178,16 @@ void checkNumberToText(double x)
     FUZZ_CHECK(generalForm(t, scientific, exponent, significant), detail);
     FUZZ_CHECK(significant <= 15, detail);
     // Off by at most half a unit of the 15th digit (5e-15 of the value) plus
-    // the rounding of reading the text back into a double.
+    // the rounding of reading the text back into a double. Above
+    // 1.797693134862315E+308 rounding to nearest would pass DBL_MAX, so the
+    // text is rounded toward zero there: off by under one unit of that digit.
     const double back = std::strtod(t.toLatin1().constData(), nullptr);
-    FUZZ_CHECK(std::abs(back - x) <= std::abs(x) * 5.5e-15 + std::numeric_limits<double>::denorm_min(), detail);
+    FUZZ_CHECK(std::isfinite(back), detail);
+    const bool belowTop = std::abs(x) <= 1.797693134862315e308;
+    FUZZ_CHECK(belowTop || std::abs(back) < std::abs(x), detail);
+    FUZZ_CHECK(std::abs(back - x)
+                   <= std::abs(x) * (belowTop ? 5.5e-15 : 1e-14) + std::numeric_limits<double>::denorm_min(),
+               detail);
     FUZZ_CHECK(std::signbit(back) == std::signbit(x), detail);
     const double magnitude = std::abs(back);
     if (scientific)
@@ -268,7 +276,10 @@ void checkFormatFixed(double x, int decimals, const QLocale &locale)
     bool ok = false;
     const double back = locale.toDouble(*r, &ok);
     FUZZ_CHECK(ok, detail);
-    FUZZ_CHECK(std::abs(back - x) <= 0.5000001 * std::pow(10.0, -decimals) + std::abs(x) * 5.5e-15, detail);
+    const bool belowTop = std::abs(x) <= 1.797693134862315e308; // as in checkNumberToText
+    FUZZ_CHECK(std::abs(back - x)
+                   <= 0.5000001 * std::pow(10.0, -decimals) + std::abs(x) * (belowTop ? 5.5e-15 : 1e-14),
+               detail);
     if (back == 0)
         FUZZ_CHECK(!r->startsWith(locale.negativeSign()), detail);
     FUZZ_CHECK(FormatFixed(QStringView(*r), decimals, locale) == r, detail);

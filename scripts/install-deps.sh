@@ -10,7 +10,7 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
 if [ "${1:-}" = "--test" ]; then
   packages+=(python3-docx libreoffice-writer-nogui poppler-utils
              libbenchmark-dev xvfb xauth imagemagick
-             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev
+             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev lintian
              clang libclang-rt-14-dev clang-format clang-tidy qt6-base-private-dev)
 fi
 

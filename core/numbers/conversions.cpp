@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace vantorel {
@@ -172,6 +173,22 @@ QString NumberToText(double value)
     // dropped, scientific when the rounded exponent is below -4 or from 15 on,
     // and an exponent of at least two digits.
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    // Within half a unit of the 15th digit below ±DBL_MAX, rounding gives
+    // ±1.79769313486232E+308, which is beyond the largest double and reads back
+    // as an infinity. There the value is written rounded toward zero instead,
+    // ±1.79769313486231E+308: off by under one unit of the 15th digit, and
+    // finite when read back. Every other value keeps its rounded text.
+    if (std::isinf(std::strtod(buffer, nullptr))) {
+        std::string text(buffer);
+        const std::size_t e = text.find('E');
+        std::size_t last = e - 1; // the 15th significant digit, never 0 here
+        --text[last];
+        while (text[last] == '0') // no trailing zeros
+            text.erase(last--, 1);
+        if (text[last] == '.')
+            text.erase(last, 1);
+        return QString::fromLatin1(text);
+    }
     return QString::fromLatin1(buffer);
 }
 
@@ -259,7 +276,12 @@ std::optional<QString> FormatFixed(double value, int decimals, const QLocale &lo
     // The 15-significant-digit decimal form: d.dddddddddddddde±x.
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.14e", value);
-    const std::string form(buffer);
+    std::string form(buffer);
+    // As in NumberToText: next to ±DBL_MAX, rounding to nearest would write a
+    // number that reads back as an infinity, so the 15th digit rounds toward
+    // zero there.
+    if (std::isinf(std::strtod(buffer, nullptr)))
+        --form[form.find('e') - 1];
     const bool negative = form.front() == '-';
     const std::size_t e = form.find('e');
     std::string significant;

@@ -31,6 +31,9 @@ bool hasPlainDigits(double value);
 
 // General text form: up to 15 significant digits, no trailing zeros, no
 // grouping; scientific form ("1E+15", "1.5E-07") below 0.0001 and from 1E15.
+// Every text reads back as a finite number: next to ±DBL_MAX, where rounding
+// would overflow, the 15th digit is rounded toward zero
+// ("1.79769313486231E+308").
 QString NumberToText(double value);
 
 // A fixed-point value with four decimals, held as ten-thousandths.

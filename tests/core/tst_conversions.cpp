@@ -7,6 +7,7 @@
 #include <limits>
 
 using namespace vantorel;
+using namespace Qt::Literals::StringLiterals;
 
 class TestConversions : public QObject
 {
@@ -173,7 +174,15 @@ void TestConversions::numberToText_data()
     QTest::newRow("1E15") << 1e15 << "1E+15";
     QTest::newRow("rounds up into scientific") << 999999999999999.9 << "1E+15";
     QTest::newRow("just below 0.0001 rounds up") << 9.9999999999999995e-05 << "0.0001";
-    QTest::newRow("huge") << 1.7976931348623157e308 << "1.79769313486232E+308";
+    // Rounded to 15 digits, the doubles from just above 1.797693134862315E+308
+    // up to DBL_MAX give 1.79769313486232E+308, which exceeds DBL_MAX: they are
+    // written with the 15th digit rounded toward zero so that they read back.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.79769313486231E+308";
+    QTest::newRow("negative largest double") << -std::numeric_limits<double>::max() << "-1.79769313486231E+308";
+    QTest::newRow("first double that would round past the largest")
+        << std::nextafter(1.797693134862315e308, HUGE_VAL) << "1.79769313486231E+308";
+    QTest::newRow("last double that rounds down anyway") << 1.797693134862315e308 << "1.79769313486231E+308";
+    QTest::newRow("below the top, rounds up as usual") << 1.7976931348623046e308 << "1.7976931348623E+308";
     QTest::newRow("tiny") << 4.9406564584124654e-324 << "4.94065645841247E-324";
     QTest::newRow("negative scientific") << -2.5e20 << "-2.5E+20";
     QTest::newRow("15 digits rounded") << 123456789.123456789 << "123456789.123457";
@@ -184,6 +193,10 @@ void TestConversions::numberToText()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(NumberToText(value), expected);
+    // The text reads back finite, within one unit of its 15th digit.
+    const double back = ParseNumber(expected);
+    QVERIFY2(std::isfinite(back) && std::abs(back - value) <= std::abs(value) * 1e-14,
+             qPrintable(QString::number(back, 'g', 17)));
 }
 
 void TestConversions::roundCurrency_data()
@@ -282,6 +295,11 @@ void TestConversions::formatFixed_data()
     QTest::newRow("1E15") << 1e15 << 2 << "1,000,000,000,000,000.00";
     QTest::newRow("beyond 15 digits are zeros") << 1234567890123456789.0 << 0 << "1,234,567,890,123,460,000";
     QTest::newRow("latitude") << 31.0 + 7.5 << 2 << "38.50";
+    // 1.79769313486232E+308 would pass DBL_MAX: the 15th digit rounds toward zero.
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << 0
+                                    << u"179,769,313,486,231"_s + u",000"_s.repeated(98);
+    QTest::newRow("negative largest double") << -std::numeric_limits<double>::max() << 1
+                                             << u"-179,769,313,486,231"_s + u",000"_s.repeated(98) + u".0"_s;
 }
 
 void TestConversions::formatFixed()
@@ -292,6 +310,9 @@ void TestConversions::formatFixed()
     const std::optional<QString> text = FormatFixed(value, decimals, QLocale(QLocale::Chinese, QLocale::China));
     QVERIFY(text.has_value());
     QCOMPARE(*text, expected);
+    bool ok = false;
+    QLocale(QLocale::Chinese, QLocale::China).toDouble(*text, &ok);
+    QVERIFY2(ok, "the text does not read back as a finite number");
 }
 
 void TestConversions::formatFixedText_data()

@@ -20,7 +20,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6svg6 libqt6core6 libc6 fonts-noto-cjk; do
+for needed in libqt6widgets6 libqt6svg6 libqt6core6 libc6 fonts-noto-cjk qt6-translations-l10n; do
   grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed"
 done
 [ "$(field Section)" = science ] || fail "Section is '$(field Section)'"
@@ -37,7 +37,9 @@ for path in usr/bin/vantorel usr/bin/vantorel-cli \
             usr/share/metainfo/org.vantorel.Vantorel.metainfo.xml \
             usr/share/mime/packages/org.vantorel.Vantorel.xml \
             usr/share/icons/hicolor/scalable/apps/org.vantorel.Vantorel.svg \
-            usr/share/icons/hicolor/48x48/apps/org.vantorel.Vantorel.png; do
+            usr/share/icons/hicolor/48x48/apps/org.vantorel.Vantorel.png \
+            usr/share/man/man1/vantorel.1.gz usr/share/man/man1/vantorel-cli.1.gz \
+            usr/share/doc/vantorel/copyright usr/share/doc/vantorel/changelog.Debian.gz; do
   grep -qF " ./$path" <<<"$contents" || fail "package lacks $path"
 done
 
