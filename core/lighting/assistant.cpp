@@ -145,9 +145,13 @@ bool spacingPasses(LightingFields fields, double spacing, double eavStandard, do
     return check(fields, eavStandard, lpdStandard).passes;
 }
 
+// Two decimals in the user's format without grouping, as the fields show
+// their numbers: "2916.67", not "2,916.67".
 QString fixed(double value, const QLocale &locale)
 {
-    return FormatFixed(value, 2, locale).value_or(NumberToText(value));
+    QLocale ungrouped = locale;
+    ungrouped.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return FormatFixed(value, 2, ungrouped).value_or(NumberToText(value));
 }
 
 } // namespace

@@ -250,6 +250,10 @@ void TestAssistant::lampList()
     QCOMPARE(smallest.flux, 3900.0);
     QCOMPARE(smallest.eav, 2808.0 / 140);
     QCOMPARE(smallest.lpd.text(), u"0.3429"_s);
+
+    // The bounds as the fields write numbers: two decimals, no grouping.
+    QCOMPARE(vantorel::lampLines(answer, QLocale(u"zh_CN"_s)).first(),
+             u"灯间距 S = 25 m 时：照度要求总光通量 Φ ≥ 3888.89 lm，功率密度要求额定功率 P ≤ 74.38 W。"_s);
 }
 
 void TestAssistant::noLampAtThisSpacing()
