@@ -178,7 +178,7 @@ QString NumberToText(double value)
     // as an infinity. There the value is written rounded toward zero instead,
     // ±1.79769313486231E+308: off by under one unit of the 15th digit, and
     // finite when read back. Every other value keeps its rounded text.
-    if (std::isinf(std::strtod(buffer, nullptr))) {
+    if (std::isfinite(value) && std::isinf(std::strtod(buffer, nullptr))) {
         std::string text(buffer);
         const std::size_t e = text.find('E');
         std::size_t last = e - 1; // the 15th significant digit, never 0 here

@@ -22,6 +22,7 @@ private slots:
     void strictNumber();
     void numberToText_data();
     void numberToText();
+    void numberToTextOfInfinities();
     void roundCurrency_data();
     void roundCurrency();
     void roundInteger_data();
@@ -197,6 +198,16 @@ void TestConversions::numberToText()
     const double back = ParseNumber(expected);
     QVERIFY2(std::isfinite(back) && std::abs(back - value) <= std::abs(value) * 1e-14,
              qPrintable(QString::number(back, 'g', 17)));
+}
+
+// Beyond the finite doubles the text stays as the C library writes it; the
+// rounding toward zero near ±DBL_MAX applies to finite values only (an
+// infinity has no 15th digit to lower).
+void TestConversions::numberToTextOfInfinities()
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QCOMPARE(NumberToText(inf), u"INF"_s);
+    QCOMPARE(NumberToText(-inf), u"-INF"_s);
 }
 
 void TestConversions::roundCurrency_data()
