@@ -273,13 +273,12 @@ int CommandLine::report(const Arguments &arguments)
     const std::optional<Design> design = readDesign(arguments.words[2], status);
     if (!design)
         return status;
-    const bool equipmentKind = kind == u"equipment";
+    const bool equipment = kind == u"equipment";
     if (const std::optional<int> refused = refuseNotANumber(
-            {equipmentKind ? firstNotANumber(design->sizing, NumberCheck::Report)
-                           : firstNotANumber(design->lighting, NumberCheck::Report)}))
+            {equipment ? firstNotANumber(design->sizing, NumberCheck::Report)
+                       : firstNotANumber(design->lighting, NumberCheck::Report)}))
         return *refused;
 
-    const bool equipment = kind == u"equipment";
     // As calc: a calculation ending with "没有设计参数" gives no report.
     const CalculationRun run = pressCalculateButtons(*design, context.locale);
     if (equipment ? run.sizingFailed : run.lightingFailed)

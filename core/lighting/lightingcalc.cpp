@@ -68,9 +68,7 @@ LightingOutcome computeLighting(const LightingFields &fields, LightingMode mode)
     // would an infinity.
     const auto read = [screen](const QString &text) {
         const double value = ParseNumber(text);
-        return screen || hasPlainDigits(value) || !std::isfinite(value)
-                   ? value
-                   : std::copysign(std::numeric_limits<double>::infinity(), value);
+        return screen ? value : beyondPlainDigitsAsInfinite(value);
     };
     const double W = read(fields.W);
     const double b = read(fields.b);

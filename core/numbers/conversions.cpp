@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace vantorel {
@@ -350,6 +351,13 @@ std::optional<double> divide(double numerator, double denominator)
 bool hasPlainDigits(double value)
 {
     return std::isfinite(value) && std::abs(value) < 1e15;
+}
+
+double beyondPlainDigitsAsInfinite(double value)
+{
+    if (hasPlainDigits(value) || !std::isfinite(value))
+        return value;
+    return std::copysign(std::numeric_limits<double>::infinity(), value);
 }
 
 } // namespace vantorel

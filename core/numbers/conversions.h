@@ -29,6 +29,10 @@ std::optional<double> StrictNumber(QStringView text);
 // NumberToText turns to the scientific form. A report writes no other.
 bool hasPlainDigits(double value);
 
+// A finite value without plain digits as the infinity of its sign, so that
+// whatever reads it as out of range treats both alike; others as they are.
+double beyondPlainDigitsAsInfinite(double value);
+
 // General text form: up to 15 significant digits, no trailing zeros, no
 // grouping; scientific form ("1E+15", "1.5E-07") below 0.0001 and from 1E15.
 // Every text reads back as a finite number: next to ±DBL_MAX, where rounding

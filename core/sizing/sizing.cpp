@@ -276,9 +276,7 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
     // would an infinity.
     const auto read = [screen](const QString &text) {
         const double value = ParseNumber(text);
-        return screen || hasPlainDigits(value) || !std::isfinite(value)
-                   ? value
-                   : std::copysign(std::numeric_limits<double>::infinity(), value);
+        return screen ? value : beyondPlainDigitsAsInfinite(value);
     };
     SizingInputs &in = out.inputs;
     in.W = read(fields.W);
