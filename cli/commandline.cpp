@@ -2,6 +2,7 @@
 
 #include "core/design/designcalc.h"
 #include "core/design/designfile.h"
+#include "core/design/monthlystudy.h"
 #include "core/files/plainfile.h"
 #include "core/report/docx/docxfile.h"
 #include "core/report/docx/zippackage.h"
@@ -216,6 +217,22 @@ void CommandLine::printText(const CalculationRun &run)
         << "组件提示:\n";
     for (const QString &line : s.equipmentHint.split(u'\n', Qt::SkipEmptyParts))
         out << "  " << line << "\n";
+
+    // A design without monthly figures prints as before.
+    const MonthlyStudy study = monthlyStudy(s);
+    if (study.source == MonthlySource::None)
+        return;
+    out << "\n[逐月能量平衡]\n" << study.sourceText << "\n";
+    if (study.outcome.balance) {
+        for (const QStringList &row : monthlyTable(*study.outcome.balance)) {
+            QStringList cells = row;
+            for (QString &cell : cells)
+                cell = cell.section(u'\n', 0, 0).rightJustified(6);
+            out << cells.join(u' ') << "\n";
+        }
+    }
+    for (const QString &line : monthlyConclusion(study))
+        out << line << "\n";
 }
 
 // One tab's part of the JSON: the messages its button would show, whether it
@@ -231,14 +248,53 @@ QJsonObject jsonSection(const QStringList &messages, bool failed, const Section 
     return object;
 }
 
+// The twelve months, or none without a balance.
+QJsonArray jsonMonths(const MonthlyStudy &study)
+{
+    QJsonArray months;
+    if (!study.outcome.balance)
+        return months;
+    for (const MonthBalance &month : study.outcome.balance->months)
+        months << QJsonObject{{u"month"_s, month.sun.month},
+                              {u"sunHoursTilted"_s, month.sun.HT},
+                              {u"supplyAh"_s, month.supplyAh},
+                              {u"needAh"_s, month.needAh},
+                              {u"margin"_s, month.margin}};
+    return months;
+}
+
+// Where the months come from and what they conclude, or why there are none.
+QJsonObject jsonMonthlySummary(const MonthlyStudy &study)
+{
+    static const char *const sources[] = {"none", "city", "typed"};
+    QJsonObject summary{{u"source"_s, QLatin1StringView(sources[int(study.source)])}};
+    if (study.source != MonthlySource::None)
+        summary.insert(u"sourceText"_s, study.sourceText);
+    if (!study.outcome.balance) {
+        summary.insert(u"gap"_s, study.outcome.gap);
+        return summary;
+    }
+    const MonthlyBalance &balance = *study.outcome.balance;
+    const MonthBalance &worst = balance.months[std::size_t(balance.worst)];
+    summary.insert(u"worstMonth"_s, worst.sun.month);
+    summary.insert(u"worstMargin"_s, worst.margin);
+    summary.insert(u"coversEveryMonth"_s, balance.coversEveryMonth);
+    summary.insert(u"conclusion"_s, QJsonArray::fromStringList(monthlyConclusion(study)));
+    return summary;
+}
+
 void CommandLine::printJson(const CalculationRun &run)
 {
     const QJsonObject lighting = jsonSection(run.lightingMessages, run.lightingFailed, run.design.lighting,
                                              lightingBindings());
     const QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing,
                                            sizingBindings());
-    out << QString::fromUtf8(
-        QJsonDocument(QJsonObject{{u"lighting"_s, lighting}, {u"sizing"_s, sizing}}).toJson());
+    out << QString::fromUtf8(QJsonDocument(QJsonObject{{u"lighting"_s, lighting},
+                                                       {u"sizing"_s, sizing},
+                                                       {u"months"_s, jsonMonths(monthlyStudy(run.design.sizing))},
+                                                       {u"monthlyBalance"_s,
+                                                        jsonMonthlySummary(monthlyStudy(run.design.sizing))}})
+                                 .toJson());
 }
 
 int CommandLine::report(const Arguments &arguments)
@@ -287,8 +343,16 @@ int CommandLine::report(const Arguments &arguments)
     // As the buttons: the date in the reports' Chinese short form, the report
     // in its own calculation mode.
     const QString dateText = reportDateText(date);
+    std::optional<MonthlySection> months;
+    if (equipment) {
+        const MonthlyStudy study = monthlyStudy(design->sizing);
+        const QByteArray chart = study.outcome.balance && context.drawChart
+                                     ? context.drawChart(*study.outcome.balance)
+                                     : QByteArray();
+        months = monthlySection(study, chart);
+    }
     const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText,
-                                                        siteReportLines(design->sizing))
+                                                        siteReportLines(design->sizing), months)
                                       : lightingReport(lightingReportFields(design->lighting), dateText);
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 
@@ -309,6 +373,14 @@ int CommandLine::report(const Arguments &arguments)
 }
 
 } // namespace
+
+bool drawsPictures(const QStringList &arguments)
+{
+    if (arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s) || arguments.contains(u"--version"_s))
+        return false;
+    Arguments parsed;
+    return split(arguments, parsed).isEmpty() && parsed.words.value(0) == u"report";
+}
 
 int runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err, const CliContext &context)
 {

@@ -7,9 +7,13 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
 
 namespace vantorel {
+
+struct MonthlyBalance;
 
 // Exit statuses.
 enum CliStatus : int {
@@ -22,7 +26,15 @@ struct CliContext {
     QLocale locale;  // the user's number and date format
     QDate today;     // the report date unless --date gives one
     QString version; // printed by --version
+    // Draws the monthly chart into a PNG for the equipment report; empty:
+    // the report has the monthly table without the chart. It needs a
+    // QApplication, which main() creates for `report` only.
+    std::function<QByteArray(const MonthlyBalance &)> drawChart;
 };
+
+// Whether the arguments ask for a report, the one command that draws a
+// picture and so needs Qt Gui.
+bool drawsPictures(const QStringList &arguments);
 
 // arguments: without the program name. Results go to out, the one-line reason
 // of a failure to err.

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
           libzip-dev libgl1-mesa-dev fonts-noto-cjk python3-fonttools libc-bin xdg-utils
-          qt6-translations-l10n)
+          qt6-translations-l10n qt6-charts-dev libqt6opengl6-dev)
 if [ "${1:-}" = "--test" ]; then
   packages+=(python3-docx libreoffice-writer-nogui poppler-utils
              libbenchmark-dev xvfb xauth imagemagick

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -64,6 +65,11 @@ struct SizingDesign {
     QString latitudeToMin;     // Text16
     QString city;              // picked in 选择城市, as the city table names it; empty: none
     QString sunBasis;          // its sun figure, "最差月" or "年平均"
+    // Typed in 逐月日照: each month's mean daily peak sun hours on the
+    // horizontal, January first [h/d]; all empty: the picked city's.
+    QString monthlySunHours1, monthlySunHours2, monthlySunHours3, monthlySunHours4, monthlySunHours5,
+        monthlySunHours6, monthlySunHours7, monthlySunHours8, monthlySunHours9, monthlySunHours10,
+        monthlySunHours11, monthlySunHours12;
     QString modulePower;       // Text7, result [Wp]
     QString batteryCapacity;   // Text8, result [Ah]
     QString equipmentHint;     // Text17, result
@@ -139,6 +145,9 @@ std::optional<NotANumber> firstNotANumber(const SizingDesign &sizing, NumberChec
 
 // "利用系数“0,45”不是一个数，小数点请用“.”。": the message box's text.
 QString notANumberMessage(const NotANumber &field);
+
+// The twelve typed months of a design, January first.
+std::array<QString SizingDesign::*, 12> monthlySunHoursTexts();
 
 // The equipment report's lines on the picked city: none when the design
 // names no city, or a city or basis the city table does not know.

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
@@ -293,6 +295,32 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     return groups;
 }
 
+// 【逐月能量平衡】: where the figures come from, the chart, the table of the
+// months, then the conclusion kept with the lines to sign.
+void writeMonthlySection(Document &report, const MonthlySection &months)
+{
+    writeBlock(report, {QString(), u"【逐月能量平衡】："_s}, headingFormat(22));
+    writeBlock(report, {u"  "_s + months.source}, textFormat(22, reportFont()));
+    const float width = reportTextWidth();
+    if (!months.chartPng.isEmpty()) {
+        // The picture is drawn 15 : 8.
+        writeFigure(report,
+                    {months.chartPng, width, width * 8 / 15,
+                     u"逐月日发电量与日需电量柱状图，发电量不足的月份为红色"_s},
+                    u"图1  逐月日发电量与日需电量（红色：发电量不足的月份）"_s);
+    }
+    if (!months.table.isEmpty()) {
+        // 月份 narrower, the five figures alike.
+        const float first = 50;
+        const float other = std::min(80.0f, (width - first) / 5);
+        writeTable(report, {u"表1  逐月能量平衡"_s, {first, other, other, other, other, other}, months.table});
+    }
+    ParagraphGroup conclusion;
+    for (const QString &line : months.conclusion)
+        conclusion << u"  "_s + line;
+    writeSignOff(report, conclusion, textFormat(22, reportFont()));
+}
+
 } // namespace
 
 QString equipmentReportTitle()
@@ -300,7 +328,8 @@ QString equipmentReportTitle()
     return u"太阳能路灯系统设备计算书"_s;
 }
 
-Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines)
+Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines,
+                         const std::optional<MonthlySection> &months)
 {
     const QLocale locale = reportLocale();
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
@@ -309,9 +338,14 @@ Document equipmentReport(const SizingFields &fields, const QString &dateText, co
     writeBlock(report, inputLines(out, siteLines), textFormat(21));
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(22));
     QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
-    const ParagraphGroup tilt = calculation.takeLast();
+    if (!months) {
+        const ParagraphGroup tilt = calculation.takeLast();
+        writeBlock(report, calculation, textFormat(22, reportFont()));
+        writeSignOff(report, tilt, textFormat(22, reportFont()));
+        return report;
+    }
     writeBlock(report, calculation, textFormat(22, reportFont()));
-    writeSignOff(report, tilt, textFormat(22, reportFont()));
+    writeMonthlySection(report, *months);
     return report;
 }
 

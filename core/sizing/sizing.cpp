@@ -52,7 +52,8 @@ std::optional<double> dailyAh(double W, double H, double V)
 // charging efficiency, 0.9 controller efficiency.
 std::optional<double> chargeCurrent(double Q, double h)
 {
-    return over(over(divide(Q * 1.05, h), 0.85), 0.9);
+    const ChargeLosses &loss = chargeLosses;
+    return over(over(divide(Q * loss.chargingLoss, h), loss.batteryEfficiency), loss.controllerEfficiency);
 }
 
 // C = Q × (d + 1) ÷ 0.75 × 1.1 [Ah]: 0.75 depth of discharge, 1.1 safety

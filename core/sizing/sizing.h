@@ -46,6 +46,18 @@ std::span<const ModuleVoltageRule> moduleVoltageRules();
 // The row for a lamp voltage V [V], or none.
 const ModuleVoltageRule *findModuleVoltageRule(double V);
 
+// The losses the charging current is sized for:
+// I1 = Q × chargingLoss ÷ h ÷ batteryEfficiency ÷ controllerEfficiency [A].
+struct ChargeLosses {
+    double chargingLoss;         // the charging's overall loss factor
+    double batteryEfficiency;    // battery charging efficiency
+    double controllerEfficiency; // controller efficiency
+
+    // The share of the modules' charge that reaches the load.
+    constexpr double delivered() const { return batteryEfficiency * controllerEfficiency / chargingLoss; }
+};
+inline constexpr ChargeLosses chargeLosses{1.05, 0.85, 0.9};
+
 // A band of the panel tilt table: a mean latitude φ from `lowest` to
 // `highest` [°] (with no highest: `lowest` and above) takes the tilt
 // β = φ + added [°]. Where two bands meet the later one applies, so φ = 55

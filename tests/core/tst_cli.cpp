@@ -5,6 +5,7 @@
 
 #include "cli/commandline.h"
 #include "core/design/designfile.h"
+#include "core/sizing/monthlysupply.h"
 #include "coretestsupport.h"
 
 #include <QDir>
@@ -67,6 +68,15 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The equipment example (60 W, 24 V, 12 h, 38°00′ to 40°00′) with 北京 picked.
+QByteArray beijingExample()
+{
+    QByteArray json = readFile(example(u"equipment-example.vantorel"_s));
+    json.replace(R"("city": "")", R"("city": "北京")");
+    json.replace(R"("sunBasis": "")", R"("sunBasis": "最差月")");
+    return json;
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -78,6 +88,7 @@ private slots:
     void calcShowsTheWorkedExamples();
     void calcJsonHasEveryResultAndMessage();
     void calcReportsMessagesAndFailure();
+    void calcPrintsTheMonths();
     void textThatIsNoNumberRefusesBeforeAnything_data();
     void textThatIsNoNumberRefusesBeforeAnything();
     void badUsageWritesNothing_data();
@@ -93,6 +104,7 @@ private slots:
     void reportOfAFailedCalculationWritesNothing();
     void reportWritesOnlyOverRegularFiles();
     void runsWithoutDisplay();
+    void reportDrawsTheChartWithoutDisplay();
 };
 
 void TestCli::calcShowsTheWorkedExamples_data()
@@ -187,6 +199,68 @@ void TestCli::calcReportsMessagesAndFailure()
     QCOMPARE(empty.status, int(CliCalculationFailed));
     QVERIFY(empty.out.contains(u"\n提示框: "_s + u"       没有设计参数"_s + u'\n'));
     QVERIFY(isOneLine(empty.err));
+}
+
+void TestCli::calcPrintsTheMonths()
+{
+    QTemporaryDir folder;
+    const QString design = folder.filePath(u"beijing.vantorel"_s);
+    writeFile(design, beijingExample());
+    const Run run = cli({u"calc"_s, u"--json"_s, design});
+    QCOMPARE(run.status, int(CliSuccess));
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    const QJsonArray months = root[u"months"].toArray();
+    QCOMPARE(months.size(), 12);
+    // Q = 60 × 12 ÷ 24 = 30 Ah/d; P = 397.2614 Wp charging at Vm = 24 + 11 V;
+    // φ = 39°, β = 39 + 7.5 = 46.5°; 北京's horizontal months.
+    const double P = root[u"sizing"].toObject()[u"modulePower"].toString().toDouble();
+    QCOMPARE(P, 397.2614);
+    const std::array<double, 12> horizontal = {2.20, 2.95, 3.93, 4.97, 5.61, 5.45,
+                                               4.75, 4.49, 4.09, 3.18, 2.31, 1.92};
+    int worst = 0;
+    double worstMargin = 1e9;
+    for (int m = 0; m < 12; ++m) {
+        const QJsonObject month = months[m].toObject();
+        QCOMPARE(month.keys(), (QStringList{u"margin"_s, u"month"_s, u"needAh"_s, u"sunHoursTilted"_s, u"supplyAh"_s}));
+        QCOMPARE(month[u"month"].toInt(), m + 1);
+        QCOMPARE(month[u"needAh"].toDouble(), 30.0);
+        const double HT = tiltedMonth(horizontal[std::size_t(m)], 39, 46.5, m + 1)->HT;
+        QVERIFY(std::abs(month[u"sunHoursTilted"].toDouble() - HT) < 1e-9);
+        // P is printed to four decimals.
+        const double supply = P / 35 * HT * 0.85 * 0.9 / 1.05;
+        QVERIFY2(std::abs(month[u"supplyAh"].toDouble() - supply) < 1e-5,
+                 qPrintable(QString::number(month[u"supplyAh"].toDouble()) + u" "_s + QString::number(supply)));
+        const double margin = month[u"supplyAh"].toDouble() / 30 - 1;
+        QVERIFY(std::abs(month[u"margin"].toDouble() - margin) < 1e-12);
+        if (margin < worstMargin) {
+            worstMargin = margin;
+            worst = m + 1;
+        }
+    }
+    const QJsonObject summary = root[u"monthlyBalance"].toObject();
+    QCOMPARE(summary[u"source"].toString(), u"city"_s);
+    QCOMPARE(summary[u"worstMonth"].toInt(), worst);
+    QCOMPARE(summary[u"worstMargin"].toDouble(), worstMargin);
+    QCOMPARE(summary[u"coversEveryMonth"].toBool(), worstMargin >= 0);
+
+    // The text form: the same months as a table, then the conclusion.
+    const Run text = cli({u"calc"_s, design});
+    QCOMPARE(text.status, int(CliSuccess));
+    const QStringList lines = text.out.split(u'\n');
+    const qsizetype heading = lines.indexOf(u"[逐月能量平衡]"_s);
+    QVERIFY2(heading > 0, qPrintable(text.out));
+    QVERIFY(lines[heading + 1].startsWith(u"逐月日照：北京（北京站 54511"_s));
+    QCOMPARE(lines[heading + 2].simplified(), u"月份 水平面日照 倾斜面日照 日发电量 日需电量 余量"_s);
+    QVERIFY2(lines[heading + 14].simplified().startsWith(u"12月 1.92 "_s), qPrintable(lines[heading + 14]));
+    QVERIFY(lines[heading + 15].startsWith(u"最差月份：%1月"_s.arg(worst)));
+
+    // Without a city or typed months: no months, the reason, and the text
+    // form as before.
+    const Run plain = cli({u"calc"_s, u"--json"_s, example(u"equipment-example.vantorel"_s)});
+    const QJsonObject plainRoot = QJsonDocument::fromJson(plain.out.toUtf8()).object();
+    QCOMPARE(plainRoot[u"months"].toArray(), QJsonArray());
+    QCOMPARE(plainRoot[u"monthlyBalance"].toObject()[u"gap"].toString(), u"未选择城市，也未输入逐月日照"_s);
+    QVERIFY(!cli({u"calc"_s, example(u"equipment-example.vantorel"_s)}).out.contains(u"逐月"_s));
 }
 
 void TestCli::textThatIsNoNumberRefusesBeforeAnything_data()
@@ -491,6 +565,32 @@ void TestCli::runsWithoutDisplay()
     QCOMPARE(process.exitCode(), 2);
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     QVERIFY(isOneLine(QString::fromUtf8(process.readAllStandardError())));
+}
+
+void TestCli::reportDrawsTheChartWithoutDisplay()
+{
+    // Only `report` starts Qt Gui, offscreen when no platform is set: the
+    // report of a design with monthly figures holds the chart as a PNG.
+    QTemporaryDir folder;
+    const QString design = folder.filePath(u"beijing.vantorel"_s);
+    writeFile(design, beijingExample());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    const QString program = QDir(QCoreApplication::applicationDirPath()).filePath(u"vantorel-cli"_s);
+    const QString out = folder.filePath(u"out.docx"_s);
+    process.start(program, {u"report"_s, u"equipment"_s, design, u"-o"_s, out, u"--date"_s, u"2026-05-20"_s});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    const QByteArray bytes = readFile(out);
+    // A PNG's signature and its header chunk, stored in the package's media.
+    QVERIFY(bytes.contains("word/media/"));
+    const QStringList paragraphs = docxParagraphs(out);
+    QVERIFY2(paragraphs.contains(u"【逐月能量平衡】："_s), qPrintable(paragraphs.join(u'\n')));
+    QVERIFY(paragraphs.join(u'\n').contains(u"最差月份："_s));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -81,9 +81,12 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
         if (key.field)
             fields << QString::fromLatin1(key.field);
     }
-    // The picked city and its basis have no field of their own.
-    QCOMPARE(keys.size(), 43);
-    QCOMPARE(fields.size(), 41);
+    // The picked city and its basis have no field of their own; the twelve
+    // typed months are fields of the 逐月日照 window.
+    QCOMPARE(keys.size(), 55);
+    QCOMPARE(fields.size(), 53);
+    for (int m = 1; m <= 12; ++m)
+        QVERIFY(fields.contains(u"MonthlySunHours%1"_s.arg(m)) && keys.contains(u"monthlySunHours%1"_s.arg(m)));
     // Text1..Text35 less the five the design does not hold (none), plus the
     // six lists: every designer name of the two tabs' fields.
     for (int n = 1; n <= 35; ++n)

@@ -6,8 +6,12 @@
 #include "core/sizing/sizing.h"
 #include "ui/app/controls.h"
 #include "ui/app/services.h"
+#include "ui/chart/monthlychart.h"
 #include "ui/report/reportdelivery.h"
+#include "core/design/monthlystudy.h"
+#include "ui/app/placement.h"
 #include "ui/sizing/citypicker.h"
+#include "ui/sizing/monthlysunwindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -203,9 +207,40 @@ void SizingTab::buildLayout()
         buttons->addWidget(*member, index / 3, index % 3);
         ++index;
     }
+    // In the free place after 退出, so nothing else moves.
+    monthlySunButton = new QPushButton(QStringLiteral("逐月日照…"), frame2);
+    monthlySunButton->setObjectName(QStringLiteral("MonthlySunButton"));
+    monthlySunButton->setMinimumHeight(30);
+    monthlySunButton->setToolTip(QStringLiteral("全年逐月的倾斜面日照、日发电量与日需电量"));
+    buttons->addWidget(monthlySunButton, index / 3, index % 3);
     grid->addLayout(buttons, row, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     columns->addWidget(frame2, 1);
+
+    // Hidden until asked for; its twelve fields are the tab's.
+    monthlySunWindow = new MonthlySunWindow(this);
+}
+
+// "逐月日照…": the window beside the main window the first time, then where
+// the user left it; it follows the fields while open.
+void SizingTab::showMonthlySun()
+{
+    if (!monthlySunPlaced) {
+        placeBeside(monthlySunWindow, window());
+        monthlySunPlaced = true;
+    }
+    refreshMonthlySun();
+    monthlySunWindow->show();
+    monthlySunWindow->raise();
+    monthlySunWindow->activateWindow();
+}
+
+void SizingTab::refreshMonthlySun()
+{
+    std::array<QString, 12> cityFigures;
+    if (pickedSite)
+        cityFigures = cityTable()[std::size_t(pickedSite->city)].monthlyHorizontal;
+    monthlySunWindow->showStudy(monthlyStudy(design()), cityFigures);
 }
 
 void SizingTab::connectHandlers()
@@ -215,6 +250,11 @@ void SizingTab::connectHandlers()
     connect(Command3, &QPushButton::clicked, this, &SizingTab::writeEquipmentReport);
     connect(Command6, &QPushButton::clicked, this, &SizingTab::referenceRequested);
     connect(cityPicker, &CityPicker::sitePicked, this, &SizingTab::fillSite);
+    connect(monthlySunButton, &QPushButton::clicked, this, &SizingTab::showMonthlySun);
+    connect(this, &SizingTab::edited, this, [this] {
+        if (monthlySunWindow->isVisible())
+            refreshMonthlySun();
+    });
     // A value of the pick typed over: the values are the user's, not the city's.
     for (QLineEdit *field : {Text4, Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
         connect(field, &QLineEdit::textChanged, this, [this] {
@@ -271,8 +311,13 @@ SizingFields SizingTab::sizingFields() const
 bool SizingTab::refuseNotANumber(NumberCheck check)
 {
     const std::optional<NotANumber> field = firstNotANumber(design(), check);
-    if (field)
-        vantorel::refuseNotANumber(*field, fields->control(field->field), services, this);
+    if (field) {
+        QWidget *control = fields->control(field->field);
+        // A typed month is in the 逐月日照 window: shown, so that it can take the focus.
+        if (control && control->window() == monthlySunWindow)
+            showMonthlySun();
+        vantorel::refuseNotANumber(*field, control, services, this);
+    }
     return field.has_value();
 }
 
@@ -309,9 +354,12 @@ void SizingTab::writeEquipmentReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(
-        equipmentReport(sizingFields(), reportDateText(services.today()), vantorel::siteReportLines(design())),
-        equipmentReportTitle(), services, this);
+    const SizingDesign current = design();
+    const MonthlyStudy study = monthlyStudy(current);
+    const QByteArray chart = study.outcome.balance ? monthlyChartPng(*study.outcome.balance) : QByteArray();
+    deliverReport(equipmentReport(sizingFields(), reportDateText(services.today()),
+                                  vantorel::siteReportLines(current), monthlySection(study, chart)),
+                  equipmentReportTitle(), services, this);
 }
 
 } // namespace vantorel

@@ -14,6 +14,8 @@
 //   Text7   out  module power [Wp]
 //   Text8   out  battery capacity [Ah]
 //   Text17  out  equipment hint
+//   MonthlySunButton "逐月日照…": opens MonthlySunWindow, whose twelve fields
+//                (MonthlySunHours1 … 12) belong to this tab's design
 //   CityFrame    the city list: a pick fills Text4 and Text9 … Text16; the
 //                pick (city, basis) is part of the design until one of those
 //                is typed over or the tab is cleared
@@ -35,6 +37,7 @@ class QPushButton;
 namespace vantorel {
 
 class CityPicker;
+class MonthlySunWindow;
 class Services;
 
 class SizingTab : public QWidget
@@ -74,6 +77,9 @@ private:
     void clearSizing();
     void writeEquipmentReport();
 
+    void showMonthlySun();
+    void refreshMonthlySun();
+
     void fillSite(int city, SunBasis basis);
     void forgetSite();
 
@@ -84,7 +90,10 @@ private:
         *Text13, *Text14, *Text15, *Text16;
     QPlainTextEdit *Text17;
     QPushButton *Command1, *Command2, *Command3, *Command5, *Command6;
+    QPushButton *monthlySunButton;
     CityPicker *cityPicker;
+    MonthlySunWindow *monthlySunWindow;
+    bool monthlySunPlaced = false;
     std::optional<BoundFields<SizingDesign, SizingBindings>> fields;
 
     // The city picked, while the values it wrote stand untouched.
