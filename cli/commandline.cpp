@@ -289,12 +289,12 @@ void CommandLine::printJson(const CalculationRun &run)
                                              lightingBindings());
     const QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing,
                                            sizingBindings());
-    out << QString::fromUtf8(QJsonDocument(QJsonObject{{u"lighting"_s, lighting},
-                                                       {u"sizing"_s, sizing},
-                                                       {u"months"_s, jsonMonths(monthlyStudy(run.design.sizing))},
-                                                       {u"monthlyBalance"_s,
-                                                        jsonMonthlySummary(monthlyStudy(run.design.sizing))}})
-                                 .toJson());
+    out << QString::fromUtf8(
+        QJsonDocument(QJsonObject{{u"lighting"_s, lighting},
+                                  {u"sizing"_s, sizing},
+                                  {u"months"_s, jsonMonths(monthlyStudy(run.design.sizing))},
+                                  {u"monthlyBalance"_s, jsonMonthlySummary(monthlyStudy(run.design.sizing))}})
+            .toJson());
 }
 
 int CommandLine::report(const Arguments &arguments)

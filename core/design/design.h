@@ -70,9 +70,9 @@ struct SizingDesign {
     QString monthlySunHours1, monthlySunHours2, monthlySunHours3, monthlySunHours4, monthlySunHours5,
         monthlySunHours6, monthlySunHours7, monthlySunHours8, monthlySunHours9, monthlySunHours10,
         monthlySunHours11, monthlySunHours12;
-    QString modulePower;       // Text7, result [Wp]
-    QString batteryCapacity;   // Text8, result [Ah]
-    QString equipmentHint;     // Text17, result
+    QString modulePower;     // Text7, result [Wp]
+    QString batteryCapacity; // Text8, result [Ah]
+    QString equipmentHint;   // Text17, result
 
     bool operator==(const SizingDesign &) const = default;
 };

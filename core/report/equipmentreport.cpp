@@ -304,10 +304,10 @@ void writeMonthlySection(Document &report, const MonthlySection &months)
     const float width = reportTextWidth();
     if (!months.chartPng.isEmpty()) {
         // The picture is drawn 15 : 8.
-        writeFigure(report,
-                    {months.chartPng, width, width * 8 / 15,
-                     u"逐月日发电量与日需电量柱状图，发电量不足的月份为红色"_s},
-                    u"图1  逐月日发电量与日需电量（红色：发电量不足的月份）"_s);
+        writeFigure(
+            report,
+            {months.chartPng, width, width * 8 / 15, u"逐月日发电量与日需电量柱状图，发电量不足的月份为红色"_s},
+            u"图1  逐月日发电量与日需电量（红色：发电量不足的月份）"_s);
     }
     if (!months.table.isEmpty()) {
         // 月份 narrower, the five figures alike.

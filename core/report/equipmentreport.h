@@ -22,17 +22,17 @@ QString equipmentReportTitle();
 // The year month by month, as the report writes it after the calculation and
 // before the lines to sign (core/design/monthlystudy.h makes it).
 struct MonthlySection {
-    QString source;          // where the monthly figures come from
+    QString source;           // where the monthly figures come from
     QList<QStringList> table; // header row, then the twelve months; empty: no balance
-    QByteArray chartPng;     // the chart; empty: none
-    QStringList conclusion;  // the worst month, whether every month is covered, or why not computed
+    QByteArray chartPng;      // the chart; empty: none
+    QStringList conclusion;   // the worst month, whether every month is covered, or why not computed
 };
 
 // dateText: as reportDateText() writes it. siteLines: where the site's sun
 // data came from, when it was taken from the city tables; written after the
 // latitude under the input parameters.
 // months: the monthly section, when the design has monthly figures.
-Document equipmentReport(const SizingFields &fields, const QString &dateText,
-                         const QStringList &siteLines = {}, const std::optional<MonthlySection> &months = {});
+Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines = {},
+                         const std::optional<MonthlySection> &months = {});
 
 } // namespace vantorel

@@ -221,7 +221,8 @@ void TestCli::calcPrintsTheMonths()
     double worstMargin = 1e9;
     for (int m = 0; m < 12; ++m) {
         const QJsonObject month = months[m].toObject();
-        QCOMPARE(month.keys(), (QStringList{u"margin"_s, u"month"_s, u"needAh"_s, u"sunHoursTilted"_s, u"supplyAh"_s}));
+        QCOMPARE(month.keys(),
+                 (QStringList{u"margin"_s, u"month"_s, u"needAh"_s, u"sunHoursTilted"_s, u"supplyAh"_s}));
         QCOMPARE(month[u"month"].toInt(), m + 1);
         QCOMPARE(month[u"needAh"].toDouble(), 30.0);
         const double HT = tiltedMonth(horizontal[std::size_t(m)], 39, 46.5, m + 1)->HT;

@@ -1,15 +1,15 @@
 #include "ui/sizing/sizingtab.h"
 
 #include "core/design/design.h"
+#include "core/design/monthlystudy.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/reportblocks.h"
 #include "core/sizing/sizing.h"
 #include "ui/app/controls.h"
+#include "ui/app/placement.h"
 #include "ui/app/services.h"
 #include "ui/chart/monthlychart.h"
 #include "ui/report/reportdelivery.h"
-#include "core/design/monthlystudy.h"
-#include "ui/app/placement.h"
 #include "ui/sizing/citypicker.h"
 #include "ui/sizing/monthlysunwindow.h"
 
