@@ -6,6 +6,8 @@
 #include "cli/commandline.h"
 #include "core/design/designfile.h"
 #include "mainwindowfixture.h"
+#include "ui/chart/monthlychart.h"
+#include "ui/chart/monthlychart.h"
 #include "ui/design/designsession.h"
 
 #include <QAbstractItemView>
@@ -312,7 +314,9 @@ void TestCityPicker::pickKeptInTheDesign()
     const QString cliReport = folder.filePath(u"cli.docx"_s);
     QCOMPARE(runCommandLine({u"report"_s, u"equipment"_s, path, u"-o"_s, cliReport, u"--date"_s,
                              g.services.date.toString(Qt::ISODate)},
-                            outStream, errStream, {QLocale(u"zh_CN"_s), g.services.date, u"3.0"_s}),
+                            outStream, errStream,
+                            {QLocale(u"zh_CN"_s), g.services.date, u"3.0"_s,
+                             [](const MonthlyBalance &balance) { return monthlyChartPng(balance); }}),
              int(CliSuccess));
     QCOMPARE(docxParagraphs(cliReport).join(u'\n'), windowReport);
 

@@ -45,7 +45,7 @@ QChart *createMonthlyChart(const MonthlyBalance &balance)
         *need << month.needAh;
         if (month.margin < 0)
             supply->selectBar(int(m));
-        months << QString::number(month.sun.month) + u"月"_s;
+        months << QString::number(month.sun.month); // "10月" would not fit under a pair of bars
         top = std::max({top, month.supplyAh, month.needAh});
     }
     auto *series = new QBarSeries;
@@ -58,6 +58,7 @@ QChart *createMonthlyChart(const MonthlyBalance &balance)
     chart->setTitle(u"逐月日发电量与日需电量"_s);
     auto *monthAxis = new QBarCategoryAxis;
     monthAxis->append(months);
+    monthAxis->setTitleText(u"月份"_s);
     chart->addAxis(monthAxis, Qt::AlignBottom);
     series->attachAxis(monthAxis);
     auto *ahAxis = new QValueAxis;

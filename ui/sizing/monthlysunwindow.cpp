@@ -77,7 +77,8 @@ void MonthlySunWindow::buildResults()
     table->setObjectName(u"MonthlyTable"_s);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->setVisible(false);
-    table->setMinimumWidth(400);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chartAndTable->addWidget(table);
     results->addLayout(chartAndTable, 1);
 

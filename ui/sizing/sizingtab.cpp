@@ -225,11 +225,13 @@ void SizingTab::buildLayout()
 // the user left it; it follows the fields while open.
 void SizingTab::showMonthlySun()
 {
+    // Laid out with its results before it is placed, so it is placed at its size.
+    refreshMonthlySun();
     if (!monthlySunPlaced) {
+        monthlySunWindow->adjustSize();
         placeBeside(monthlySunWindow, window());
         monthlySunPlaced = true;
     }
-    refreshMonthlySun();
     monthlySunWindow->show();
     monthlySunWindow->raise();
     monthlySunWindow->activateWindow();
