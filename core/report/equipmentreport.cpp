@@ -314,6 +314,10 @@ void writeMonthlySection(Document &report, const MonthlySection &months)
         const float first = 50;
         const float other = std::min(80.0f, (width - first) / 5);
         writeTable(report, {u"表1  逐月能量平衡"_s, {first, other, other, other, other, other}, months.table});
+        // A paragraph between the table and the kept sign-off block, itself a
+        // table row: two tables that touch are read as one, whose header row
+        // then heads the signatures on the next page.
+        writeBlock(report, {QString()}, textFormat(22, reportFont()));
     }
     ParagraphGroup conclusion;
     for (const QString &line : months.conclusion)

@@ -4,6 +4,7 @@
 // and which monthly figures a design uses.
 
 #include "core/design/monthlystudy.h"
+#include "core/report/equipmentreport.h"
 #include "core/sites/citydata.h"
 #include "core/sizing/monthlysupply.h"
 
@@ -71,6 +72,7 @@ private slots:
     void studySources_data();
     void studySources();
     void studyUsesTheSizing();
+    void reportWritesTheYearBeforeTheSignatures();
 };
 
 void TestMonthlySupply::beijingDecemberByHand()
@@ -334,6 +336,56 @@ void TestMonthlySupply::studyUsesTheSizing()
     QCOMPARE(table[12][1], u"1.92"_s);
     QCOMPARE(marginText(0.1234), u"+12.3%"_s);
     QCOMPARE(marginText(-0.05), u"-5.0%"_s);
+}
+
+void TestMonthlySupply::reportWritesTheYearBeforeTheSignatures()
+{
+    const SizingDesign design = beijingDesign();
+    const MonthlyStudy study = monthlyStudy(design);
+    const QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    const Document report = equipmentReport(sizingFields(design), u"2026/5/20"_s, siteReportLines(design),
+                                            monthlySection(study, png));
+    const QList<Paragraph> &paragraphs = report.paragraphs();
+    const auto find = [&](const QString &text) {
+        for (qsizetype i = 0; i < paragraphs.size(); ++i)
+            if (paragraphs[i].text() == text)
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype tilt = find(u"    6、太阳能电池板倾角确定: 根据地区纬度太阳能板倾斜角度为 47.30度："_s);
+    const qsizetype heading = find(u"【逐月能量平衡】："_s);
+    QVERIFY(tilt > 0 && heading > tilt);
+    qsizetype picture = -1, firstCell = -1, lastCell = -1;
+    for (qsizetype i = heading; i < paragraphs.size(); ++i) {
+        if (paragraphs[i].picture && picture < 0)
+            picture = i;
+        if (paragraphs[i].format.cell) {
+            firstCell = firstCell < 0 ? i : firstCell;
+            lastCell = i;
+        }
+    }
+    QVERIFY(picture > heading && firstCell > picture);
+    QCOMPARE(paragraphs[picture].picture->png, png);
+    // Thirteen rows of six cells, January's row after the header.
+    QCOMPARE(lastCell - firstCell + 1, 13 * 6);
+    QCOMPARE(paragraphs[firstCell + 6].text(), u"1月"_s);
+    // Between the table and the kept block of the signatures, a paragraph of
+    // the page's flow: touching, the two would be read as one table.
+    QVERIFY(!paragraphs[lastCell + 1].format.cell);
+    QCOMPARE(paragraphs[lastCell + 1].format.keptBlock, 0);
+    const qsizetype worst = lastCell + 2;
+    QVERIFY2(paragraphs[worst].text().startsWith(u"  最差月份：12月"_s), qPrintable(paragraphs[worst].text()));
+    QVERIFY(paragraphs[worst].format.keptBlock != 0);
+    qsizetype signature = worst;
+    while (signature < paragraphs.size() && !paragraphs[signature].text().contains(u"审核"_s))
+        ++signature;
+    QVERIFY(signature < paragraphs.size());
+    QCOMPARE(paragraphs[signature].format.keptBlock, paragraphs[worst].format.keptBlock);
+
+    // A design without monthly figures: the report as before, none of it.
+    SizingDesign plain = design;
+    plain.city.clear();
+    QVERIFY(!monthlySection(monthlyStudy(plain), png));
 }
 
 QTEST_APPLESS_MAIN(TestMonthlySupply)
