@@ -79,6 +79,7 @@ void MonthlySunWindow::buildResults()
     table->verticalHeader()->setVisible(false);
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chartAndTable->addWidget(table);
     results->addLayout(chartAndTable, 1);
 
@@ -132,6 +133,8 @@ void MonthlySunWindow::showStudy(const MonthlyStudy &study, const std::array<QSt
         }
     }
     table->resizeColumnsToContents();
+    // All six columns in view, with no scroll bar.
+    table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth());
 }
 
 } // namespace vantorel
