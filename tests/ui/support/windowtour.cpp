@@ -44,7 +44,8 @@ QList<TourStop> openEveryWindow(const MainWindowFixture &main)
     main.click("Command10");                       // PowerDensityStandardWindow
     main.click("AssistantButton");
     main.showTab(1);
-    main.click("Command6"); // the catalogue Form3
+    main.click("MonthlySunButton"); // MonthlySunWindow
+    main.click("Command6");         // the catalogue Form3
     update(stops);
     QWidget *catalogue = nullptr;
     for (const TourStop &stop : stops)

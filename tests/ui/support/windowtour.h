@@ -14,7 +14,7 @@ struct TourStop {
     QPointer<QWidget> window;
 };
 
-// Opens the standard windows, the design assistant, the reference catalogue
+// Opens the standard windows, the design assistant, 逐月日照, the reference catalogue
 // and every reference page from `main`, and lists them after the main window
 // (once per calculation tab, showing that tab when the stop is taken).
 // The windows stay open until the fixture ends.
