@@ -7,7 +7,6 @@
 #include "core/design/designfile.h"
 #include "mainwindowfixture.h"
 #include "ui/chart/monthlychart.h"
-#include "ui/chart/monthlychart.h"
 #include "ui/design/designsession.h"
 
 #include <QAbstractItemView>
