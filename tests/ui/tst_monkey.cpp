@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,8 +122,9 @@ QStringList definedMessages()
             u"设计已修改，是否保存？"_s};
 }
 
-// Empty when the file is a zip whose every part is well-formed XML with a
-// word/document.xml among them; otherwise what is wrong.
+// Empty when the file is a zip whose every part is well-formed XML, or a
+// picture that reads as a PNG, with a word/document.xml among them;
+// otherwise what is wrong.
 QString documentProblem(const QString &path)
 {
     int error = 0;
@@ -147,6 +149,11 @@ QString documentProblem(const QString &path)
         zip_fclose(file);
         const QString name = QString::fromUtf8(stat.name);
         sawDocument |= name == u"word/document.xml";
+        if (name.endsWith(u".png"_s)) {
+            if (!complete || QImage::fromData(content, "PNG").isNull())
+                problem = name + u": not a readable PNG"_s;
+            continue;
+        }
         QXmlStreamReader xml(content);
         while (!xml.atEnd())
             xml.readNext();
