@@ -1,5 +1,8 @@
 #include "ui/chart/isoluxpicture.h"
 
+#include "core/design/designgrid.h"
+#include "core/report/gridreport.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFontMetricsF>
@@ -51,6 +54,37 @@ QImage colourMap(const PointField &field, const Range &range, QSize pixels)
 }
 
 } // namespace
+
+IsoluxPicture isoluxPicture(const DesignGrid &design)
+{
+    const RoadGrid &grid = design.grid;
+    IsoluxPicture picture;
+    picture.field = {design.geometry.S, design.geometry.W, grid.alongPoints, grid.acrossPoints, {}};
+    picture.field.values.resize(qsizetype(grid.alongPoints) * grid.acrossPoints);
+    // The grid lists x outer, y inner; the field y outer, x inner.
+    for (int i = 0; i < grid.alongPoints; ++i) {
+        for (int j = 0; j < grid.acrossPoints; ++j) {
+            picture.field.values[qsizetype(j) * grid.alongPoints + i] =
+                grid.points[std::size_t(i) * grid.acrossPoints + j].E;
+        }
+    }
+    for (const LuminairePlace &place : luminairePlaces(design.geometry, 0, design.geometry.S))
+        picture.luminaires.append({place.x, place.y});
+    return picture;
+}
+
+std::optional<GridReport> gridReportOf(const LightingDesign &design)
+{
+    if (!hasPhotometry(design))
+        return std::nullopt;
+    GridReport report{designGrid(design), design.photometryFileName, design.roadType, {}, {}};
+    if (const auto *grid = std::get_if<DesignGrid>(&report.grid)) {
+        // Drawn twice as fine as it is shown, for print.
+        report.isoluxPixels = QSize(720, 300);
+        report.isoluxPng = isoluxPng(isoluxPicture(*grid), report.isoluxPixels, 2);
+    }
+    return report;
+}
 
 QRgb isoluxColour(double fraction)
 {

@@ -13,6 +13,8 @@
 #include "ui/app/picture.h"
 #include "ui/app/placement.h"
 #include "ui/app/services.h"
+#include "ui/chart/isoluxpicture.h"
+#include "ui/grid/photometrypanel.h"
 #include "ui/lighting/designassistant.h"
 #include "ui/lighting/illuminancewindow.h"
 #include "ui/lighting/polesketch.h"
@@ -106,6 +108,7 @@ LightingTab::LightingTab(const QLocale &locale, Services &services, QWidget *par
     connectHandlers();
     fields.emplace(this, lightingBindings());
     fields->watch(this, [this] { emit edited(); });
+    connectPhotometry();
 }
 
 LightingDesign LightingTab::design() const
@@ -127,13 +130,22 @@ void LightingTab::showDesign(const LightingDesign &design)
     }
     // The diagram belongs to the arrangement shown; it is no field.
     showArrangementPicture();
+    photometry->showDesign(this->design());
 }
 
 void LightingTab::buildLayout()
 {
-    auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(8, 6, 8, 6);
+    // The two columns of frames, and under them, across the tab, the
+    // photometric file and its grid.
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 6);
+    page->setSpacing(4);
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(10);
+    page->addLayout(columns);
+    photometry = new PhotometryPanel(locale, services, this);
+    page->addWidget(photometry);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     left->setSpacing(4);
@@ -428,6 +440,41 @@ void LightingTab::showDesignAssistant()
     assistant->activateWindow();
 }
 
+// The photometric file and the grid's settings are design fields no control
+// of the tab shows: the tab keeps them and says it was edited, so the design
+// is marked changed and an open grid window follows.
+void LightingTab::connectPhotometry()
+{
+    const auto keep = [this](QString LightingDesign::*member) {
+        return [this, member](const QString &value) {
+            if (kept.*member == value)
+                return;
+            kept.*member = value;
+            emit edited();
+        };
+    };
+    connect(photometry, &PhotometryPanel::fileLoaded, this, [this](const QString &name, const QString &text) {
+        kept.photometryFileName = name;
+        kept.photometryText = text;
+        emit edited();
+    });
+    connect(photometry, &PhotometryPanel::fileRemoved, this, [this] {
+        kept.photometryFileName.clear();
+        kept.photometryText.clear();
+        emit edited();
+    });
+    connect(photometry, &PhotometryPanel::lanesChosen, this, keep(&LightingDesign::lanes));
+    connect(photometry, &PhotometryPanel::c0AcrossChosen, this, keep(&LightingDesign::photometryC0Across));
+    connect(photometry, &PhotometryPanel::scaleChosen, this, keep(&LightingDesign::photometryScale));
+    // Written as the user would type it; the spin follows.
+    connect(photometry, &PhotometryPanel::utilizationTaken, this, [this](const QString &text) {
+        Text25->setText(text);
+        const QSignalBlocker blocker(UpDown1);
+        UpDown1->setValue(std::clamp(int(std::lround(ParseNumber(text) * 100)), 0, 100));
+    });
+    connect(this, &LightingTab::edited, photometry, [this] { photometry->showDesign(design()); });
+}
+
 // The standard windows stay in front of the main window and close with it.
 void LightingTab::showIlluminanceStandards()
 {
@@ -448,7 +495,9 @@ void LightingTab::writeLightingReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(lightingReport(lightingReportFields(design()), reportDateText(services.today())),
+    const LightingDesign current = design();
+    deliverReport(lightingReport(lightingReportFields(current), reportDateText(services.today()),
+                                 gridReportOf(current)),
                   lightingReportTitle(), services, this);
 }
 

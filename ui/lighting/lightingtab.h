@@ -28,6 +28,8 @@
 //   Text32  out  standard LPD [W/m2]
 //   Text33  out  remark on the power density
 //   AssistantButton  opens "设计助手", which may write Text30 or pick Combo7/Combo8
+//   PhotometryFrame  the photometric file and "逐点计算" (ui/grid/photometrypanel.h);
+//                    its file and settings are kept here, with the design
 
 #include "core/design/design.h"
 #include "ui/design/boundfields.h"
@@ -49,6 +51,7 @@ class DesignAssistant;
 class PowerDensityStandardWindow;
 class IlluminanceStandardWindow;
 class Picture;
+class PhotometryPanel;
 class Services;
 class UpDown;
 
@@ -102,6 +105,7 @@ private:
     void showPowerDensityStandards();
     void showDesignAssistant();
     void writeLightingReport();
+    void connectPhotometry();
 
     QLocale locale;
     Services &services;
@@ -119,6 +123,7 @@ private:
     UpDown *UpDown1;
     QPushButton *Command7, *Command8, *Command9, *Command10;
     QPushButton *assistantButton;
+    PhotometryPanel *photometry;
 
     // At most one of each of these windows, built when first shown and
     // discarded when closed.
