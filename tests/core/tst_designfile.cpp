@@ -74,15 +74,17 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
     QSet<QString> keys, fields;
     for (const auto &key : lightingBindings()) {
         keys << QString::fromLatin1(key.key);
-        fields << QString::fromLatin1(key.field);
+        if (key.field)
+            fields << QString::fromLatin1(key.field);
     }
     for (const auto &key : sizingBindings()) {
         keys << QString::fromLatin1(key.key);
         if (key.field)
             fields << QString::fromLatin1(key.field);
     }
-    // The picked city and its basis have no field of their own.
-    QCOMPARE(keys.size(), 43);
+    // The picked city and its basis, the lane count and the photometric
+    // file's two settings have no field of their own.
+    QCOMPARE(keys.size(), 46);
     QCOMPARE(fields.size(), 41);
     // Text1..Text35 less the five the design does not hold (none), plus the
     // six lists: every designer name of the two tabs' fields.
