@@ -10,11 +10,6 @@ namespace {
 
 constexpr double degree = std::numbers::pi / 180;
 
-struct Luminaire {
-    double x, y;
-    bool turned; // 180° about the vertical: C = 0° along −x
-};
-
 // The luminaire's frame for a ray: turned rows first swing the ray half a
 // turn, then the tilt c about the road's axis is undone.
 class Frame
@@ -44,7 +39,9 @@ private:
     double cosTilt, sinTilt, cOffset;
 };
 
-std::vector<Luminaire> luminaires(const RoadGeometry &g)
+} // namespace
+
+std::vector<LuminairePlace> luminairePlaces(const RoadGeometry &g, double from, double to)
 {
     struct Row {
         double offset, y;
@@ -65,14 +62,21 @@ std::vector<Luminaire> luminaires(const RoadGeometry &g)
         rows.push_back({0, -g.a - g.b, true});
         break;
     }
-    std::vector<Luminaire> list;
-    const double from = -5 * g.h, to = g.S + 5 * g.h;
+    std::vector<LuminairePlace> list;
     for (const Row &row : rows) {
         const double first = std::ceil((from - row.offset) / g.S - 1e-9);
         for (double k = first; row.offset + k * g.S <= to + 1e-9; ++k)
             list.push_back({row.offset + k * g.S, row.y, row.turned});
     }
     return list;
+}
+
+namespace {
+
+// The luminaires that light the field 0 ≤ x ≤ S: x in [−5h, S + 5h].
+std::vector<LuminairePlace> luminaires(const RoadGeometry &g)
+{
+    return luminairePlaces(g, -5 * g.h, g.S + 5 * g.h);
 }
 
 } // namespace
@@ -140,7 +144,7 @@ RoadGrid computeRoadGrid(const PhotometricFile &file, const RoadGeometry &g, Gri
     grid.acrossPoints = 3 * g.lanes;
     grid.D = g.S / grid.alongPoints;
     grid.d = g.W / grid.acrossPoints;
-    const std::vector<Luminaire> lights = luminaires(g);
+    const std::vector<LuminairePlace> lights = luminaires(g);
     grid.luminaires = int(lights.size());
     const Frame frame(file, g);
     const double factor = (file.tilt ? file.tilt->at(g.tilt) : 1) * g.K * g.scale;
@@ -152,7 +156,7 @@ RoadGrid computeRoadGrid(const PhotometricFile &file, const RoadGeometry &g, Gri
         for (int j = 0; j < grid.acrossPoints; ++j) {
             const double y = (j + 0.5) * grid.d;
             double E = 0;
-            for (const Luminaire &light : lights) {
+            for (const LuminairePlace &light : lights) {
                 // E = I·cos³ε / h² = I·h / r³ [lx]
                 const double dx = x - light.x, dy = y - light.y;
                 const double r = std::sqrt(dx * dx + dy * dy + g.h * g.h);

@@ -66,6 +66,16 @@ struct RoadGrid {
     double U = 0;                       // utilization factor (not computed with GridScope::PointsOnly)
 };
 
+// Where a luminaire stands over the road plane, and whether it is turned
+// 180° about the vertical (its C = 0° along −x).
+struct LuminairePlace {
+    double x = 0, y = 0; // [m]
+    bool turned = false;
+};
+
+// Every luminaire of every row with from ≤ x ≤ to, row by row.
+std::vector<LuminairePlace> luminairePlaces(const RoadGeometry &geometry, double from, double to);
+
 // The points along the road for a spacing S: 10 up to 30 m, else ⌈S/3⌉.
 int alongPointCount(double S);
 

@@ -11,6 +11,7 @@
 //   GridButton              "逐点计算": the grid window, following the tab live
 
 #include "core/design/design.h"
+#include "ui/grid/gridwindow.h"
 
 #include <QGroupBox>
 #include <QLocale>
@@ -21,7 +22,6 @@ class QPushButton;
 
 namespace vantorel {
 
-class GridWindow;
 class Services;
 
 class PhotometryPanel : public QGroupBox

@@ -113,7 +113,17 @@ LightingTab::LightingTab(const QLocale &locale, Services &services, QWidget *par
 
 LightingDesign LightingTab::design() const
 {
-    return fields->read();
+    LightingDesign design = fields->read();
+    // What no control of the tab shows (the photometric file and the grid's
+    // settings) is kept here, as the last design shown or the user's last
+    // choice gave it.
+    for (const LightingBinding &binding : lightingBindings()) {
+        if (!binding.field)
+            design.*binding.text = kept.*binding.text;
+    }
+    design.photometryFileName = kept.photometryFileName;
+    design.photometryText = kept.photometryText;
+    return design;
 }
 
 // Shown without any choice handler running: a handler would change other
@@ -121,6 +131,7 @@ LightingDesign LightingTab::design() const
 void LightingTab::showDesign(const LightingDesign &design)
 {
     fields->show(design);
+    kept = design;
     pickedIlluminance = design.pickedIlluminance;
     // The spin stands at the utilization factor in hundredths, so its next
     // step goes on from the opened value; the step itself writes no field.
@@ -131,6 +142,11 @@ void LightingTab::showDesign(const LightingDesign &design)
     // The diagram belongs to the arrangement shown; it is no field.
     showArrangementPicture();
     photometry->showDesign(this->design());
+}
+
+int LightingTab::addedHeight() const
+{
+    return photometry->sizeHint().height() + layout()->spacing();
 }
 
 void LightingTab::buildLayout()
@@ -145,6 +161,7 @@ void LightingTab::buildLayout()
     columns->setSpacing(10);
     page->addLayout(columns);
     photometry = new PhotometryPanel(locale, services, this);
+    photometry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     page->addWidget(photometry);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;

@@ -69,6 +69,10 @@ public:
 
     QPushButton *exitButton() const { return Command9; }
 
+    // The height the tab takes beyond the window's design: the strip of the
+    // photometric file under the frames.
+    int addedHeight() const;
+
     // The tab's fields as a design, and a design shown in them without any
     // choice handler running, both by the field table.
     LightingDesign design() const;
@@ -115,6 +119,9 @@ private:
         *Text30, *Text31, *Text32, *Text34, *Text35;
     RemarkField *Text29, *Text33;
     std::optional<BoundFields<LightingDesign, LightingBindings>> fields;
+    // What design() takes from no control: the photometric file and the
+    // grid's settings (and whatever else a row binds to no control).
+    LightingDesign kept;
 
     // The standard average illuminance picked in the illuminance standard
     // window, from which a road surface derives Text27 (shown in Text28).
