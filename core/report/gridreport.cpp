@@ -15,6 +15,15 @@ namespace {
 const QString stepIndent = u"    "_s;
 const QString lineIndent = u"         "_s;
 
+// A formula line of a ratio, which has no unit: without the blank before one.
+QString ratioLine(const QString &formula, const std::function<QString(int)> &withValues, double result)
+{
+    QString line = formulaLine(lineIndent, formula, withValues, result, QString());
+    while (line.endsWith(u' '))
+        line.chop(1);
+    return line;
+}
+
 QString orUnstated(const QString &text)
 {
     return text.trimmed().isEmpty() ? u"未注明"_s : text.trimmed();
@@ -43,9 +52,9 @@ QStringList fileLines(const GridReport &section, const DesignGrid &grid)
     QStringList lines{stepIndent + u"1、配光文件"_s};
     lines << lineIndent + u"文件：%1（%2）"_s.arg(section.fileName, file.formatName);
     lines << lineIndent
-                 + u"制造商：%1；型号：%2；灯具：%3；日期：%4"_s.arg(orUnstated(file.maker),
-                                                              orUnstated(file.catalogueNumber),
-                                                              orUnstated(file.luminaireName), orUnstated(file.date));
+                 + u"制造商：%1；型号：%2；灯具：%3；日期：%4"_s.arg(
+                     orUnstated(file.maker), orUnstated(file.catalogueNumber), orUnstated(file.luminaireName),
+                     orUnstated(file.date));
     lines << lineIndent
                  + (file.absolute ? u"绝对光度测量，灯具光通量 %1 lm"_s.arg(figure(summary.lampFlux))
                                   : u"光源光通量 %1 lm"_s.arg(figure(summary.lampFlux)))
@@ -63,13 +72,14 @@ QStringList gridLines(const DesignGrid &design)
     lines << lineIndent
                  + u"第一排灯具位于 x = k·S，y = b − a = %1 − %2 = %3，z = h = %4，向对侧缘石仰起 c = %5°；"
                    u"C 自上方看逆时针，C = 0° 沿 +x，C = 90° 指向对侧缘石，γ 自天底起算"_s.arg(
-                     typedValue(g.b), typedValue(g.a), figure(g.b - g.a), typedValue(g.h), typedValue(g.tilt));
+                       typedValue(g.b), typedValue(g.a), figure(g.b - g.a), typedValue(g.h),
+                       typedValue(g.tilt));
     if (g.c0Across)
         lines << lineIndent + u"配光文件的 C = 0° 横跨道路：C文件 = C − 90°"_s;
     lines << lineIndent + rowsText(g.rows);
     lines << lineIndent
                  + u"计算区域：同一排相邻两灯之间，0 ≤ x ≤ S = %1 m，0 ≤ y ≤ W = %2 m"_s.arg(typedValue(g.S),
-                                                                                       typedValue(g.W));
+                                                                                             typedValue(g.W));
     lines << formulaLine(lineIndent + u"纵向 N = %1 点，"_s.arg(grid.alongPoints), u"D = S ÷ N"_s,
                          typedTerm(g.S) + u" ÷ "_s + QString::number(grid.alongPoints), grid.D, u"m"_s);
     lines << formulaLine(lineIndent + u"横向 n = 3 × %1 车道 = %2 点，"_s.arg(g.lanes).arg(grid.acrossPoints),
@@ -125,22 +135,24 @@ QStringList resultLines(const GridReport &section, const DesignGrid &d)
         [&](int e) { return term(sum, e) + u" ÷ "_s + QString::number(count); }, grid.eav, u"lx"_s);
     if (d.eavStandard) {
         lines << lineIndent
-                     + u"平均照度标准值 %1 lx，%2"_s.arg(figure(*d.eavStandard), illuminanceRemark(d.eavMet.value_or(false)));
+                     + u"平均照度标准值 %1 lx，%2"_s.arg(figure(*d.eavStandard),
+                                                         illuminanceRemark(d.eavMet.value_or(false)));
     }
     lines << lineIndent + u"Emin = %1 lx，Emax = %2 lx"_s.arg(figure(grid.emin), figure(grid.emax));
-    lines << formulaLine(
-        lineIndent, u"UE = Emin ÷ Eav"_s,
-        [&](int e) { return term(grid.emin, e) + u" ÷ "_s + term(grid.eav, e); }, grid.ue, QString());
+    lines << ratioLine(
+        u"UE = Emin ÷ Eav"_s, [&](int e) { return term(grid.emin, e) + u" ÷ "_s + term(grid.eav, e); },
+        grid.ue);
     if (d.ueMinimum) {
         lines << lineIndent
                      + u"标准值 UE ≥ %1（CJJ 45-2006 第 3.3.1 条 表 3.3.1，%2），%3"_s.arg(
-                         figure(*d.ueMinimum), section.roadType.trimmed(), uniformityRemark(d.ueMet.value_or(false)));
+                         figure(*d.ueMinimum), section.roadType.trimmed(),
+                         uniformityRemark(d.ueMet.value_or(false)));
     } else {
         lines << lineIndent + u"未选道路类型，均匀度无法判断"_s;
     }
     lines << formulaLine(
-        lineIndent, u"Emin ÷ Emax"_s,
-        [&](int e) { return term(grid.emin, e) + u" ÷ "_s + term(grid.emax, e); }, grid.minOverMax, QString());
+        lineIndent, u"Emin ÷ Emax"_s, [&](int e) { return term(grid.emin, e) + u" ÷ "_s + term(grid.emax, e); },
+        grid.minOverMax, QString());
     lines << lineIndent
                  + u"利用系数 U = %1（第一排一盏灯射到 0 ≤ y ≤ W 的无限长条带上的光通量 ÷ 光源光通量）"_s.arg(
                      figure(grid.U));
@@ -160,7 +172,8 @@ void writeGridSection(Document &report, const GridReport &section)
 {
     writeBlock(report, {u"【逐点照度计算】："_s}, headingFormat(20));
     if (const auto *refusal = std::get_if<GridRefusal>(&section.grid)) {
-        const QString file = section.fileName.isEmpty() ? QString() : u"配光文件 "_s + section.fileName + u"："_s;
+        const QString file = section.fileName.isEmpty() ? QString()
+                                                        : u"配光文件 "_s + section.fileName + u"："_s;
         writeBlock(report, QStringList{stepIndent + file + refusal->reason + u"，无法逐点计算"_s, QString()},
                    textFormat(20));
         return;

@@ -13,6 +13,7 @@
 #include "ui/app/mainwindow.h"
 #include "ui/app/palette.h"
 #include "ui/design/designsession.h"
+#include "ui/lighting/lightingtab.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -371,7 +372,8 @@ void TestDesignWindow::failedSaveKeepsTheDesignUnsaved()
 void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
 {
     Window window;
-    QCOMPARE(window.form->size(), QSize(830, 584));
+    // The designed size, taller by the lighting tab's photometric strip.
+    QCOMPARE(window.form->size(), QSize(830, 584 + window.form->findChild<LightingTab *>()->addedHeight()));
     auto *button = window.child<QToolButton>("DesignButton");
     QVERIFY(button->isVisible());
     QCOMPARE(button->menu()->actions().size(), 5);

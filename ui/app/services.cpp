@@ -159,9 +159,9 @@ QString DesktopServices::chooseDesignFile(QWidget *parent, bool forSaving, const
         start = QDir(documentsFolder()).filePath(QStringLiteral("Vantorel"));
         QDir().mkpath(start);
     }
-    const QString chosen = runFileDialog(parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"),
-                                         start, QStringLiteral("Vantorel 设计 (*.vantorel)"), forSaving,
-                                         QStringLiteral("DesignFileDialog"));
+    const QString chosen = runFileDialog(
+        parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"), start,
+        QStringLiteral("Vantorel 设计 (*.vantorel)"), forSaving, QStringLiteral("DesignFileDialog"));
     if (!chosen.isEmpty())
         settings().setValue(lastFolderKey, QFileInfo(chosen).absolutePath());
     return chosen;
@@ -173,10 +173,9 @@ QString DesktopServices::choosePhotometricFile(QWidget *parent)
     QString start = settings().value(key).toString();
     if (start.isEmpty())
         start = documentsFolder();
-    const QString chosen =
-        runFileDialog(parent, QStringLiteral("打开配光文件"), start,
-                      QStringLiteral("配光文件 (*.ies *.IES *.ldt *.LDT);;所有文件 (*)"), false,
-                      QStringLiteral("PhotometryFileDialog"));
+    const QString chosen = runFileDialog(parent, QStringLiteral("打开配光文件"), start,
+                                         QStringLiteral("配光文件 (*.ies *.IES *.ldt *.LDT);;所有文件 (*)"),
+                                         false, QStringLiteral("PhotometryFileDialog"));
     if (!chosen.isEmpty())
         settings().setValue(key, QFileInfo(chosen).absolutePath());
     return chosen;

@@ -163,7 +163,8 @@ void GridWindow::buildLayout()
     lower->addWidget(results, 2);
     layout->addLayout(lower, 2);
 
-    connect(lanes, &QSpinBox::valueChanged, this, [this](int value) { emit lanesChosen(QString::number(value)); });
+    connect(lanes, &QSpinBox::valueChanged, this,
+            [this](int value) { emit lanesChosen(QString::number(value)); });
     connect(c0Across, &QCheckBox::toggled, this,
             [this](bool across) { emit c0AcrossChosen(across ? u"1"_s : u"0"_s); });
     connect(scale, &QComboBox::currentIndexChanged, this,

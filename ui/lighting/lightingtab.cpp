@@ -513,9 +513,9 @@ void LightingTab::writeLightingReport()
     if (refuseNotANumber(NumberCheck::Report))
         return;
     const LightingDesign current = design();
-    deliverReport(lightingReport(lightingReportFields(current), reportDateText(services.today()),
-                                 gridReportOf(current)),
-                  lightingReportTitle(), services, this);
+    deliverReport(
+        lightingReport(lightingReportFields(current), reportDateText(services.today()), gridReportOf(current)),
+        lightingReportTitle(), services, this);
 }
 
 } // namespace vantorel

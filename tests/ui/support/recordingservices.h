@@ -61,8 +61,8 @@ public:
     bool acceptDocuments = true; // false: as without a word processor
     bool acceptFolders = true;   // false: as without a file manager
     QStringList opened;
-    std::deque<QString> designFiles; // the names the design file dialogs answer
-    QList<bool> designDialogs;       // each dialog asked: for saving?
+    std::deque<QString> designFiles;      // the names the design file dialogs answer
+    QList<bool> designDialogs;            // each dialog asked: for saving?
     std::deque<QString> photometricFiles; // the names the photometric file dialogs answer
     QTemporaryDir folder;
     QString documents = folder.filePath(QStringLiteral("Documents")); // missing until a report
