@@ -110,7 +110,16 @@ LightingTab::LightingTab(const QLocale &locale, Services &services, QWidget *par
 
 LightingDesign LightingTab::design() const
 {
-    return fields->read();
+    LightingDesign design = fields->read();
+    // What no control of the tab shows yet (the grid's settings and the
+    // photometric file) stays as the last design shown gave it, so a design
+    // opened and saved again keeps it.
+    for (const LightingBinding &binding : lightingBindings())
+        if (!binding.field)
+            design.*binding.text = kept.*binding.text;
+    design.photometryFileName = kept.photometryFileName;
+    design.photometryText = kept.photometryText;
+    return design;
 }
 
 // Shown without any choice handler running: a handler would change other
@@ -118,6 +127,7 @@ LightingDesign LightingTab::design() const
 void LightingTab::showDesign(const LightingDesign &design)
 {
     fields->show(design);
+    kept = design;
     pickedIlluminance = design.pickedIlluminance;
     // The spin stands at the utilization factor in hundredths, so its next
     // step goes on from the opened value; the step itself writes no field.

@@ -111,6 +111,8 @@ private:
         *Text30, *Text31, *Text32, *Text34, *Text35;
     RemarkField *Text29, *Text33;
     std::optional<BoundFields<LightingDesign, LightingBindings>> fields;
+    // The last design shown: design() takes from it what no control shows.
+    LightingDesign kept;
 
     // The standard average illuminance picked in the illuminance standard
     // window, from which a road surface derives Text27 (shown in Text28).
