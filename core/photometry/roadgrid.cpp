@@ -105,11 +105,11 @@ double stripShare(const PhotometricFile &file, const RoadGeometry &g, double y1,
     const double beta1 = std::atan((y1 - overhang) / g.h);
     const double beta2 = std::atan((y2 - overhang) / g.h);
     const Frame frame(file, g);
-    // Gauss–Legendre, three points a panel: 3° panels along, ≤ 2° across.
+    // Gauss–Legendre, three points a panel: 5° panels along, ≤ 3° across.
     constexpr std::array<double, 3> nodes{-0.7745966692414834, 0, 0.7745966692414834};
     constexpr std::array<double, 3> weights{5.0 / 9, 8.0 / 9, 5.0 / 9};
-    constexpr int alphaPanels = 60;
-    const int betaPanels = std::max(4, int(std::ceil((beta2 - beta1) / (2 * degree))));
+    constexpr int alphaPanels = 36;
+    const int betaPanels = std::max(4, int(std::ceil((beta2 - beta1) / (3 * degree))));
     const double alphaHalf = std::numbers::pi / alphaPanels / 2;
     const double betaHalf = (beta2 - beta1) / betaPanels / 2;
     double flux = 0;

@@ -4,6 +4,8 @@
 // against the layout's own half-turn symmetry, and every symmetry form of one
 // distribution giving one grid.
 
+#include "core/lighting/assistant.h"
+#include "core/lighting/standardtables.h"
 #include "core/photometry/roadgrid.h"
 #include "photometrytexts.h"
 
@@ -75,6 +77,7 @@ private slots:
     void oppositeAndStaggeredRowsTurnHalfRound();
     void symmetryFormsGiveOneGrid();
     void fileWhoseC0PointsAcrossTheRoad();
+    void greatestSpacingMeetingBothStandards();
 };
 
 void TestRoadGrid::fieldAndLanes()
@@ -314,6 +317,34 @@ void TestRoadGrid::fileWhoseC0PointsAcrossTheRoad()
     for (std::size_t p = 0; p < expected.points.size(); ++p)
         QVERIFY(near(turned.points[p].E, expected.points[p].E));
     QVERIFY(near(turned.U, expected.U, 1e-9));
+}
+
+// The assistant's answer passes both checks and every greater step up to
+// 60 m fails one; a standard no spacing meets gives none.
+void TestRoadGrid::greatestSpacingMeetingBothStandards()
+{
+    const auto file = std::get<PhotometricFile>(
+        readPhotometricFile(QDir(examples).filePath(u"photometry/vt-led60.ldt"_s)));
+    RoadGeometry g = road(PoleRows::Opposite);
+    g.K = 0.8;
+    const double ueMinimum = *minimumUniformity(u"次干路");
+    QCOMPARE(ueMinimum, 0.35);
+    const std::optional<double> S = greatestGridSpacing(file, g, 15, ueMinimum);
+    QVERIFY(S);
+    const auto passes = [&](double spacing) {
+        RoadGeometry at = g;
+        at.S = spacing;
+        const RoadGrid grid = computeRoadGrid(file, at);
+        return grid.eav >= 15 && grid.ue >= ueMinimum;
+    };
+    QVERIFY(passes(*S));
+    for (double above = *S + 0.5; above <= 60; above += 0.5)
+        QVERIFY2(!passes(above), qPrintable(QString::number(above)));
+    QVERIFY(*S > 20 && *S < 40);
+    QVERIFY(!greatestGridSpacing(file, g, 500, ueMinimum));
+    QCOMPARE(*minimumUniformity(u"快速路、主干路"), 0.4);
+    QCOMPARE(*minimumUniformity(u"支  路"), 0.3);
+    QVERIFY(!minimumUniformity(u"支路"));
 }
 
 QTEST_GUILESS_MAIN(TestRoadGrid)
