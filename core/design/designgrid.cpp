@@ -1,5 +1,6 @@
 #include "core/design/designgrid.h"
 
+#include "core/lighting/assistant.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
 #include "core/lighting/standardtables.h"
@@ -146,6 +147,35 @@ std::variant<DesignGrid, GridRefusal> designGrid(const LightingDesign &lighting)
     if ((result.ueMinimum = minimumUniformity(lighting.roadType)))
         result.ueMet = result.grid.ue >= *result.ueMinimum;
     return result;
+}
+
+std::optional<GridSpacingAnswer> gridSpacingAnswer(const LightingDesign &lighting)
+{
+    if (!hasPhotometry(lighting))
+        return std::nullopt;
+    // The search sets S itself: an empty spacing does not stand in its way.
+    LightingDesign searched = lighting;
+    if (searched.poleSpacing.trimmed().isEmpty())
+        searched.poleSpacing = u"30"_s;
+    const std::variant<PhotometricFile, GridRefusal> file = designPhotometry(searched);
+    if (const auto *refusal = std::get_if<GridRefusal>(&file))
+        return GridSpacingAnswer{std::nullopt, refusal->reason};
+    const PhotometricFile &read = std::get<PhotometricFile>(file);
+    const std::variant<RoadGeometry, GridRefusal> geometry = designRoadGeometry(searched, read);
+    if (const auto *refusal = std::get_if<GridRefusal>(&geometry))
+        return GridSpacingAnswer{std::nullopt, u"逐点计算："_s + refusal->reason};
+    const std::optional<double> standard = StrictNumber(lighting.standardIlluminance);
+    const std::optional<double> minimum = minimumUniformity(lighting.roadType);
+    if (!standard || !(*standard > 0) || !minimum)
+        return GridSpacingAnswer{std::nullopt, u"逐点计算：请先选择道路类型并确定平均照度标准值"_s};
+    const QString needs = u"Eav ≥ %1 lx 且 UE ≥ %2"_s.arg(NumberToText(*standard), NumberToText(*minimum));
+    const std::optional<double> spacing = greatestGridSpacing(read, std::get<RoadGeometry>(geometry), *standard,
+                                                              *minimum);
+    if (!spacing)
+        return GridSpacingAnswer{std::nullopt,
+                                 u"按配光文件逐点计算，10～60 m 内没有满足 "_s + needs + u" 的灯间距"_s};
+    return GridSpacingAnswer{spacing, u"按配光文件逐点计算，满足 "_s + needs + u" 的最大灯间距："_s
+                                          + NumberToText(*spacing) + u" m"_s};
 }
 
 } // namespace vantorel

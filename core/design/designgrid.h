@@ -55,4 +55,16 @@ std::variant<RoadGeometry, GridRefusal> designRoadGeometry(const LightingDesign 
 
 std::variant<DesignGrid, GridRefusal> designGrid(const LightingDesign &lighting);
 
+// What the design assistant answers from the grid: the greatest spacing on
+// the 0.5 m steps from 10 m to 60 m whose grid meets both Eav (against
+// Text27) and UE (against the road type's minimum), whatever the spacing
+// typed now; or what stands in the way.
+struct GridSpacingAnswer {
+    std::optional<double> spacing; // [m]
+    QString text;                  // one line to show
+};
+
+// None when the design holds no photometric file.
+std::optional<GridSpacingAnswer> gridSpacingAnswer(const LightingDesign &lighting);
+
 } // namespace vantorel

@@ -75,6 +75,7 @@ private slots:
     void settingsOfTheWindowAreDesignFields();
     void utilizationIsTakenOnlyWhenAsked();
     void withoutFileTheWindowSaysWhy();
+    void assistantAnswersFromTheGrid();
 };
 
 void TestGridWindow::windowGrowsByTheStripAndNothingDesignedMoves()
@@ -223,6 +224,28 @@ void TestGridWindow::withoutFileTheWindowSaysWhy()
              std::get<GridRefusal>(refusal).reason);
     QVERIFY(!window.gridWindow()->findChild<QPushButton *>(u"TakeUtilizationButton"_s)->isEnabled());
     QVERIFY(window.result("GridEav").isEmpty());
+}
+
+void TestGridWindow::assistantAnswersFromTheGrid()
+{
+    Window window;
+    window.click("AssistantButton");
+    auto *frame = window.child("GridSpacingFrame");
+    QVERIFY(!frame->isVisible()); // no file, no answer from a grid
+
+    window.loadFile(examples + u"/photometry/vt-led60.ies"_s);
+    QVERIFY(frame->isVisible());
+    const std::optional<GridSpacingAnswer> answer = gridSpacingAnswer(window.design());
+    QVERIFY(answer && answer->spacing);
+    QCOMPARE(window.child<QLabel>("GridSpacingText")->text(), answer->text);
+    press(window.button("ApplyGridSpacing"));
+    QCOMPARE(window.shown("Text30"), QString::number(*answer->spacing));
+    // At that spacing the grid meets both standards, half a metre more does not.
+    DesignGrid grid = window.computed();
+    QVERIFY(grid.eavMet.value() && grid.ueMet.value());
+    window.type("Text30", QString::number(*answer->spacing + 0.5));
+    grid = window.computed();
+    QVERIFY(!grid.eavMet.value() || !grid.ueMet.value());
 }
 
 QTEST_MAIN(TestGridWindow)

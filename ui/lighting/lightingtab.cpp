@@ -1,6 +1,7 @@
 #include "ui/lighting/lightingtab.h"
 
 #include "core/design/design.h"
+#include "core/design/designgrid.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
@@ -153,16 +154,13 @@ void LightingTab::buildLayout()
 {
     // The two columns of frames, and under them, across the tab, the
     // photometric file and its grid.
-    auto *page = new QVBoxLayout(this);
+    page = new QVBoxLayout(this);
     page->setContentsMargins(8, 6, 8, 6);
     page->setSpacing(4);
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(10);
     page->addLayout(columns);
-    photometry = new PhotometryPanel(locale, services, this);
-    photometry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    page->addWidget(photometry);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     left->setSpacing(4);
@@ -271,6 +269,11 @@ void LightingTab::buildLayout()
         buttons->addWidget(*member);
     }
     right->addLayout(buttons);
+
+    // Last in the tab order, as on the page.
+    photometry = new PhotometryPanel(locale, services, this);
+    photometry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    page->addWidget(photometry);
 
     // The maintenance factors come with the window's design.
     Combo9->addItems(maintenanceFactorItems());
@@ -438,7 +441,7 @@ void LightingTab::showDesignAssistant()
             [this] {
                 return AssistantFields{calculationFields(), Text27->text(), Text32->text()};
             },
-            locale, window());
+            locale, window(), [this] { return gridSpacingAnswer(design()); });
         connect(assistant, &DesignAssistant::spacingApplied, Text30, &QLineEdit::setText);
         connect(assistant, &DesignAssistant::lampApplied, this, [this](int model, int efficacy) {
             Combo7->choose(model);

@@ -42,6 +42,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace vantorel {
 
@@ -131,6 +132,7 @@ private:
     QPushButton *Command7, *Command8, *Command9, *Command10;
     QPushButton *assistantButton;
     PhotometryPanel *photometry;
+    QVBoxLayout *page; // the frames' columns, then the photometric strip
 
     // At most one of each of these windows, built when first shown and
     // discarded when closed.
