@@ -7,6 +7,7 @@
 #include "core/report/docx/docxfile.h"
 #include "core/report/docx/zippackage.h"
 #include "core/report/equipmentreport.h"
+#include "core/report/gridreport.h"
 #include "core/report/lightingreport.h"
 #include "core/report/reportblocks.h"
 
@@ -469,7 +470,8 @@ int CommandLine::report(const Arguments &arguments)
     const QString dateText = reportDateText(date);
     const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText,
                                                         siteReportLines(design->sizing))
-                                      : lightingReport(lightingReportFields(design->lighting), dateText);
+                                      : lightingReport(lightingReportFields(design->lighting), dateText,
+                                                       gridReportOf(design->lighting));
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 
     if (!arguments.force) {

@@ -161,6 +161,13 @@ QStringList resultLines(const GridReport &section, const DesignGrid &d)
 
 } // namespace
 
+std::optional<GridReport> gridReportOf(const LightingDesign &design)
+{
+    if (!hasPhotometry(design))
+        return std::nullopt;
+    return GridReport{designGrid(design), design.photometryFileName, design.roadType, {}, {}};
+}
+
 QString uniformityVerdict(const DesignGrid &grid)
 {
     if (!grid.ueMet)
@@ -168,15 +175,13 @@ QString uniformityVerdict(const DesignGrid &grid)
     return *grid.ueMet ? u"满足"_s : u"不满足"_s;
 }
 
-void writeGridSection(Document &report, const GridReport &section)
+ParagraphGroup writeGridSection(Document &report, const GridReport &section)
 {
     writeBlock(report, {u"【逐点照度计算】："_s}, headingFormat(20));
     if (const auto *refusal = std::get_if<GridRefusal>(&section.grid)) {
         const QString file = section.fileName.isEmpty() ? QString()
                                                         : u"配光文件 "_s + section.fileName + u"："_s;
-        writeBlock(report, QStringList{stepIndent + file + refusal->reason + u"，无法逐点计算"_s, QString()},
-                   textFormat(20));
-        return;
+        return {stepIndent + file + refusal->reason + u"，无法逐点计算"_s};
     }
     const DesignGrid &grid = std::get<DesignGrid>(section.grid);
     writeBlock(report, QList<ParagraphGroup>{fileLines(section, grid), gridLines(grid)}, textFormat(20));
@@ -184,12 +189,12 @@ void writeGridSection(Document &report, const GridReport &section)
     tableHeading.keepWithNext = true; // with the table's caption
     writeBlock(report, QStringList{stepIndent + u"3、各点照度"_s}, tableHeading);
     writeTable(report, pointTable(grid.grid));
-    writeBlock(report, QList<ParagraphGroup>{resultLines(section, grid)}, textFormat(20));
     if (!section.isoluxPng.isEmpty() && !section.isoluxPixels.isEmpty()) {
         const float width = reportTextWidth();
         const float height = width * float(section.isoluxPixels.height()) / float(section.isoluxPixels.width());
         writeFigure(report, {section.isoluxPng, width, height, u"等照度曲线"_s}, u"图  等照度曲线（lx）"_s);
     }
+    return resultLines(section, grid);
 }
 
 } // namespace vantorel

@@ -7,11 +7,13 @@
 
 #include "core/design/designgrid.h"
 #include "core/report/documentmodel.h"
+#include "core/report/reportblocks.h"
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace vantorel {
@@ -25,10 +27,16 @@ struct GridReport {
     QSize isoluxPixels;   // its size in pixels, for its proportions
 };
 
+// The section of a design's grid, without a picture; none when the design
+// holds no photometric file.
+std::optional<GridReport> gridReportOf(const LightingDesign &design);
+
 // The verdict on UE against the road type's minimum, as the conclusions
 // give it: "满足", "不满足" or "无法判断".
 QString uniformityVerdict(const DesignGrid &grid);
 
-void writeGridSection(Document &report, const GridReport &section);
+// Writes the section up to its results and returns them, the report's last
+// group, for the caller to keep with the signatures (writeSignOff).
+ParagraphGroup writeGridSection(Document &report, const GridReport &section);
 
 } // namespace vantorel

@@ -257,8 +257,7 @@ Document lightingReport(const LightingReportFields &fields, const QString &dateT
     QList<ParagraphGroup> calculation = calculationLines(fields);
     if (grid) {
         writeBlock(report, calculation, textFormat(20));
-        writeGridSection(report, *grid);
-        writeSignOff(report, {}, textFormat(20));
+        writeSignOff(report, writeGridSection(report, *grid), textFormat(20));
         return report;
     }
     const ParagraphGroup powerDensity = calculation.takeLast();

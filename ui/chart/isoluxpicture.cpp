@@ -74,15 +74,15 @@ IsoluxPicture isoluxPicture(const DesignGrid &design)
     return picture;
 }
 
-std::optional<GridReport> gridReportOf(const LightingDesign &design)
+std::optional<GridReport> drawnGridReport(const LightingDesign &design)
 {
-    if (!hasPhotometry(design))
-        return std::nullopt;
-    GridReport report{designGrid(design), design.photometryFileName, design.roadType, {}, {}};
-    if (const auto *grid = std::get_if<DesignGrid>(&report.grid)) {
+    std::optional<GridReport> report = gridReportOf(design);
+    if (!report)
+        return report;
+    if (const auto *grid = std::get_if<DesignGrid>(&report->grid)) {
         // Drawn twice as fine as it is shown, for print.
-        report.isoluxPixels = QSize(720, 300);
-        report.isoluxPng = isoluxPng(isoluxPicture(*grid), report.isoluxPixels, 2);
+        report->isoluxPixels = QSize(720, 300);
+        report->isoluxPng = isoluxPng(isoluxPicture(*grid), report->isoluxPixels, 2);
     }
     return report;
 }

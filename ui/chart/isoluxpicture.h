@@ -35,9 +35,9 @@ struct LightingDesign;
 // luminaires standing over that field.
 IsoluxPicture isoluxPicture(const DesignGrid &grid);
 
-// The report's section on the design's grid, its isolux picture drawn;
+// The report's section on the design's grid with its isolux picture drawn;
 // none when the design holds no photometric file.
-std::optional<GridReport> gridReportOf(const LightingDesign &design);
+std::optional<GridReport> drawnGridReport(const LightingDesign &design);
 
 // The colour of an illuminance `fraction` of the way from the least to the
 // greatest value: blue through cyan, green and yellow to red.

@@ -517,7 +517,7 @@ void LightingTab::writeLightingReport()
         return;
     const LightingDesign current = design();
     deliverReport(
-        lightingReport(lightingReportFields(current), reportDateText(services.today()), gridReportOf(current)),
+        lightingReport(lightingReportFields(current), reportDateText(services.today()), drawnGridReport(current)),
         lightingReportTitle(), services, this);
 }
 
