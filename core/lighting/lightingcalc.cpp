@@ -145,7 +145,8 @@ RemarkVerdict remarkVerdict(QStringView remark)
 {
     if (remark == illuminanceMetRemark || remark == powerDensityMetRemark || remark == uniformityMetRemark)
         return RemarkVerdict::Met;
-    if (remark == illuminanceFailedRemark || remark == powerDensityFailedRemark || remark == uniformityFailedRemark)
+    if (remark == illuminanceFailedRemark || remark == powerDensityFailedRemark
+        || remark == uniformityFailedRemark)
         return RemarkVerdict::NotMet;
     return RemarkVerdict::None;
 }

@@ -516,9 +516,9 @@ void LightingTab::writeLightingReport()
     if (refuseNotANumber(NumberCheck::Report))
         return;
     const LightingDesign current = design();
-    deliverReport(
-        lightingReport(lightingReportFields(current), reportDateText(services.today()), drawnGridReport(current)),
-        lightingReportTitle(), services, this);
+    deliverReport(lightingReport(lightingReportFields(current), reportDateText(services.today()),
+                                 drawnGridReport(current)),
+                  lightingReportTitle(), services, this);
 }
 
 } // namespace vantorel
