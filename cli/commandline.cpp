@@ -2,11 +2,13 @@
 
 #include "core/design/designcalc.h"
 #include "core/design/designfile.h"
+#include "core/design/designgrid.h"
 #include "core/design/monthlystudy.h"
 #include "core/files/plainfile.h"
 #include "core/report/docx/docxfile.h"
 #include "core/report/docx/zippackage.h"
 #include "core/report/equipmentreport.h"
+#include "core/report/gridreport.h"
 #include "core/report/lightingreport.h"
 #include "core/report/reportblocks.h"
 
@@ -30,6 +32,10 @@ const QString usage = QStringLiteral(
     "  vantorel-cli report equipment|lighting DESIGN.vantorel -o OUT.docx [--date YYYY-MM-DD] [--force]\n"
     "      按“WORD计算书”按钮的方式写出设备计算书或照明计算书；\n"
     "      OUT.docx 已存在时不覆盖，除非给出 --force。\n"
+    "  vantorel-cli photometry FILE.ies|FILE.ldt [--json]\n"
+    "      读取 IES 或 EULUMDAT 配光文件，输出光通量、效率、下射光通比和最大光强等。\n"
+    "  vantorel-cli grid DESIGN.vantorel [--json]\n"
+    "      按设计中的配光文件逐点计算路面照度（CIE 140 / EN 13201-3 计算点）。\n"
     "  vantorel-cli --help | --version\n"
     "退出状态：0 成功；1 计算失败（没有设计参数）；2 用法错误、设计文件无法读取或计算书未写出。\n");
 
@@ -78,6 +84,37 @@ QString split(const QStringList &arguments, Arguments &parsed)
     return {};
 }
 
+// The grid as JSON, numbers as numbers: the points x outer, y inner.
+QJsonObject gridJson(const DesignGrid &result)
+{
+    const RoadGrid &g = result.grid;
+    QJsonArray points;
+    for (const GridPoint &p : g.points)
+        points.append(QJsonObject{{u"x"_s, p.x}, {u"y"_s, p.y}, {u"E"_s, p.E}});
+    QJsonObject object{{u"alongPoints"_s, g.alongPoints},
+                       {u"acrossPoints"_s, g.acrossPoints},
+                       {u"D"_s, g.D},
+                       {u"d"_s, g.d},
+                       {u"luminaires"_s, g.luminaires},
+                       {u"points"_s, points},
+                       {u"Eav"_s, g.eav},
+                       {u"Emin"_s, g.emin},
+                       {u"Emax"_s, g.emax},
+                       {u"UE"_s, g.ue},
+                       {u"EminOverEmax"_s, g.minOverMax},
+                       {u"U"_s, g.U},
+                       {u"lanes"_s, result.geometry.lanes}};
+    if (result.eavStandard) {
+        object.insert(u"eavStandard"_s, *result.eavStandard);
+        object.insert(u"eavMet"_s, *result.eavMet);
+    }
+    if (result.ueMinimum) {
+        object.insert(u"ueMinimum"_s, *result.ueMinimum);
+        object.insert(u"ueMet"_s, *result.ueMet);
+    }
+    return object;
+}
+
 class CommandLine
 {
 public:
@@ -108,8 +145,10 @@ private:
     int calculate(const Arguments &arguments);
     int failCalculation(const QString &tabs);
     int report(const Arguments &arguments);
+    int photometry(const Arguments &arguments);
+    int grid(const Arguments &arguments);
     void printText(const CalculationRun &run);
-    void printJson(const CalculationRun &run);
+    void printJson(const CalculationRun &run, const std::optional<QJsonObject> &grid);
 
     QTextStream &out;
     QTextStream &err;
@@ -134,8 +173,12 @@ int CommandLine::run(const QStringList &arguments)
         return calculate(parsed);
     if (command == u"report")
         return report(parsed);
+    if (command == u"photometry")
+        return photometry(parsed);
+    if (command == u"grid")
+        return grid(parsed);
     if (command.isEmpty())
-        return refuse(QStringLiteral("缺少命令 calc 或 report（--help 显示用法）"));
+        return refuse(QStringLiteral("缺少命令 calc、report、photometry 或 grid（--help 显示用法）"));
     return refuse(QStringLiteral("未知命令 %1（--help 显示用法）").arg(command));
 }
 
@@ -164,9 +207,22 @@ int CommandLine::calculate(const Arguments &arguments)
              firstNotANumber(design->sizing, NumberCheck::Calculation)}))
         return *refused;
 
+    // The grid's block of --json; a photometric file that does not read
+    // refuses the command as `grid` does.
+    std::optional<QJsonObject> gridBlock;
+    if (arguments.json && hasPhotometry(design->lighting)) {
+        const std::variant<DesignGrid, GridRefusal> grid = designGrid(design->lighting);
+        if (const auto *refusal = std::get_if<GridRefusal>(&grid)) {
+            if (refusal->kind == GridRefusal::Kind::BadFile)
+                return refuse(refusal->reason);
+            gridBlock = QJsonObject{{u"problem"_s, refusal->reason}};
+        } else {
+            gridBlock = gridJson(std::get<DesignGrid>(grid));
+        }
+    }
     const CalculationRun run = pressCalculateButtons(*design, context.locale);
     if (arguments.json)
-        printJson(run);
+        printJson(run, gridBlock);
     else
         printText(run);
     out.flush();
@@ -283,18 +339,143 @@ QJsonObject jsonMonthlySummary(const MonthlyStudy &study)
     return summary;
 }
 
-void CommandLine::printJson(const CalculationRun &run)
+void CommandLine::printJson(const CalculationRun &run, const std::optional<QJsonObject> &grid)
 {
     const QJsonObject lighting = jsonSection(run.lightingMessages, run.lightingFailed, run.design.lighting,
                                              lightingBindings());
     const QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing,
                                            sizingBindings());
-    out << QString::fromUtf8(
-        QJsonDocument(QJsonObject{{u"lighting"_s, lighting},
-                                  {u"sizing"_s, sizing},
-                                  {u"months"_s, jsonMonths(monthlyStudy(run.design.sizing))},
-                                  {u"monthlyBalance"_s, jsonMonthlySummary(monthlyStudy(run.design.sizing))}})
-            .toJson());
+    const MonthlyStudy study = monthlyStudy(run.design.sizing);
+    QJsonObject root{{u"lighting"_s, lighting},
+                     {u"sizing"_s, sizing},
+                     {u"months"_s, jsonMonths(study)},
+                     {u"monthlyBalance"_s, jsonMonthlySummary(study)}};
+    if (grid)
+        root.insert(u"grid"_s, *grid);
+    out << QString::fromUtf8(QJsonDocument(root).toJson());
+}
+
+QString symmetryText(PhotometricSymmetry symmetry)
+{
+    switch (symmetry) {
+    case PhotometricSymmetry::None:
+        return u"无对称"_s;
+    case PhotometricSymmetry::Rotational:
+        return u"旋转对称"_s;
+    case PhotometricSymmetry::C0C180:
+        return u"对 C0–C180 平面对称"_s;
+    case PhotometricSymmetry::C90C270:
+        return u"对 C90–C270 平面对称"_s;
+    case PhotometricSymmetry::Quadrant:
+        return u"对 C0–C180 和 C90–C270 平面对称"_s;
+    }
+    return {};
+}
+
+QString shown(double value, int decimals = 4)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+int CommandLine::photometry(const Arguments &arguments)
+{
+    if (arguments.words.size() != 2)
+        return refuse(QStringLiteral("photometry 需要一个配光文件（--help 显示用法）"));
+    if (arguments.output || arguments.date || arguments.force)
+        return refuse(QStringLiteral("photometry 不接受 -o、--date 或 --force（--help 显示用法）"));
+    const QString path = arguments.words[1];
+    const PhotometricRead read = readPhotometricFile(path);
+    if (const auto *error = std::get_if<PhotometricError>(&read))
+        return refuse(QStringLiteral("无法读取配光文件 %1：%2").arg(path, describe(*error)));
+    const PhotometricFile &file = std::get<PhotometricFile>(read);
+    const PhotometricSummary summary = summarize(file);
+    if (arguments.json) {
+        const QJsonObject object{{u"format"_s, file.formatName},
+                                 {u"lampFlux"_s, summary.lampFlux},
+                                 {u"absolute"_s, file.absolute},
+                                 {u"flux"_s, summary.flux},
+                                 {u"lor"_s, summary.lor},
+                                 {u"downwardFraction"_s, summary.downwardFraction},
+                                 {u"maxIntensity"_s, summary.maxIntensity},
+                                 {u"maxIntensityC"_s, summary.maxIntensityC},
+                                 {u"maxIntensityGamma"_s, summary.maxIntensityGamma},
+                                 {u"symmetry"_s, int(summary.symmetry)},
+                                 {u"cPlanes"_s, summary.cPlanes},
+                                 {u"gammaAngles"_s, summary.gammaAngles},
+                                 {u"watts"_s, summary.watts},
+                                 {u"maker"_s, file.maker},
+                                 {u"catalogueNumber"_s, file.catalogueNumber},
+                                 {u"luminaireName"_s, file.luminaireName},
+                                 {u"date"_s, file.date}};
+        out << QString::fromUtf8(QJsonDocument(object).toJson());
+        out.flush();
+        return CliSuccess;
+    }
+    out << "格式: " << file.formatName << "\n"
+        << "制造商: " << file.maker << "\n"
+        << "灯具编号: " << file.catalogueNumber << "\n"
+        << "灯具名称: " << file.luminaireName << "\n"
+        << "日期: " << file.date << "\n"
+        << "光源光通量: " << shown(summary.lampFlux, 1) << " lm" << (file.absolute ? "（绝对光度）" : "")
+        << "\n"
+        << "灯具光通量: " << shown(summary.flux, 1) << " lm\n"
+        << "灯具效率: " << shown(summary.lor) << "\n"
+        << "下射光通比: " << shown(summary.downwardFraction) << "\n"
+        << "最大光强: " << shown(summary.maxIntensity, 1) << " cd（C " << shown(summary.maxIntensityC, 1)
+        << "°，γ " << shown(summary.maxIntensityGamma, 1) << "°）\n"
+        << "对称: " << int(summary.symmetry) << "（" << symmetryText(summary.symmetry) << "）\n"
+        << "C 平面数: " << summary.cPlanes << "\n"
+        << "γ 角数: " << summary.gammaAngles << "\n"
+        << "输入功率: " << shown(summary.watts, 1) << " W\n";
+    out.flush();
+    return CliSuccess;
+}
+
+int CommandLine::grid(const Arguments &arguments)
+{
+    if (arguments.words.size() != 2)
+        return refuse(QStringLiteral("grid 需要一个设计文件（--help 显示用法）"));
+    if (arguments.output || arguments.date || arguments.force)
+        return refuse(QStringLiteral("grid 不接受 -o、--date 或 --force（--help 显示用法）"));
+    int status = CliSuccess;
+    const std::optional<Design> design = readDesign(arguments.words[1], status);
+    if (!design)
+        return status;
+    const std::variant<DesignGrid, GridRefusal> computed = designGrid(design->lighting);
+    if (const auto *refusal = std::get_if<GridRefusal>(&computed))
+        return refuse(refusal->reason);
+    const DesignGrid &result = std::get<DesignGrid>(computed);
+    if (arguments.json) {
+        out << QString::fromUtf8(QJsonDocument(gridJson(result)).toJson());
+        out.flush();
+        return CliSuccess;
+    }
+    const RoadGrid &g = result.grid;
+    out << "配光文件: " << design->lighting.photometryFileName << "（" << result.file.formatName << "）\n"
+        << "坐标: x 沿道路，y 自第一排灯杆一侧缘石横穿道路，z 向上；计算区 0 ≤ x ≤ S，0 ≤ y ≤ W\n"
+        << "计算点: 纵向 N = " << g.alongPoints << "（D = " << shown(g.D) << " m），横向 n = " << g.acrossPoints
+        << "（d = " << shown(g.d) << " m），计入灯具 " << g.luminaires << " 盏\n"
+        << "照度 (lx):\n";
+    for (int j = g.acrossPoints - 1; j >= 0; --j) {
+        out << "  y = " << shown(g.points[std::size_t(j)].y, 3) << ":";
+        for (int i = 0; i < g.alongPoints; ++i)
+            out << " " << shown(g.points[std::size_t(i * g.acrossPoints + j)].E, 2);
+        out << "\n";
+    }
+    out << "平均照度 Eav: " << shown(g.eav) << " lx\n"
+        << "最小照度 Emin: " << shown(g.emin) << " lx\n"
+        << "最大照度 Emax: " << shown(g.emax) << " lx\n"
+        << "总均匀度 UE = Emin/Eav: " << shown(g.ue) << "\n"
+        << "Emin/Emax: " << shown(g.minOverMax) << "\n"
+        << "利用系数 U: " << shown(g.U) << "\n";
+    if (result.eavStandard)
+        out << "平均照度 标准值: " << NumberToText(*result.eavStandard) << " lx，"
+            << (*result.eavMet ? "满足" : "低于") << "照度标准\n";
+    if (result.ueMinimum)
+        out << "总均匀度 最小值: " << NumberToText(*result.ueMinimum) << "，"
+            << (*result.ueMet ? "满足" : "低于") << "均匀度标准\n";
+    out.flush();
+    return CliSuccess;
 }
 
 int CommandLine::report(const Arguments &arguments)
@@ -353,7 +534,8 @@ int CommandLine::report(const Arguments &arguments)
     }
     const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText,
                                                         siteReportLines(design->sizing), months)
-                                      : lightingReport(lightingReportFields(design->lighting), dateText);
+                                      : lightingReport(lightingReportFields(design->lighting), dateText,
+                                                       gridReportOf(design->lighting));
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 
     if (!arguments.force) {

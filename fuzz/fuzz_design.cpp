@@ -81,7 +81,7 @@ void checkFields(const std::uint8_t *data, std::size_t size)
     FUZZ_CHECK(parseError.error == QJsonParseError::NoError,
                parseError.errorString().toUtf8() + "\n  " + fuzz::shown(QString::fromUtf8(written)));
     FUZZ_CHECK(document.object().value(u"format").toString() == u"vantorel-design"
-                   && document.object().value(u"version").toInteger() == designFormatVersion,
+                   && document.object().value(u"version").toInteger() == designFileVersion(design),
                fuzz::shown(QString::fromUtf8(written)));
     compareWithJson(document.object(), "lighting", lightingBindings(), design.lighting);
     compareWithJson(document.object(), "sizing", sizingBindings(), design.sizing);

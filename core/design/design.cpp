@@ -138,6 +138,9 @@ LightingBindings lightingBindings()
          .label = "功率密度说明",
          .text = &L::powerDensityRemark,
          .printed = true},
+        {.key = "lanes", .field = nullptr, .label = "车道数", .text = &L::lanes},
+        {.key = "photometryC0Across", .field = nullptr, .label = "配光C0方向", .text = &L::photometryC0Across},
+        {.key = "photometryScale", .field = nullptr, .label = "配光光通量", .text = &L::photometryScale},
     });
     return bindings;
 }

@@ -43,6 +43,15 @@ struct LightingDesign {
     QString illuminanceRemark;    // Text29, result
     QString powerDensity;         // Text31, result [W/m2]
     QString powerDensityRemark;   // Text33, result
+    // The point-by-point grid (core/design/designgrid.h); no control shows
+    // these yet, the tab keeps them as a design gives them.
+    QString lanes;              // 车道数; empty: W ÷ 3.5 m, halves up, at least 1
+    QString photometryC0Across; // "1": the file's C = 0° points across the road; "0" or empty: along
+    QString photometryScale;    // "lamp": scaled to 总光通量 (Text24); "file" or empty: as tested
+    // The maker's photometric file, kept whole in the design file under
+    // "photometry" (not a row of the table): its name and its text.
+    QString photometryFileName;
+    QString photometryText;
 
     bool operator==(const LightingDesign &) const = default;
 };

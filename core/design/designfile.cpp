@@ -35,6 +35,29 @@ std::optional<DesignError> readSection(const QJsonObject &root, const QString &n
     return std::nullopt;
 }
 
+// "photometry" in "lighting": an object of two strings, each missing one
+// empty.
+std::optional<DesignError> readPhotometry(const QJsonObject &root, LightingDesign &lighting)
+{
+    const QJsonValue value = root.value(u"lighting").toObject().value(u"photometry");
+    if (value.isUndefined())
+        return std::nullopt;
+    const QString where = QStringLiteral("lighting.photometry");
+    if (!value.isObject())
+        return DesignError{DesignProblem::NotAString, where};
+    const QJsonObject photometry = value.toObject();
+    for (const auto &[key, text] :
+         {std::pair{u"fileName", &lighting.photometryFileName}, std::pair{u"text", &lighting.photometryText}}) {
+        const QJsonValue member = photometry.value(QStringView(key));
+        if (member.isUndefined())
+            continue;
+        if (!member.isString())
+            return DesignError{DesignProblem::NotAString, where + u'.' + QString::fromUtf16(key)};
+        *text = member.toString();
+    }
+    return std::nullopt;
+}
+
 QString parseProblem(QJsonParseError::ParseError error)
 {
     switch (error) {
@@ -148,15 +171,26 @@ QByteArray jsonString(const QString &text)
     return array.mid(1, array.size() - 2);
 }
 
+// `tail`: members written after the table's keys, each line closed by its
+// own line break.
 template <typename Section, typename Bindings>
-QByteArray writeSection(const char *name, const Bindings &keys, const Section &section)
+QByteArray writeSection(const char *name, const Bindings &keys, const Section &section,
+                        const QByteArray &tail = {})
 {
     QByteArray out = QByteArray("    \"") + name + "\": {\n";
     for (std::size_t i = 0; i < keys.size(); ++i) {
         out += QByteArray("        \"") + keys[i].key + "\": " + jsonString(section.*keys[i].text);
-        out += i + 1 < keys.size() ? ",\n" : "\n";
+        out += i + 1 < keys.size() || !tail.isEmpty() ? ",\n" : "\n";
     }
-    return out + "    }";
+    return out + tail + "    }";
+}
+
+QByteArray photometryMember(const LightingDesign &lighting)
+{
+    if (lighting.photometryFileName.isEmpty() && lighting.photometryText.isEmpty())
+        return {};
+    return "        \"photometry\": {\n            \"fileName\": " + jsonString(lighting.photometryFileName)
+           + ",\n            \"text\": " + jsonString(lighting.photometryText) + "\n        }\n";
 }
 
 } // namespace
@@ -212,6 +246,8 @@ DesignRead parseDesign(const QByteArray &json)
     Design design;
     if (auto error = readSection(root, QStringLiteral("lighting"), lightingBindings(), design.lighting))
         return *error;
+    if (auto error = readPhotometry(root, design.lighting))
+        return *error;
     if (auto error = readSection(root, QStringLiteral("sizing"), sizingBindings(), design.sizing))
         return *error;
     return design;
@@ -228,12 +264,17 @@ DesignRead readDesignFile(const QString &path)
     return parseDesign(bytes);
 }
 
+int designFileVersion(const Design &design)
+{
+    return photometryMember(design.lighting).isEmpty() ? 1 : 2;
+}
+
 QByteArray designJson(const Design &design)
 {
     return "{\n    \"format\": " + jsonString(formatName)
-           + ",\n    \"version\": " + QByteArray::number(designFormatVersion) + ",\n"
-           + writeSection("lighting", lightingBindings(), design.lighting) + ",\n"
-           + writeSection("sizing", sizingBindings(), design.sizing) + "\n}\n";
+           + ",\n    \"version\": " + QByteArray::number(designFileVersion(design)) + ",\n"
+           + writeSection("lighting", lightingBindings(), design.lighting, photometryMember(design.lighting))
+           + ",\n" + writeSection("sizing", sizingBindings(), design.sizing) + "\n}\n";
 }
 
 QString writeDesignFile(const Design &design, const QString &path)

@@ -1,7 +1,11 @@
 #pragma once
 // The design file (".vantorel"): one UTF-8 JSON document,
 //   {"format": "vantorel-design", "version": 1, "lighting": {…}, "sizing": {…}}
-// whose two sections map the keys of design.h to field texts. Every value is
+// whose two sections map the keys of design.h to field texts. A design that
+// holds a photometric file keeps it in "lighting" as
+//   "photometry": {"fileName": …, "text": the file decoded to Unicode}
+// and is written as version 2; one without is written as version 1, which
+// programs before the photometric grid read as well. Every value is
 // a string; a missing key is an empty field, an unknown key is ignored. A key
 // twice in one object, a raw control character in a string or a NUL in a
 // field is refused: which of two values was meant cannot be told.
@@ -17,7 +21,8 @@
 namespace vantorel {
 
 inline constexpr qint64 maxDesignFileSize = 1024 * 1024;
-inline constexpr int designFormatVersion = 1;
+// The newest version this program reads and writes.
+inline constexpr int designFormatVersion = 2;
 
 enum class DesignProblem {
     Unreadable, // missing, a folder, a FIFO or device, a link loop, or no permission
@@ -44,7 +49,12 @@ using DesignRead = std::variant<Design, DesignError>;
 DesignRead parseDesign(const QByteArray &json);
 DesignRead readDesignFile(const QString &path);
 
-// The file's bytes: every key, empty fields included, in table order.
+// The version a design is written as: 2 when it holds a photometric file
+// (its name or text not empty), else 1.
+int designFileVersion(const Design &design);
+
+// The file's bytes: every key, empty fields included, in table order, then
+// the photometric file when the design holds one.
 QByteArray designJson(const Design &design);
 
 // Replaces path atomically (replaceFileAtomically()). Returns an empty

@@ -156,6 +156,19 @@ QString fixed(double value, const QLocale &locale)
 
 } // namespace
 
+std::optional<double> greatestGridSpacing(const PhotometricFile &file, RoadGeometry geometry,
+                                          double eavStandard, double ueMinimum, double from, double to)
+{
+    const int first = int(std::ceil(from * 2 - 1e-9));
+    for (int step = int(std::floor(to * 2 + 1e-9)); step >= first && step > 0; --step) {
+        geometry.S = step / 2.0;
+        const RoadGrid grid = computeRoadGrid(file, geometry, GridScope::PointsOnly);
+        if (meetsIlluminanceStandard(grid.eav, eavStandard) && grid.ue >= ueMinimum)
+            return geometry.S;
+    }
+    return std::nullopt;
+}
+
 double roundDownToHalfMetre(double spacing)
 {
     return std::floor(spacing * 2) / 2;

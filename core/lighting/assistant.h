@@ -13,6 +13,7 @@
 // the remark comparisons, so what is offered is what "计 算" then passes.
 
 #include "core/lighting/lightingcalc.h"
+#include "core/photometry/roadgrid.h"
 
 #include <QLocale>
 #include <QString>
@@ -110,6 +111,16 @@ LampAnswer lampsForSpacing(const AssistantFields &fields);
 // The lamp answer's heading lines: what the spacing asks of a lamp, and
 // whether any catalogue lamp meets it.
 QStringList lampLines(const LampAnswer &answer, const QLocale &locale);
+
+// From the point-by-point grid, when the design holds a photometric file
+// (designGrid() gives the file and the geometry): the greatest spacing S
+// (between two luminaires of one row) on the 0.5 m steps from `from` to `to`
+// whose grid meets both Eav ≥ eavStandard (meetsIlluminanceStandard) and
+// UE ≥ ueMinimum; none when no step does. Every step is computed, from the
+// greatest down: UE need not fall as S grows.
+std::optional<double> greatestGridSpacing(const PhotometricFile &file, RoadGeometry geometry,
+                                          double eavStandard, double ueMinimum, double from = 10,
+                                          double to = 60);
 
 // The spacing to write: rounded down to a multiple of 0.5 m.
 double roundDownToHalfMetre(double spacing);

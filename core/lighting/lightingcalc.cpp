@@ -136,16 +136,29 @@ const QString illuminanceMetRemark = u"满足照度标准要求"_s;
 const QString illuminanceFailedRemark = u"低于照度标准值"_s;
 const QString powerDensityMetRemark = u"满足功率密度标准要求"_s;
 const QString powerDensityFailedRemark = u"超出功率密度标准值"_s;
+const QString uniformityMetRemark = u"满足均匀度标准要求"_s;
+const QString uniformityFailedRemark = u"低于均匀度标准值"_s;
 
 } // namespace
 
 RemarkVerdict remarkVerdict(QStringView remark)
 {
-    if (remark == illuminanceMetRemark || remark == powerDensityMetRemark)
+    if (remark == illuminanceMetRemark || remark == powerDensityMetRemark || remark == uniformityMetRemark)
         return RemarkVerdict::Met;
-    if (remark == illuminanceFailedRemark || remark == powerDensityFailedRemark)
+    if (remark == illuminanceFailedRemark || remark == powerDensityFailedRemark
+        || remark == uniformityFailedRemark)
         return RemarkVerdict::NotMet;
     return RemarkVerdict::None;
+}
+
+QString illuminanceRemark(bool met)
+{
+    return met ? illuminanceMetRemark : illuminanceFailedRemark;
+}
+
+QString uniformityRemark(bool met)
+{
+    return met ? uniformityMetRemark : uniformityFailedRemark;
 }
 
 LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eavStandard,
@@ -154,7 +167,7 @@ LightingRemarks lightingRemarks(double eav, const Currency &lpd, QStringView eav
     LightingRemarks remarks;
     if (const auto standard = StrictNumber(eavStandard); standard && *standard > 0) {
         remarks.illuminanceMet = meetsIlluminanceStandard(eav, *standard);
-        remarks.illuminance = remarks.illuminanceMet ? illuminanceMetRemark : illuminanceFailedRemark;
+        remarks.illuminance = illuminanceRemark(remarks.illuminanceMet);
     }
     if (const auto standard = StrictNumber(lpdStandard); standard && *standard > 0) {
         remarks.powerDensityMet = meetsPowerDensityStandard(lpd, *standard);

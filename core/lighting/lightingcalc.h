@@ -116,6 +116,12 @@ LightingRemarks lightingRemarks(const LightingFields &fields, double eav, const 
 enum class RemarkVerdict { Met, NotMet, None };
 RemarkVerdict remarkVerdict(QStringView remark);
 
+// The remark on an average illuminance against its standard, as the tab's.
+QString illuminanceRemark(bool met);
+// The remark on the uniformity UE = Emin/Eav against the road's minimum:
+// "满足均匀度标准要求" or "低于均匀度标准值".
+QString uniformityRemark(bool met);
+
 // The standard average illuminance (Text27) for a road surface and the value
 // picked in the illuminance standard window (Text28): the picked lux times
 // the factor of the road-surface table. Empty when the surface is none of its

@@ -7,10 +7,10 @@ namespace vantorel {
 namespace {
 
 constexpr std::array<Arrangement, 4> arrangementRows{{
-    {u"单侧布置", 1, "layout-single.svg", false},
-    {u"双侧对称布置", 2, "layout-opposite.svg", false},
-    {u"双侧交错布置", 1, "layout-staggered.svg", true},
-    {u"中心对称布置", 1, "layout-median.svg", false},
+    {u"单侧布置", 1, "layout-single.svg", false, PoleRows::Single},
+    {u"双侧对称布置", 2, "layout-opposite.svg", false, PoleRows::Opposite},
+    {u"双侧交错布置", 1, "layout-staggered.svg", true, PoleRows::Staggered},
+    {u"中心对称布置", 1, "layout-median.svg", false, PoleRows::Median},
 }};
 
 constexpr std::array<RoadSurface, 2> surfaceRows{{

@@ -12,11 +12,21 @@
 
 namespace vantorel {
 
+// How the poles of an arrangement stand, for the point-by-point grid
+// (core/photometry/roadgrid.h gives the positions).
+enum class PoleRows {
+    Single,    // one row along the first kerb
+    Opposite,  // a second row opposite, along the far kerb
+    Staggered, // the second row shifted by half a spacing
+    Median,    // poles in the median, a luminaire over each carriageway
+};
+
 struct Arrangement {
     QStringView text;    // the list item
     int N;               // arrangement coefficient: lamp rows lighting one carriageway width
     const char *picture; // plan-view diagram in the pictures folder
     bool halvesSpacing;  // the road is lit every half pole spacing (countedSpacing)
+    PoleRows rows;       // where the grid puts the luminaires
 };
 
 struct RoadSurface {

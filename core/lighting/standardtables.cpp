@@ -2,6 +2,8 @@
 
 #include "core/lighting/roadlists.h"
 
+#include <array>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
@@ -19,6 +21,25 @@ QStringList roadClassHeading()
 }
 
 } // namespace
+
+std::span<const UniformityMinimum> uniformityMinima()
+{
+    // In the order of the road-type list, whose texts they carry.
+    static const std::array<UniformityMinimum, 3> rows{{
+        {roadTypes()[0].text, 0.4},
+        {roadTypes()[1].text, 0.35},
+        {roadTypes()[2].text, 0.3},
+    }};
+    return rows;
+}
+
+std::optional<double> minimumUniformity(QStringView roadType)
+{
+    for (const UniformityMinimum &row : uniformityMinima())
+        if (row.roadType == roadType)
+            return row.ue;
+    return std::nullopt;
+}
 
 QString standardFootnote()
 {

@@ -8,6 +8,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
+#include <span>
 
 namespace vantorel {
 
@@ -40,6 +44,17 @@ const StandardGridTable &illuminanceStandardTable();
 // "功率密度值": road class, lane count, LPD limit in W/m2 and the
 // illuminance grade it belongs to.
 const StandardGridTable &powerDensityStandardTable();
+
+// The least overall uniformity UE = Emin/Eav of a motor-vehicle road's
+// illuminance by road class (CJJ 45-2006): 快速路、主干路 0.4, 次干路 0.35,
+// 支路 0.3. The classes are the road-type list's texts.
+struct UniformityMinimum {
+    QStringView roadType;
+    double ue;
+};
+std::span<const UniformityMinimum> uniformityMinima();
+// The minimum for a road type's text; none for any other text.
+std::optional<double> minimumUniformity(QStringView roadType);
 
 // The footnote both windows carry.
 QString standardFootnote();

@@ -246,7 +246,8 @@ QString lightingReportTitle()
     return u"太阳能路灯照明计算书"_s;
 }
 
-Document lightingReport(const LightingReportFields &fields, const QString &dateText)
+Document lightingReport(const LightingReportFields &fields, const QString &dateText,
+                        const std::optional<GridReport> &grid)
 {
     const QLocale locale = reportLocale();
     Document report = reportOpening(lightingReportTitle(), dateText, textFormat(20));
@@ -254,6 +255,11 @@ Document lightingReport(const LightingReportFields &fields, const QString &dateT
     writeBlock(report, knownConditions(fields, locale), textFormat(18));
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(20));
     QList<ParagraphGroup> calculation = calculationLines(fields);
+    if (grid) {
+        writeBlock(report, calculation, textFormat(20));
+        writeSignOff(report, writeGridSection(report, *grid), textFormat(20));
+        return report;
+    }
     const ParagraphGroup powerDensity = calculation.takeLast();
     writeBlock(report, calculation, textFormat(20));
     writeSignOff(report, powerDensity, textFormat(20));

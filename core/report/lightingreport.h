@@ -7,8 +7,11 @@
 
 #include "core/lighting/lightingcalc.h"
 #include "core/report/documentmodel.h"
+#include "core/report/gridreport.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace vantorel {
 
@@ -28,6 +31,8 @@ QString lightingReportTitle();
 
 // dateText: as reportDateText() writes it. The fields written with fixed
 // decimals must read as numbers in reportLocale().
-Document lightingReport(const LightingReportFields &fields, const QString &dateText);
+// With `grid`, the section "逐点照度计算" follows the flux method.
+Document lightingReport(const LightingReportFields &fields, const QString &dateText,
+                        const std::optional<GridReport> &grid = std::nullopt);
 
 } // namespace vantorel

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cmath>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -105,6 +106,9 @@ private slots:
     void reportWritesOnlyOverRegularFiles();
     void runsWithoutDisplay();
     void reportDrawsTheChartWithoutDisplay();
+    void photometrySummary();
+    void gridOfTheExample();
+    void badPhotometricFileIsRefused();
 };
 
 void TestCli::calcShowsTheWorkedExamples_data()
@@ -592,6 +596,85 @@ void TestCli::reportDrawsTheChartWithoutDisplay()
     const QStringList paragraphs = docxParagraphs(out);
     QVERIFY2(paragraphs.contains(u"【逐月能量平衡】："_s), qPrintable(paragraphs.join(u'\n')));
     QVERIFY(paragraphs.join(u'\n').contains(u"最差月份："_s));
+}
+
+void TestCli::photometrySummary()
+{
+    const Run run = cli({u"photometry"_s, example(u"photometry/vt-led60.ldt"_s), u"--json"_s});
+    QCOMPARE(run.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(o.value(u"format").toString(), u"EULUMDAT"_s);
+    QCOMPARE(o.value(u"lampFlux").toDouble(), 9000.0);
+    // As the file declares: LORL 85.3 %, DFF 99.6 %.
+    QVERIFY(std::abs(o.value(u"lor").toDouble() - 0.853) < 0.0015);
+    QVERIFY(std::abs(o.value(u"downwardFraction").toDouble() - 0.996) < 0.0015);
+    QVERIFY(std::abs(o.value(u"flux").toDouble() - o.value(u"lor").toDouble() * 9000) < 1e-6);
+    QCOMPARE(o.value(u"symmetry").toInt(-1), 3);
+    QCOMPARE(o.value(u"cPlanes").toInt(), 37);
+    QCOMPARE(o.value(u"gammaAngles").toInt(), 73);
+    QCOMPARE(o.value(u"watts").toDouble(), 60.0);
+    for (const char *key : {"maxIntensity", "maxIntensityC", "maxIntensityGamma"})
+        QVERIFY2(o.value(QLatin1StringView(key)).isDouble(), key);
+    const Run text = cli({u"photometry"_s, example(u"photometry/vt-led60.ies"_s)});
+    QCOMPARE(text.status, 0);
+    QVERIFY(text.out.contains(u"灯具光通量: 7679.4 lm"_s));
+}
+
+void TestCli::gridOfTheExample()
+{
+    const Run run = cli({u"grid"_s, u"--json"_s, example(u"grid-example.vantorel"_s)});
+    QCOMPARE(run.status, 0);
+    const QJsonObject o = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(o.value(u"alongPoints").toInt(), 10);
+    QCOMPARE(o.value(u"acrossPoints").toInt(), 6);
+    QCOMPARE(o.value(u"D").toDouble(), 2.5);
+    QCOMPARE(o.value(u"luminaires").toInt(), 12); // two rows, poles from −50 m to 75 m
+    const QJsonArray points = o.value(u"points").toArray();
+    QCOMPARE(points.size(), 60);
+    double sum = 0;
+    for (const QJsonValue &point : points)
+        sum += point.toObject().value(u"E").toDouble();
+    QVERIFY(std::abs(o.value(u"Eav").toDouble() - sum / 60) < 1e-9);
+    QVERIFY(std::abs(o.value(u"UE").toDouble() - o.value(u"Emin").toDouble() / o.value(u"Eav").toDouble())
+            < 1e-12);
+    // Two rows lighting the road every S: Eav = 2·Φ·U·K ÷ (S·W) within the
+    // points' sampling of the field.
+    const double flux = 2 * 9000 * o.value(u"U").toDouble() * 0.8 / (25 * 7);
+    QVERIFY(std::abs(o.value(u"Eav").toDouble() - flux) < 0.02 * flux);
+
+    const Run calc = cli({u"calc"_s, u"--json"_s, example(u"grid-example.vantorel"_s)});
+    QCOMPARE(calc.status, 0);
+    const QJsonObject grid = QJsonDocument::fromJson(calc.out.toUtf8()).object().value(u"grid").toObject();
+    QCOMPARE(grid.value(u"Eav").toDouble(), o.value(u"Eav").toDouble());
+    // A design without a file has no grid block.
+    const Run plain = cli({u"calc"_s, u"--json"_s, example(u"lighting-example.vantorel"_s)});
+    QVERIFY(!QJsonDocument::fromJson(plain.out.toUtf8()).object().contains(u"grid"));
+}
+
+void TestCli::badPhotometricFileIsRefused()
+{
+    QTemporaryDir folder;
+    const QString bad = folder.filePath(u"bad.ies"_s);
+    writeFile(bad, "IESNA:LM-63-2002\nTILT=NONE\n1 1000 1 3 2 1 2 0 0 0\n1 1 10\n0 45 90\n0 180\n1 2 3\n");
+    const Run run = cli({u"photometry"_s, bad});
+    QCOMPARE(run.status, 2);
+    QVERIFY2(isOneLine(run.err) && run.err.contains(u"第 7 行"_s), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+
+    Design design = std::get<Design>(readDesignFile(example(u"grid-example.vantorel"_s)));
+    design.lighting.photometryText = QString::fromUtf8(readFile(bad));
+    const QString path = folder.filePath(u"bad.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, path), QString());
+    for (const QStringList &arguments :
+         {QStringList{u"grid"_s, path}, QStringList{u"calc"_s, u"--json"_s, path}}) {
+        const Run refused = cli(arguments);
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(isOneLine(refused.err) && refused.err.contains(u"vt-led60.ies"_s), qPrintable(refused.err));
+    }
+    // A design without a file has no grid.
+    const Run none = cli({u"grid"_s, example(u"lighting-example.vantorel"_s)});
+    QCOMPARE(none.status, 2);
+    QVERIFY(none.err.contains(u"没有配光文件"_s));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

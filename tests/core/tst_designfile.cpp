@@ -67,6 +67,7 @@ private slots:
     void failedSaveLeavesTheOldFileWhole();
     void lineBreaksInTextsRoundTrip();
     void onlyRegularFilesAreWrittenOver();
+    void photometricFileIsKeptWhole();
 };
 
 void TestDesignFile::keyTableNamesEachFieldOnce()
@@ -74,16 +75,18 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
     QSet<QString> keys, fields;
     for (const auto &key : lightingBindings()) {
         keys << QString::fromLatin1(key.key);
-        fields << QString::fromLatin1(key.field);
+        if (key.field)
+            fields << QString::fromLatin1(key.field);
     }
     for (const auto &key : sizingBindings()) {
         keys << QString::fromLatin1(key.key);
         if (key.field)
             fields << QString::fromLatin1(key.field);
     }
-    // The picked city and its basis have no field of their own; the twelve
-    // typed months are fields of the 逐月日照 window.
-    QCOMPARE(keys.size(), 55);
+    // The picked city and its basis, the lane count and the photometric
+    // file's two settings have no field of their own; the twelve typed
+    // months are fields of the 逐月日照 window.
+    QCOMPARE(keys.size(), 58);
     QCOMPARE(fields.size(), 53);
     for (int m = 1; m <= 12; ++m)
         QVERIFY(fields.contains(u"MonthlySunHours%1"_s.arg(m)) && keys.contains(u"monthlySunHours%1"_s.arg(m)));
@@ -220,6 +223,7 @@ void TestDesignFile::exampleFilesAreInTheFormTheProgramWrites_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("lighting") << u"lighting-example.vantorel"_s;
+    QTest::newRow("grid, with a photometric file") << u"grid-example.vantorel"_s;
     QTest::newRow("equipment") << u"equipment-example.vantorel"_s;
 }
 
@@ -315,7 +319,7 @@ void TestDesignFile::unreadableFiles_data()
     row("version as text", R"({"format": "vantorel-design", "version": "1"})", DesignProblem::NotADesign);
     row("version 0", R"({"format": "vantorel-design", "version": 0})", DesignProblem::NotADesign);
     row("version 1.5", R"({"format": "vantorel-design", "version": 1.5})", DesignProblem::NotADesign);
-    row("newer version", R"({"format": "vantorel-design", "version": 2})", DesignProblem::NewerVersion, u"2"_s);
+    row("newer version", R"({"format": "vantorel-design", "version": 3})", DesignProblem::NewerVersion, u"3"_s);
     row("section not an object", R"({"format": "vantorel-design", "version": 1, "sizing": "x"})",
         DesignProblem::NotADesign);
     row("number value", R"({"format": "vantorel-design", "version": 1, "lighting": {"roadWidth": 7}})",
@@ -430,6 +434,40 @@ void TestDesignFile::onlyRegularFilesAreWrittenOver()
     QVERIFY(QFile::link(real, link));
     QCOMPARE(writeDesignFile(everyFieldDistinct(), link), QString());
     QCOMPARE(std::get<Design>(readDesignFile(real)), everyFieldDistinct());
+}
+
+// The photometric file's text comes back character for character (CR LF,
+// Chinese, a tab); a design with one is version 2, one without version 1;
+// both versions read either way; a photometry that is not two strings is
+// refused with its path.
+void TestDesignFile::photometricFileIsKeptWhole()
+{
+    Design design = std::get<Design>(readDesignFile(QDir(examples).filePath(u"lighting-example.vantorel"_s)));
+    QCOMPARE(designFileVersion(design), 1);
+    design.lighting.photometryFileName = u"路灯 A.ies"_s;
+    design.lighting.photometryText = u"IESNA:LM-63-2002\r\n[MANUFAC] 示例\tfactory\r\nTILT=NONE\r\n"_s;
+    design.lighting.lanes = u"3"_s;
+    const QByteArray written = designJson(design);
+    QVERIFY(written.contains("\"version\": 2,"));
+    QVERIFY(written.contains("\"photometry\": {"));
+    const DesignRead read = parseDesign(written);
+    QVERIFY(std::holds_alternative<Design>(read));
+    QCOMPARE(std::get<Design>(read), design);
+
+    const QByteArray v1 = QByteArray(written).replace("\"version\": 2,", "\"version\": 1,");
+    QCOMPARE(std::get<Design>(parseDesign(v1)).lighting.photometryText, design.lighting.photometryText);
+    const DesignRead v2Plain = parseDesign(R"({"format": "vantorel-design", "version": 2,
+        "lighting": {"roadWidth": "7"}})");
+    QVERIFY(std::holds_alternative<Design>(v2Plain));
+    QVERIFY(std::get<Design>(v2Plain).lighting.photometryText.isEmpty());
+
+    for (const QByteArray &bad : {QByteArray(R"("photometry": "x.ies")"),
+                                  QByteArray(R"("photometry": {"fileName": "x.ies", "text": 7})")}) {
+        const DesignRead refused = parseDesign(R"({"format": "vantorel-design", "version": 2, "lighting": {)"
+                                               + bad + "}}");
+        QVERIFY(std::holds_alternative<DesignError>(refused));
+        QVERIFY(std::get<DesignError>(refused).detail.startsWith(u"lighting.photometry"_s));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)

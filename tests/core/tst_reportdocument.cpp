@@ -92,6 +92,7 @@ private slots:
     void headingsAndGroupsKeptWithNext();
     void keptBlocksWrittenAsRowsThatCannotSplit_data();
     void keptBlocksWrittenAsRowsThatCannotSplit();
+    void adjacentTablesStayApart();
 
     void reportKeptInFolder_data();
     void reportKeptInFolder();
@@ -590,4 +591,30 @@ void TestReportDocument::reportFileNeverOverwrites()
 }
 
 QTEST_GUILESS_MAIN(TestReportDocument)
+void TestReportDocument::adjacentTablesStayApart()
+{
+    // A ruled table, then at once the kept block of the signatures: a word
+    // processor would join them into one table with one table's borders.
+    Document document;
+    writeTable(document, {QString(), {100, 100}, {{u"h1"_s, u"h2"_s}, {u"a"_s, u"b"_s}}});
+    writeSignOff(document, {u"last"_s}, textFormat(20));
+    const QString xml = partText(docxParts(document, u"t"_s), "word/document.xml");
+    QXmlStreamReader reader(xml);
+    QStringList bodyChildren; // the elements directly in w:body
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (depth == 2)
+                bodyChildren << reader.name().toString();
+            ++depth;
+        } else if (reader.isEndElement()) {
+            --depth;
+        }
+    }
+    QCOMPARE(bodyChildren, (QStringList{u"tbl"_s, u"p"_s, u"tbl"_s, u"p"_s, u"sectPr"_s}));
+    // The paragraph between holds no text.
+    QVERIFY(xml.contains(u"</w:tbl><w:p><w:pPr><w:spacing w:line=\"20\" w:lineRule=\"exact\"/>"_s));
+}
+
 #include "tst_reportdocument.moc"

@@ -13,6 +13,7 @@
 #include "ui/app/mainwindow.h"
 #include "ui/app/palette.h"
 #include "ui/design/designsession.h"
+#include "ui/lighting/lightingtab.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -102,11 +103,17 @@ public:
 // Every field as the window shows it equals the design, key by key.
 void compareFields(const Window &window, const Design &design)
 {
-    for (const auto &key : lightingBindings())
-        QVERIFY2(window.shown(key.field) == design.lighting.*key.text,
+    // What no control shows (the grid's settings) the tab keeps.
+    const LightingDesign kept = window.session().design().lighting;
+    for (const auto &key : lightingBindings()) {
+        const QString shown = key.field ? window.shown(key.field) : kept.*key.text;
+        QVERIFY2(shown == design.lighting.*key.text,
                  qPrintable(u"%1 (%2): \"%3\", expected \"%4\""_s.arg(
-                     QLatin1StringView(key.key), QLatin1StringView(key.field), window.shown(key.field),
+                     QLatin1StringView(key.key), QLatin1StringView(key.field ? key.field : "-"), shown,
                      design.lighting.*key.text)));
+    }
+    QCOMPARE(kept.photometryFileName, design.lighting.photometryFileName);
+    QCOMPARE(kept.photometryText, design.lighting.photometryText);
     const SizingDesign held = window.session().design().sizing;
     for (const auto &key : sizingBindings()) {
         // The picked city has no field of its own: the tab holds it.
@@ -170,6 +177,8 @@ void TestDesignWindow::examplesRoundTripThroughSaveAndOpen_data()
     QTest::addColumn<QString>("picture");
     QTest::newRow("lighting") << u"lighting-example.vantorel"_s << 45 << u"Image2"_s;
     QTest::newRow("equipment") << u"equipment-example.vantorel"_s << 40 << u"Image1"_s;
+    // The photometric file and the grid's settings, which no control shows, come back too.
+    QTest::newRow("grid") << u"grid-example.vantorel"_s << 45 << u"Image2"_s;
 }
 
 void TestDesignWindow::examplesRoundTripThroughSaveAndOpen()
@@ -308,7 +317,7 @@ void TestDesignWindow::unreadableFileLeavesWindowAsItWas_data()
     QTest::newRow("missing") << "<missing>"_ba << u"文件不存在"_s;
     QTest::newRow("not JSON") << "lighting: 7"_ba << u"不是有效的 JSON"_s;
     QTest::newRow("another format") << R"({"format": "other", "version": 1})"_ba << u"不是 Vantorel 设计文件"_s;
-    QTest::newRow("newer version") << R"({"format": "vantorel-design", "version": 2})"_ba << u"版本 2"_s;
+    QTest::newRow("newer version") << R"({"format": "vantorel-design", "version": 3})"_ba << u"版本 3"_s;
     QTest::newRow("value not a string")
         << R"({"format": "vantorel-design", "version": 1, "sizing": {"sunHours": 4}})"_ba
         << u"“平均日照时数 (sizing.sunHours)”的值不是文本"_s;
@@ -371,7 +380,8 @@ void TestDesignWindow::failedSaveKeepsTheDesignUnsaved()
 void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
 {
     Window window;
-    QCOMPARE(window.form->size(), QSize(830, 584));
+    // The designed size, taller by the lighting tab's photometric strip.
+    QCOMPARE(window.form->size(), QSize(830, 584 + window.form->findChild<LightingTab *>()->addedHeight()));
     auto *button = window.child<QToolButton>("DesignButton");
     QVERIFY(button->isVisible());
     QCOMPARE(button->menu()->actions().size(), 5);

@@ -97,15 +97,18 @@ void TestKeyboard::tabOrder_data()
     QTest::addColumn<QStringList>("expected");
     // Frame by frame as the tab reads: down the left column, then the right;
     // inside a frame row by row. Greyed fields and the remarks are passed by.
-    // The design menu in the heading strip comes last, just before the tabs.
-    QTest::newRow("照明计算") << 0 << QStringList{u"Combo4"_s,    u"Combo5"_s,          u"Text18"_s,
-                                                  u"Command10"_s, u"Text34"_s,          u"Combo6"_s,
-                                                  u"Text30"_s,    u"AssistantButton"_s, u"Text35"_s,
-                                                  u"Text19"_s,    u"Text20"_s,          u"Text21"_s,
-                                                  u"Combo7"_s,    u"Text25"_s,          u"UpDown1"_s,
-                                                  u"Combo8"_s,    u"Combo9"_s,          u"Text26"_s,
-                                                  u"Text31"_s,    u"Command7"_s,        u"Command8"_s,
-                                                  u"Command9"_s,  u"DesignButton"_s};
+    // On the lighting tab the photometric strip under the frames follows
+    // (its 移除 greyed without a file). The design menu in the heading strip
+    // comes last, just before the tabs.
+    QTest::newRow("照明计算") << 0 << QStringList{u"Combo4"_s,      u"Combo5"_s,           u"Text18"_s,
+                                                  u"Command10"_s,   u"Text34"_s,           u"Combo6"_s,
+                                                  u"Text30"_s,      u"AssistantButton"_s,  u"Text35"_s,
+                                                  u"Text19"_s,      u"Text20"_s,           u"Text21"_s,
+                                                  u"Combo7"_s,      u"Text25"_s,           u"UpDown1"_s,
+                                                  u"Combo8"_s,      u"Combo9"_s,           u"Text26"_s,
+                                                  u"Text31"_s,      u"Command7"_s,         u"Command8"_s,
+                                                  u"Command9"_s,    u"PhotometryButton"_s, u"GridButton"_s,
+                                                  u"DesignButton"_s};
     QTest::newRow("照明设备计算") << 1
                                   << QStringList{u"Text3"_s,
                                                  u"Text4"_s,

@@ -44,10 +44,14 @@ MainWindow::MainWindow(const QLocale &locale, const QString &aboutFile, Services
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(programCaption());
-    setFixedSize(clientSize);
     // Greyed fields show figures the user compares: their text must read.
     setPalette(withReadableDisabledText(palette()));
     buildLayout();
+    // The window as designed, taller by the strip the lighting tab adds
+    // under its frames, so that nothing designed moves or shrinks.
+    const QSize size = clientSize + QSize(0, lightingTab->addedHeight());
+    setFixedSize(size);
+    SSTab1->setGeometry(0, tabTop, size.width(), size.height() - tabTop);
 
     // The lists filled and their start-up choices made, each running its handler.
     lightingTab->loadLists();

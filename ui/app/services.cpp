@@ -118,24 +118,20 @@ void DesktopServices::openDocument(const QString &filePath, std::function<void()
 #endif
 }
 
-QString DesktopServices::chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested)
+namespace {
+
+// Qt's own dialog, whose list can be put in Chinese and widened, with
+// Chinese labels even where Qt's translations are not installed.
+QString runFileDialog(QWidget *parent, const QString &title, const QString &start, const QString &filter,
+                      bool forSaving, const QString &objectName)
 {
-    // The first time in the reports' folder, then where the user last was.
-    QString start = suggested;
-    if (start.isEmpty())
-        start = settings().value(lastFolderKey).toString();
-    if (start.isEmpty() && !documentsFolder().isEmpty()) {
-        start = QDir(documentsFolder()).filePath(QStringLiteral("Vantorel"));
-        QDir().mkpath(start);
-    }
-    QFileDialog dialog(parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"), start,
-                       QStringLiteral("Vantorel 设计 (*.vantorel)"));
-    dialog.setObjectName(QStringLiteral("DesignFileDialog"));
-    // Qt's own dialog, whose list can be put in Chinese and widened.
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setObjectName(objectName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("vantorel"));
+    if (forSaving)
+        dialog.setDefaultSuffix(QStringLiteral("vantorel"));
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围："));
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型："));
@@ -148,8 +144,40 @@ QString DesktopServices::chooseDesignFile(QWidget *parent, bool forSaving, const
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString chosen = dialog.selectedFiles().constFirst();
-    settings().setValue(lastFolderKey, QFileInfo(chosen).absolutePath());
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString DesktopServices::chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested)
+{
+    // The first time in the reports' folder, then where the user last was.
+    QString start = suggested;
+    if (start.isEmpty())
+        start = settings().value(lastFolderKey).toString();
+    if (start.isEmpty() && !documentsFolder().isEmpty()) {
+        start = QDir(documentsFolder()).filePath(QStringLiteral("Vantorel"));
+        QDir().mkpath(start);
+    }
+    const QString chosen = runFileDialog(
+        parent, forSaving ? QStringLiteral("保存设计") : QStringLiteral("打开设计"), start,
+        QStringLiteral("Vantorel 设计 (*.vantorel)"), forSaving, QStringLiteral("DesignFileDialog"));
+    if (!chosen.isEmpty())
+        settings().setValue(lastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+QString DesktopServices::choosePhotometricFile(QWidget *parent)
+{
+    const QString key = QStringLiteral("dialogs/photometryFolder");
+    QString start = settings().value(key).toString();
+    if (start.isEmpty())
+        start = documentsFolder();
+    const QString chosen = runFileDialog(parent, QStringLiteral("打开配光文件"), start,
+                                         QStringLiteral("配光文件 (*.ies *.IES *.ldt *.LDT);;所有文件 (*)"),
+                                         false, QStringLiteral("PhotometryFileDialog"));
+    if (!chosen.isEmpty())
+        settings().setValue(key, QFileInfo(chosen).absolutePath());
     return chosen;
 }
 

@@ -50,6 +50,9 @@ public:
     // suffix added when none was typed. Empty when cancelled. `suggested`:
     // where the dialog starts.
     virtual QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) = 0;
+    // A maker's photometric file (IES LM-63 or EULUMDAT) to open, picked in
+    // a file dialog showing *.ies and *.ldt files. Empty when cancelled.
+    virtual QString choosePhotometricFile(QWidget *parent) = 0;
 
     // Where the program keeps what it remembers between runs (the recent
     // designs, the dialogs' last folder).
@@ -84,6 +87,7 @@ public:
     QString documentsFolder() const override;
     void openDocument(const QString &filePath, std::function<void()> failed) override;
     QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
+    QString choosePhotometricFile(QWidget *parent) override;
     QSettings &settings() override { return *stored; }
 
 protected:

@@ -1,5 +1,8 @@
 #include "ui/chart/isoluxpicture.h"
 
+#include "core/design/designgrid.h"
+#include "core/report/gridreport.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFontMetricsF>
@@ -8,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vantorel {
@@ -51,6 +55,37 @@ QImage colourMap(const PointField &field, const Range &range, QSize pixels)
 }
 
 } // namespace
+
+IsoluxPicture isoluxPicture(const DesignGrid &design)
+{
+    const RoadGrid &grid = design.grid;
+    IsoluxPicture picture;
+    picture.field = {design.geometry.S, design.geometry.W, grid.alongPoints, grid.acrossPoints, {}};
+    picture.field.values.resize(qsizetype(grid.alongPoints) * grid.acrossPoints);
+    // The grid lists x outer, y inner; the field y outer, x inner.
+    for (int i = 0; i < grid.alongPoints; ++i) {
+        for (int j = 0; j < grid.acrossPoints; ++j) {
+            picture.field.values[qsizetype(j) * grid.alongPoints + i] =
+                grid.points[std::size_t(i) * grid.acrossPoints + j].E;
+        }
+    }
+    for (const LuminairePlace &place : luminairePlaces(design.geometry, 0, design.geometry.S))
+        picture.luminaires.append({place.x, place.y});
+    return picture;
+}
+
+std::optional<GridReport> drawnGridReport(const LightingDesign &design)
+{
+    std::optional<GridReport> report = gridReportOf(design);
+    if (!report)
+        return report;
+    if (const auto *grid = std::get_if<DesignGrid>(&report->grid)) {
+        // Drawn twice as fine as it is shown, for print.
+        report->isoluxPixels = QSize(720, 300);
+        report->isoluxPng = isoluxPng(isoluxPicture(*grid), report->isoluxPixels, 2);
+    }
+    return report;
+}
 
 QRgb isoluxColour(double fraction)
 {
@@ -106,14 +141,30 @@ void paintIsolux(QPainter &painter, const QRectF &target, const IsoluxPicture &p
         for (const QLineF &segment : line.segments)
             painter.drawLine(place(segment.p1()), place(segment.p2()));
     }
-    for (const Isoline &line : lines) {
-        const QLineF &middle = line.segments[line.segments.size() / 2];
-        const QPointF at = place(middle.center());
+    // Each line's value on one of its pieces where it covers no other label:
+    // the middle piece first, then pieces toward either end.
+    // Neighbouring lines start at different heights, so their values do not
+    // stand in one row.
+    QList<QRectF> labels;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const Isoline &line = lines[k];
         const QString text = lxText(line.level);
-        QRectF box(0, 0, metrics.horizontalAdvance(text) + 4, textHeight);
-        box.moveCenter(at);
-        painter.fillRect(box, QColor(255, 255, 255, 200));
-        painter.drawText(box, Qt::AlignCenter, text);
+        const QSizeF size(metrics.horizontalAdvance(text) + 4, textHeight);
+        std::array<double, 7> fractions{0.5, 0.25, 0.75, 0.1, 0.9, 0.4, 0.6};
+        std::rotate(fractions.begin(), fractions.begin() + k % 3, fractions.begin() + 3);
+        for (const double fraction : fractions) {
+            const QLineF &piece = line.segments[qsizetype(fraction * double(line.segments.size() - 1) + 0.5)];
+            QRectF box(QPointF(0, 0), size);
+            box.moveCenter(place(piece.center()));
+            const bool covers = std::any_of(labels.begin(), labels.end(),
+                                            [&](const QRectF &other) { return other.intersects(box); });
+            if (covers || !area.contains(box))
+                continue;
+            labels << box;
+            painter.fillRect(box, QColor(255, 255, 255, 200));
+            painter.drawText(box, Qt::AlignCenter, text);
+            break;
+        }
     }
 
     painter.setPen(QPen(Qt::black, 1));

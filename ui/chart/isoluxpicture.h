@@ -13,6 +13,8 @@
 #include <QRgb>
 #include <QSize>
 
+#include <optional>
+
 class QImage;
 class QPainter;
 
@@ -24,6 +26,18 @@ struct IsoluxPicture {
     // drawn area are left out.
     QList<QPointF> luminaires;
 };
+
+struct DesignGrid;
+struct GridReport;
+struct LightingDesign;
+
+// The picture of a design's grid: its points over one spacing and the
+// luminaires standing over that field.
+IsoluxPicture isoluxPicture(const DesignGrid &grid);
+
+// The report's section on the design's grid with its isolux picture drawn;
+// none when the design holds no photometric file.
+std::optional<GridReport> drawnGridReport(const LightingDesign &design);
 
 // The colour of an illuminance `fraction` of the way from the least to the
 // greatest value: blue through cyan, green and yellow to red.

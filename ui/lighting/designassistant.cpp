@@ -94,9 +94,10 @@ QStringList lampCells(const LampOption &lamp, const QString &efficacy, const QLo
 } // namespace
 
 DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale,
-                                 QWidget *mainWindow)
+                                 QWidget *mainWindow,
+                                 std::function<std::optional<GridSpacingAnswer>()> readGrid)
     : QWidget(mainWindow, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      readFields(std::move(readFields)), locale(locale)
+      readFields(std::move(readFields)), readGrid(std::move(readGrid)), locale(locale)
 {
     setObjectName(u"DesignAssistant"_s);
     setWindowTitle(u"设计助手"_s);
@@ -167,6 +168,16 @@ DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, co
     lampColumn->addLayout(lampRow);
     column->addWidget(lampFrame, 1);
 
+    gridFrame = new QGroupBox(u"按配光文件逐点计算（照度与均匀度）"_s, this);
+    gridFrame->setObjectName(u"GridSpacingFrame"_s);
+    auto *gridRow = new QHBoxLayout(gridFrame);
+    gridText = answerLabel("GridSpacingText", gridFrame);
+    applyGridButton = button("ApplyGridSpacing", u"应用"_s, gridFrame);
+    applyGridButton->setToolTip(u"把这个灯间距填入“灯间距”"_s);
+    gridRow->addWidget(gridText, 1);
+    gridRow->addWidget(applyGridButton);
+    column->addWidget(gridFrame);
+
     auto *closeRow = new QHBoxLayout;
     closeButton = button("CloseAssistant", u"关 闭"_s, this);
     closeRow->addStretch(1);
@@ -175,6 +186,12 @@ DesignAssistant::DesignAssistant(std::function<AssistantFields()> readFields, co
 
     connect(applySpacingButton, &QPushButton::clicked, this, &DesignAssistant::applySpacing);
     connect(applyLampButton, &QPushButton::clicked, this, &DesignAssistant::applyLamp);
+    connect(applyGridButton, &QPushButton::clicked, this, [this] {
+        if (gridSpacing) {
+            emit spacingApplied(NumberToText(*gridSpacing));
+            refresh();
+        }
+    });
     connect(lampTable, &QTableWidget::itemSelectionChanged, this,
             [this] { applyLampButton->setEnabled(!lampTable->selectedItems().isEmpty()); });
     connect(lampTable, &QTableWidget::cellDoubleClicked, this, &DesignAssistant::applyLamp);
@@ -218,6 +235,11 @@ void DesignAssistant::refresh()
     const AssistantFields fields = readFields();
     showSpacing(spacingForStandards(fields));
     showLamps(lampsForSpacing(fields));
+    const std::optional<GridSpacingAnswer> grid = readGrid ? readGrid() : std::nullopt;
+    gridFrame->setVisible(grid.has_value());
+    gridSpacing = grid ? grid->spacing : std::nullopt;
+    gridText->setText(grid ? grid->text : QString());
+    applyGridButton->setEnabled(gridSpacing.has_value());
 }
 
 void DesignAssistant::showSpacing(const SpacingAnswer &answer)

@@ -17,8 +17,11 @@
 //   VoltageFilter    全部, or the lamps of one working voltage
 //   LampTable        the lamps that meet both, lowest power first
 //   ApplyLamp        "应用": the chosen lamp into Combo7 and Combo8
+//   GridSpacingText  with a photometric file: the greatest spacing the grid allows (Eav and UE)
+//   ApplyGridSpacing "应用": that spacing into Text30
 //   CloseAssistant   "关 闭"
 
+#include "core/design/designgrid.h"
 #include "core/lighting/assistant.h"
 
 #include <QLocale>
@@ -28,6 +31,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -39,8 +43,11 @@ class DesignAssistant : public QWidget
     Q_OBJECT
 
 public:
-    // `readFields` gives the lighting tab's fields as they stand.
-    DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale, QWidget *mainWindow);
+    // `readFields` gives the lighting tab's fields as they stand; `readGrid`,
+    // when given, the answer from the design's photometric file (none
+    // without a file: the group is hidden).
+    DesignAssistant(std::function<AssistantFields()> readFields, const QLocale &locale, QWidget *mainWindow,
+                    std::function<std::optional<GridSpacingAnswer>()> readGrid = {});
 
     // Reads the fields and shows the answers afresh.
     void refresh();
@@ -61,6 +68,7 @@ private:
     void applyLamp();
 
     std::function<AssistantFields()> readFields;
+    std::function<std::optional<GridSpacingAnswer>()> readGrid;
     QLocale locale;
     std::vector<LampOption> lamps; // the table's rows
 
@@ -72,6 +80,10 @@ private:
     QTableWidget *lampTable;
     QPushButton *applyLampButton;
     QPushButton *closeButton;
+    QGroupBox *gridFrame;
+    QLabel *gridText;
+    QPushButton *applyGridButton;
+    std::optional<double> gridSpacing;
 };
 
 } // namespace vantorel

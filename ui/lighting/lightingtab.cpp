@@ -1,6 +1,7 @@
 #include "ui/lighting/lightingtab.h"
 
 #include "core/design/design.h"
+#include "core/design/designgrid.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
@@ -13,6 +14,8 @@
 #include "ui/app/picture.h"
 #include "ui/app/placement.h"
 #include "ui/app/services.h"
+#include "ui/chart/isoluxpicture.h"
+#include "ui/grid/photometrypanel.h"
 #include "ui/lighting/designassistant.h"
 #include "ui/lighting/illuminancewindow.h"
 #include "ui/lighting/polesketch.h"
@@ -106,11 +109,22 @@ LightingTab::LightingTab(const QLocale &locale, Services &services, QWidget *par
     connectHandlers();
     fields.emplace(this, lightingBindings());
     fields->watch(this, [this] { emit edited(); });
+    connectPhotometry();
 }
 
 LightingDesign LightingTab::design() const
 {
-    return fields->read();
+    LightingDesign design = fields->read();
+    // What no control of the tab shows (the photometric file and the grid's
+    // settings) is kept here, as the last design shown or the user's last
+    // choice gave it.
+    for (const LightingBinding &binding : lightingBindings()) {
+        if (!binding.field)
+            design.*binding.text = kept.*binding.text;
+    }
+    design.photometryFileName = kept.photometryFileName;
+    design.photometryText = kept.photometryText;
+    return design;
 }
 
 // Shown without any choice handler running: a handler would change other
@@ -118,6 +132,7 @@ LightingDesign LightingTab::design() const
 void LightingTab::showDesign(const LightingDesign &design)
 {
     fields->show(design);
+    kept = design;
     pickedIlluminance = design.pickedIlluminance;
     // The spin stands at the utilization factor in hundredths, so its next
     // step goes on from the opened value; the step itself writes no field.
@@ -127,13 +142,25 @@ void LightingTab::showDesign(const LightingDesign &design)
     }
     // The diagram belongs to the arrangement shown; it is no field.
     showArrangementPicture();
+    photometry->showDesign(this->design());
+}
+
+int LightingTab::addedHeight() const
+{
+    return photometry->sizeHint().height() + layout()->spacing();
 }
 
 void LightingTab::buildLayout()
 {
-    auto *columns = new QHBoxLayout(this);
-    columns->setContentsMargins(8, 6, 8, 6);
+    // The two columns of frames, and under them, across the tab, the
+    // photometric file and its grid.
+    page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 6, 8, 6);
+    page->setSpacing(4);
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(10);
+    page->addLayout(columns);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     left->setSpacing(4);
@@ -242,6 +269,11 @@ void LightingTab::buildLayout()
         buttons->addWidget(*member);
     }
     right->addLayout(buttons);
+
+    // Last in the tab order, as on the page.
+    photometry = new PhotometryPanel(locale, services, this);
+    photometry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    page->addWidget(photometry);
 
     // The maintenance factors come with the window's design.
     Combo9->addItems(maintenanceFactorItems());
@@ -409,7 +441,7 @@ void LightingTab::showDesignAssistant()
             [this] {
                 return AssistantFields{calculationFields(), Text27->text(), Text32->text()};
             },
-            locale, window());
+            locale, window(), [this] { return gridSpacingAnswer(design()); });
         connect(assistant, &DesignAssistant::spacingApplied, Text30, &QLineEdit::setText);
         connect(assistant, &DesignAssistant::lampApplied, this, [this](int model, int efficacy) {
             Combo7->choose(model);
@@ -426,6 +458,41 @@ void LightingTab::showDesignAssistant()
     assistant->show();
     assistant->raise();
     assistant->activateWindow();
+}
+
+// The photometric file and the grid's settings are design fields no control
+// of the tab shows: the tab keeps them and says it was edited, so the design
+// is marked changed and an open grid window follows.
+void LightingTab::connectPhotometry()
+{
+    const auto keep = [this](QString LightingDesign::*member) {
+        return [this, member](const QString &value) {
+            if (kept.*member == value)
+                return;
+            kept.*member = value;
+            emit edited();
+        };
+    };
+    connect(photometry, &PhotometryPanel::fileLoaded, this, [this](const QString &name, const QString &text) {
+        kept.photometryFileName = name;
+        kept.photometryText = text;
+        emit edited();
+    });
+    connect(photometry, &PhotometryPanel::fileRemoved, this, [this] {
+        kept.photometryFileName.clear();
+        kept.photometryText.clear();
+        emit edited();
+    });
+    connect(photometry, &PhotometryPanel::lanesChosen, this, keep(&LightingDesign::lanes));
+    connect(photometry, &PhotometryPanel::c0AcrossChosen, this, keep(&LightingDesign::photometryC0Across));
+    connect(photometry, &PhotometryPanel::scaleChosen, this, keep(&LightingDesign::photometryScale));
+    // Written as the user would type it; the spin follows.
+    connect(photometry, &PhotometryPanel::utilizationTaken, this, [this](const QString &text) {
+        Text25->setText(text);
+        const QSignalBlocker blocker(UpDown1);
+        UpDown1->setValue(std::clamp(int(std::lround(ParseNumber(text) * 100)), 0, 100));
+    });
+    connect(this, &LightingTab::edited, photometry, [this] { photometry->showDesign(design()); });
 }
 
 // The standard windows stay in front of the main window and close with it.
@@ -448,7 +515,9 @@ void LightingTab::writeLightingReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(lightingReport(lightingReportFields(design()), reportDateText(services.today())),
+    const LightingDesign current = design();
+    deliverReport(lightingReport(lightingReportFields(current), reportDateText(services.today()),
+                                 drawnGridReport(current)),
                   lightingReportTitle(), services, this);
 }
 

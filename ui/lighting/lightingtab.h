@@ -28,6 +28,8 @@
 //   Text32  out  standard LPD [W/m2]
 //   Text33  out  remark on the power density
 //   AssistantButton  opens "设计助手", which may write Text30 or pick Combo7/Combo8
+//   PhotometryFrame  the photometric file and "逐点计算" (ui/grid/photometrypanel.h);
+//                    its file and settings are kept here, with the design
 
 #include "core/design/design.h"
 #include "ui/design/boundfields.h"
@@ -40,6 +42,7 @@
 
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace vantorel {
 
@@ -49,6 +52,7 @@ class DesignAssistant;
 class PowerDensityStandardWindow;
 class IlluminanceStandardWindow;
 class Picture;
+class PhotometryPanel;
 class Services;
 class UpDown;
 
@@ -65,6 +69,10 @@ public:
     void loadLists();
 
     QPushButton *exitButton() const { return Command9; }
+
+    // The height the tab takes beyond the window's design: the strip of the
+    // photometric file under the frames.
+    int addedHeight() const;
 
     // The tab's fields as a design, and a design shown in them without any
     // choice handler running, both by the field table.
@@ -102,6 +110,7 @@ private:
     void showPowerDensityStandards();
     void showDesignAssistant();
     void writeLightingReport();
+    void connectPhotometry();
 
     QLocale locale;
     Services &services;
@@ -111,6 +120,9 @@ private:
         *Text30, *Text31, *Text32, *Text34, *Text35;
     RemarkField *Text29, *Text33;
     std::optional<BoundFields<LightingDesign, LightingBindings>> fields;
+    // What design() takes from no control: the photometric file and the
+    // grid's settings (and whatever else a row binds to no control).
+    LightingDesign kept;
 
     // The standard average illuminance picked in the illuminance standard
     // window, from which a road surface derives Text27 (shown in Text28).
@@ -119,6 +131,8 @@ private:
     UpDown *UpDown1;
     QPushButton *Command7, *Command8, *Command9, *Command10;
     QPushButton *assistantButton;
+    PhotometryPanel *photometry;
+    QVBoxLayout *page; // the frames' columns, then the photometric strip
 
     // At most one of each of these windows, built when first shown and
     // discarded when closed.

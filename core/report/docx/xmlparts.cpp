@@ -414,6 +414,21 @@ qsizetype writeTable(QXmlStreamWriter &xml, const Document &document, qsizetype 
     return i;
 }
 
+// An empty paragraph one twentieth of a point high.
+void writeTableSeparator(QXmlStreamWriter &xml)
+{
+    xml.writeStartElement(wordNs, QStringLiteral("p"));
+    xml.writeStartElement(wordNs, QStringLiteral("pPr"));
+    xml.writeEmptyElement(wordNs, QStringLiteral("spacing"));
+    xml.writeAttribute(wordNs, QStringLiteral("line"), QStringLiteral("20"));
+    xml.writeAttribute(wordNs, QStringLiteral("lineRule"), QStringLiteral("exact"));
+    xml.writeStartElement(wordNs, QStringLiteral("rPr"));
+    writeValue(xml, QStringLiteral("sz"), QStringLiteral("2"));
+    xml.writeEndElement(); // rPr
+    xml.writeEndElement(); // pPr
+    xml.writeEndElement(); // p
+}
+
 QByteArray documentXml(const Document &document)
 {
     PartWriter part;
@@ -427,13 +442,21 @@ QByteArray documentXml(const Document &document)
     xml.writeStartElement(wordNs, QStringLiteral("body"));
     const QList<Paragraph> &paragraphs = document.paragraphs();
     int pictures = 0;
+    bool afterTable = false;
     for (qsizetype i = 0; i < paragraphs.size();) {
-        if (paragraphs[i].format.cell)
-            i = writeTable(xml, document, i, pictures);
-        else if (paragraphs[i].format.keptBlock == 0)
+        if (paragraphs[i].format.keptBlock == 0 && !paragraphs[i].format.cell) {
             writeParagraph(xml, paragraphs[i++], pictures);
-        else
-            i = writeKeptBlocks(xml, paragraphs, i, pictures);
+            afterTable = false;
+            continue;
+        }
+        // Word processors join two tables with nothing between into one,
+        // which then takes one table's borders: a hairline paragraph keeps
+        // them apart.
+        if (afterTable)
+            writeTableSeparator(xml);
+        i = paragraphs[i].format.cell ? writeTable(xml, document, i, pictures)
+                                      : writeKeptBlocks(xml, paragraphs, i, pictures);
+        afterTable = true;
     }
 
     xml.writeStartElement(wordNs, QStringLiteral("sectPr"));

@@ -126,6 +126,10 @@ class WordProcessor(unittest.TestCase):
                 # The heading of the last step: the tilt step, or the second
                 # "计算结果:" (power density).
                 last_step = ("6、太阳能电池板倾角确定" if name.startswith("equipment") else "计算结果:")
+                # A lighting report with a photometric file ends with the
+                # results of its point-by-point section.
+                if any(line.startswith("4、计算结果") for lines in pages for line in lines):
+                    last_step = "4、计算结果"
                 where = {}
                 for number, lines in enumerate(pages, start=1):
                     for index, line in enumerate(lines):

@@ -47,6 +47,15 @@ QString RecordingServices::chooseDesignFile(QWidget *, bool forSaving, const QSt
     return name;
 }
 
+QString RecordingServices::choosePhotometricFile(QWidget *)
+{
+    if (photometricFiles.empty())
+        return {};
+    const QString name = photometricFiles.front();
+    photometricFiles.pop_front();
+    return name;
+}
+
 const QList<RecordedMessage> &RecordingServices::messages()
 {
     expected = recorded.size();

@@ -37,6 +37,8 @@ public:
     void openDocument(const QString &filePath, std::function<void()> failed) override;
     // Answers with the next queued name, empty (cancelled) when none is queued.
     QString chooseDesignFile(QWidget *parent, bool forSaving, const QString &suggested) override;
+    // Answers with the next queued photometric file, empty (cancelled) when none is queued.
+    QString choosePhotometricFile(QWidget *parent) override;
     // An INI file in the private temporary folder, never the user's settings.
     QSettings &settings() override { return stored; }
 
@@ -59,8 +61,9 @@ public:
     bool acceptDocuments = true; // false: as without a word processor
     bool acceptFolders = true;   // false: as without a file manager
     QStringList opened;
-    std::deque<QString> designFiles; // the names the design file dialogs answer
-    QList<bool> designDialogs;       // each dialog asked: for saving?
+    std::deque<QString> designFiles;      // the names the design file dialogs answer
+    QList<bool> designDialogs;            // each dialog asked: for saving?
+    std::deque<QString> photometricFiles; // the names the photometric file dialogs answer
     QTemporaryDir folder;
     QString documents = folder.filePath(QStringLiteral("Documents")); // missing until a report
     QSettings stored{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
