@@ -1,7 +1,9 @@
 #pragma once
 // The design file (".vantorel"): one UTF-8 JSON document,
-//   {"format": "vantorel-design", "version": 1, "lighting": {…}, "sizing": {…}}
-// whose two sections map the keys of design.h to field texts. Every value is
+//   {"format": "vantorel-design", "version": 1, "lighting": {…}, "sizing": {…},
+//    "project": {…}}
+// whose sections map the keys of design.h to field texts; "project", the
+// project details, is written only when one is given. Every value is
 // a string; a missing key is an empty field, an unknown key is ignored. A key
 // twice in one object, a raw control character in a string or a NUL in a
 // field is refused: which of two values was meant cannot be told.
@@ -44,7 +46,8 @@ using DesignRead = std::variant<Design, DesignError>;
 DesignRead parseDesign(const QByteArray &json);
 DesignRead readDesignFile(const QString &path);
 
-// The file's bytes: every key, empty fields included, in table order.
+// The file's bytes: every key, empty fields included, in table order (the
+// project's only when a detail is given).
 QByteArray designJson(const Design &design);
 
 // Replaces path atomically (replaceFileAtomically()). Returns an empty

@@ -7,6 +7,7 @@
 
 #include "core/lighting/lightingcalc.h"
 #include "core/report/documentmodel.h"
+#include "core/report/reporttables.h"
 
 #include <QString>
 
@@ -26,8 +27,15 @@ struct LightingReportFields {
 
 QString lightingReportTitle();
 
+// The checks at the end of the report: Eav against its standard (CJJ 45-2006
+// clause 3.3.1, table 3.3.1) and the LPD against its limit (clause 7.1.2,
+// table 7.1.2), each judged as the remark under its result judges it.
+QList<Conclusion> lightingConclusions(const LightingReportFields &fields);
+
 // dateText: as reportDateText() writes it. The fields written with fixed
-// decimals must read as numbers in reportLocale().
-Document lightingReport(const LightingReportFields &fields, const QString &dateText);
+// decimals must read as numbers in reportLocale(). context: the project and
+// the conditions table written after the known conditions.
+Document lightingReport(const LightingReportFields &fields, const QString &dateText,
+                        const ReportContext &context = {});
 
 } // namespace vantorel

@@ -1,6 +1,7 @@
 #include "ui/lighting/lightingtab.h"
 
 #include "core/design/design.h"
+#include "core/design/designreports.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
@@ -448,7 +449,7 @@ void LightingTab::writeLightingReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(lightingReport(lightingReportFields(design()), reportDateText(services.today())),
+    deliverReport(designLightingReport(design(), project, reportDateText(services.today())),
                   lightingReportTitle(), services, this);
 }
 
