@@ -347,11 +347,13 @@ Document equipmentReport(const SizingFields &fields, const QString &dateText, co
     writeBlock(report, inputLines(out, siteLines), textFormat(21));
     writeConditions(report, context.conditions);
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(22));
-    QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
-    const ParagraphGroup tilt = calculation.takeLast();
+    const QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
     writeBlock(report, calculation, textFormat(22, reportFont()));
-    writeConclusions(report, equipmentConclusions(fields));
-    writeSignOff(report, tilt, textFormat(22, reportFont()), context.project);
+    // The conclusions at a glance, then the lines to sign kept with the
+    // line that sums them up.
+    const QList<Conclusion> conclusions = equipmentConclusions(fields);
+    writeConclusions(report, conclusions);
+    writeSignOff(report, {conclusionSummary(conclusions)}, textFormat(22, reportFont()), context.project);
     return report;
 }
 

@@ -278,7 +278,7 @@ QList<Conclusion> lightingConclusions(const LightingReportFields &fields)
         Verdict verdict = Verdict::Unknown;
         if (workedOut && remarkVerdict(remark) != RemarkVerdict::None)
             verdict = remarkVerdict(remark) == RemarkVerdict::Met ? Verdict::Met : Verdict::NotMet;
-        return Conclusion{item, workedOut ? figure(value) + u" "_s + unit : u"无法计算"_s, required,
+        return Conclusion{item, workedOut ? figure(value) + u" "_s + unit : u"未算出"_s, required,
                           verdictText(verdict)};
     };
     return {
@@ -303,11 +303,13 @@ Document lightingReport(const LightingReportFields &fields, const QString &dateT
     writeBlock(report, knownConditions(fields, locale), textFormat(18));
     writeConditions(report, context.conditions);
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(20));
-    QList<ParagraphGroup> calculation = calculationLines(fields);
-    const ParagraphGroup powerDensity = calculation.takeLast();
+    const QList<ParagraphGroup> calculation = calculationLines(fields);
     writeBlock(report, calculation, textFormat(20));
-    writeConclusions(report, lightingConclusions(fields));
-    writeSignOff(report, powerDensity, textFormat(20), context.project);
+    // The conclusions at a glance, then the lines to sign kept with the
+    // line that sums them up.
+    const QList<Conclusion> conclusions = lightingConclusions(fields);
+    writeConclusions(report, conclusions);
+    writeSignOff(report, {conclusionSummary(conclusions)}, textFormat(20), context.project);
     return report;
 }
 

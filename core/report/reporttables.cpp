@@ -2,6 +2,8 @@
 
 #include "core/report/reportblocks.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace vantorel {
@@ -31,6 +33,15 @@ QString conclusionsCaption()
 
 namespace {
 
+// An empty line in the table's face: the gap between a table and the text
+// around it, and what keeps two tables next to each other from being read as
+// one by a word processor.
+void writeGap(Document &document)
+{
+    writeBlock(document, QStringList{QString()},
+               {reportFont(), 10.5f, true, Alignment::Left, std::nullopt, std::nullopt});
+}
+
 QString cell(const QString &text)
 {
     const QString shown = text.trimmed();
@@ -59,14 +70,32 @@ void writeConditions(Document &document, const QList<Condition> &conditions)
 {
     if (conditions.isEmpty())
         return;
-    Q_UNUSED(document); // written once the document model holds tables
+    // 项目 and 来源 take the room; a value or a unit is short.
+    writeTable(document, {conditionsCaption(), {125, 85, 50, 155}, conditionRows(conditions)});
+    writeGap(document);
 }
 
 void writeConclusions(Document &document, const QList<Conclusion> &conclusions)
 {
     if (conclusions.isEmpty())
         return;
-    Q_UNUSED(document);
+    writeGap(document);
+    writeTable(document, {conclusionsCaption(), {90, 125, 145, 55}, conclusionRows(conclusions)});
+    writeGap(document);
+}
+
+QString conclusionSummary(const QList<Conclusion> &conclusions)
+{
+    // Only the verdicts given: a report without one says no "满足".
+    QStringList counts;
+    for (const Verdict verdict : {Verdict::Met, Verdict::NotMet, Verdict::Unknown}) {
+        const auto count = std::count_if(conclusions.begin(), conclusions.end(), [&](const Conclusion &c) {
+            return c.verdict == verdictText(verdict);
+        });
+        if (count > 0)
+            counts << verdictText(verdict) + u" "_s + QString::number(count) + u" 项"_s;
+    }
+    return u"    以上"_s + QString::number(conclusions.size()) + u"项结论："_s + counts.join(u"，"_s) + u"。"_s;
 }
 
 } // namespace vantorel

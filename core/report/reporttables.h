@@ -54,9 +54,15 @@ QString conclusionsCaption(); // "计算结论"
 QList<QStringList> conditionRows(const QList<Condition> &conditions);
 QList<QStringList> conclusionRows(const QList<Conclusion> &conclusions);
 
-// Each appends its table, captioned, in the report's table format; nothing
-// for no rows.
+// Each appends its table, captioned, in the report's table format (ruled,
+// 宋体 10.5 pt, the header row repeated, rows never split, as wide as the
+// text); nothing for no rows.
 void writeConditions(Document &document, const QList<Condition> &conditions);
 void writeConclusions(Document &document, const QList<Conclusion> &conclusions);
+
+// The line under the conclusions that goes with the signatures, so that they
+// never stand alone on a page, counting the verdicts given:
+// "    以上3项结论：满足 2 项，无法判断 1 项。"
+QString conclusionSummary(const QList<Conclusion> &conclusions);
 
 } // namespace vantorel

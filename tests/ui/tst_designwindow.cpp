@@ -374,13 +374,14 @@ void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
     QCOMPARE(window.form->size(), QSize(830, 584));
     auto *button = window.child<QToolButton>("DesignButton");
     QVERIFY(button->isVisible());
-    QCOMPARE(button->menu()->actions().size(), 5);
+    QCOMPARE(button->menu()->actions().size(), 6);
     QCOMPARE(button->menu()->actions()[0]->text(), u"新建设计"_s);
     QCOMPARE(button->menu()->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(button->menu()->actions()[1]->text(), u"打开设计…"_s);
     QCOMPARE(button->menu()->actions()[2]->text(), u"保存设计"_s);
     QCOMPARE(button->menu()->actions()[3]->text(), u"另存为…"_s);
     QCOMPARE(button->menu()->actions()[4]->text(), u"最近打开的设计"_s);
+    QCOMPARE(button->menu()->actions()[5]->text(), u"工程信息…"_s);
     // Within the heading strip, clear of the two heading texts and the tabs.
     const auto *heading = window.child<QLabel>("Label1(0)");
     const auto *subheading = window.child<QLabel>("Label1(1)");

@@ -54,7 +54,6 @@ DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *
     recentMenu->setObjectName(QStringLiteral("RecentDesignsMenu"));
     recentMenu->setToolTipsVisible(true);
     fillRecentMenu();
-    menu->addSeparator();
     QAction *projectAction = menu->addAction(QStringLiteral("工程信息…"));
     projectAction->setObjectName(QStringLiteral("ProjectDetailsAction"));
     connect(projectAction, &QAction::triggered, this, &DesignSession::editProject);
