@@ -822,6 +822,12 @@ void TestDesignWindow::projectDetailsAreEditedSavedAndReported()
     };
     openProjectWindow();
     ProjectWindow *dialog = window.session().projectWindow();
+    // Typing starts in 工程名称, and Tab walks the fields top to bottom.
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->findChild<QLineEdit *>(u"ProjectName"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->findChild<QLineEdit *>(u"ProjectNumber"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->findChild<QComboBox *>(u"ProjectStage"_s));
     typeText(dialog->findChild<QLineEdit *>(u"ProjectName"_s), u"滨江大道"_s);
     press(dialog->findChild<QPushButton *>(u"ProjectCancel"_s));
     QVERIFY(!dialog->isVisible());

@@ -17,7 +17,7 @@ constexpr int fieldWidth = 320;
 
 } // namespace
 
-ProjectWindow::ProjectWindow(QWidget *parent) : QDialog(parent), stage(new QComboBox(this))
+ProjectWindow::ProjectWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ProjectWindow"));
     setWindowTitle(QStringLiteral("工程信息"));
@@ -25,12 +25,14 @@ ProjectWindow::ProjectWindow(QWidget *parent) : QDialog(parent), stage(new QComb
 
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    stage->setEditable(true);
-    stage->addItems(designStages());
-    stage->setInsertPolicy(QComboBox::NoInsert);
+    // Made in the table's order, which is the order Tab walks them in.
     for (const ProjectBinding &binding : projectBindings()) {
         QWidget *field = nullptr;
         if (binding.text == &ProjectDetails::stage) {
+            stage = new QComboBox(this);
+            stage->setEditable(true);
+            stage->addItems(designStages());
+            stage->setInsertPolicy(QComboBox::NoInsert);
             field = stage;
             edits << stage->lineEdit();
         } else {
@@ -61,6 +63,9 @@ ProjectWindow::ProjectWindow(QWidget *parent) : QDialog(parent), stage(new QComb
 void ProjectWindow::showProject(const ProjectDetails &project)
 {
     const ProjectBindings bindings = projectBindings();
+    // The stage's list item as well as its text, so that Down from an empty
+    // stage goes to the first item.
+    stage->setCurrentIndex(stage->findText(project.stage));
     for (std::size_t i = 0; i < bindings.size(); ++i)
         edits[qsizetype(i)]->setText(project.*bindings[i].text);
 }

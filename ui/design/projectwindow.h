@@ -39,7 +39,7 @@ signals:
     void projectAccepted(const ProjectDetails &project);
 
 private:
-    QComboBox *stage;
+    QComboBox *stage = nullptr;
     QList<QLineEdit *> edits; // one per detail, in projectBindings() order (the stage's the list's own)
 };
 
