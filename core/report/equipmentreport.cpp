@@ -30,15 +30,6 @@ QString inputLine(const QString &label, const QString &symbol, double value, con
     return u"  "_s + label + u"  "_s + symbol + u" = "_s + typedValue(value) + unit;
 }
 
-// Degrees and minutes as a reviewer reads them: 38°00′, 30°30′.
-QString latitudeText(double degrees, double minutes)
-{
-    QString minuteText = typedValue(minutes);
-    if (minutes >= 0 && minutes < 10)
-        minuteText.prepend(u'0');
-    return typedValue(degrees) + u"°"_s + minuteText + u"′"_s;
-}
-
 QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
 {
     const SizingInputs &in = out.inputs;
@@ -295,23 +286,74 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
 
 } // namespace
 
+QString latitudeText(double degrees, double minutes)
+{
+    QString minuteText = typedValue(minutes);
+    if (minutes >= 0 && minutes < 10)
+        minuteText.prepend(u'0');
+    return typedValue(degrees) + u"°"_s + minuteText + u"′"_s;
+}
+
+QList<Conclusion> equipmentConclusions(const SizingFields &fields)
+{
+    const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, reportLocale());
+    const SizingInputs &in = out.inputs;
+    // A count of units of a size against the total they must reach; the
+    // choice only where the report states one.
+    const auto choice = [](const QString &item, bool chosen, int count, int size, const QString &sizeText,
+                           const QString &symbol, std::optional<double> total, const QString &unit) {
+        const QString required = u"≥ "_s + symbol + u" = "_s + figure(total.value_or(0)) + u" "_s + unit;
+        if (!chosen)
+            return Conclusion{item, u"未选取"_s, required, verdictText(Verdict::Unknown)};
+        const double chosenTotal = double(count) * size;
+        return Conclusion{
+            item, QString::number(count) + u" × "_s + sizeText + u" = "_s + figure(chosenTotal) + u" "_s + unit,
+            required, verdictText(chosenTotal >= *total ? Verdict::Met : Verdict::NotMet)};
+    };
+    const bool modules = out.moduleGap.isEmpty() && out.nm && out.pm && out.P && fixedPoint(out.nm);
+    const bool batteries = out.batteryGap.isEmpty() && out.nb && out.cb && out.C && fixedPoint(out.nb);
+    QList<Conclusion> conclusions{
+        choice(u"太阳能电池组件"_s, modules, out.nm.value_or(0), out.pm.value_or(0),
+               QString::number(out.pm.value_or(0)) + u" Wp"_s, u"P"_s, out.P, u"Wp"_s),
+        choice(u"蓄电池组"_s, batteries, out.nb.value_or(0), out.cb.value_or(0),
+               typedValue(in.V) + u"V/"_s + QString::number(out.cb.value_or(0)) + u"Ah"_s, u"C"_s, out.C,
+               u"Ah"_s),
+    };
+    Conclusion tilt{u"太阳能电池板倾角 β"_s, u"无法确定"_s, u"按地区纬度由倾角表确定"_s,
+                    verdictText(Verdict::Unknown)};
+    if (out.beta && out.tiltBand && out.phi) {
+        const double added = *out.beta - *out.phi;
+        tilt.value = figure(*out.beta) + u"°"_s;
+        tilt.required = u"φ = "_s + figure(*out.phi) + u"°，"_s + tiltBandText(*out.tiltBand) + u"，β = φ"_s
+                        + (added == 0 ? QString() : u" + "_s + figure(added));
+        tilt.verdict = verdictText(Verdict::Met);
+    }
+    conclusions << tilt;
+    return conclusions;
+}
+
 QString equipmentReportTitle()
 {
     return u"太阳能路灯系统设备计算书"_s;
 }
 
-Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines)
+Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines,
+                         const ReportContext &context)
 {
     const QLocale locale = reportLocale();
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
-    Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21));
+    Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21), context.project);
     writeBlock(report, {u"【输入参数】："_s}, headingFormat(22));
     writeBlock(report, inputLines(out, siteLines), textFormat(21));
+    writeConditions(report, context.conditions);
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(22));
-    QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
-    const ParagraphGroup tilt = calculation.takeLast();
+    const QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
     writeBlock(report, calculation, textFormat(22, reportFont()));
-    writeSignOff(report, tilt, textFormat(22, reportFont()));
+    // The conclusions at a glance, then the lines to sign kept with the
+    // line that sums them up.
+    const QList<Conclusion> conclusions = equipmentConclusions(fields);
+    writeConclusions(report, conclusions);
+    writeSignOff(report, {conclusionSummary(conclusions)}, textFormat(22, reportFont()), context.project);
     return report;
 }
 

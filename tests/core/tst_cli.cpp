@@ -75,6 +75,7 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void reportTakesProjectDetails();
     void calcShowsTheWorkedExamples_data();
     void calcShowsTheWorkedExamples();
     void calcJsonHasEveryResultAndMessage();
@@ -574,6 +575,41 @@ void TestCli::badPhotometricFileIsRefused()
     const Run none = cli({u"grid"_s, example(u"lighting-example.vantorel"_s)});
     QCOMPARE(none.status, 2);
     QVERIFY(none.err.contains(u"没有配光文件"_s));
+}
+
+// The details from the design file, one of them replaced by --project; an
+// unknown key or a detail without "=" is a usage error that writes nothing.
+void TestCli::reportTakesProjectDetails()
+{
+    QTemporaryDir folder;
+    Design design = std::get<Design>(readDesignFile(example(u"lighting-example.vantorel"_s)));
+    design.project.name = u"滨江大道"_s;
+    design.project.calculatedBy = u"张三"_s;
+    const QString file = folder.filePath(u"project.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, file), QString());
+    const QString out = folder.filePath(u"out.docx"_s);
+    Run run = cli({u"report"_s, u"lighting"_s, file, u"-o"_s, out, u"--project"_s, u"calculatedBy=李四"_s,
+                   u"--project"_s, u"number=A=1"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, int(CliSuccess));
+    const QStringList paragraphs = docxParagraphs(out);
+    const qsizetype name = paragraphs.indexOf(u"工程名:  滨江大道"_s);
+    QVERIFY2(name > 0, qPrintable(paragraphs.join(u'\n')));
+    QCOMPARE(paragraphs.mid(name, 3),
+             (QStringList{u"工程名:  滨江大道"_s, u"计算者:  李四"_s, u"工程编号:  A=1"_s}));
+
+    for (const QString &detail : {u"designer=王五"_s, u"王五"_s, u"=王五"_s}) {
+        const QString refused = folder.filePath(u"refused.docx"_s);
+        run = cli({u"report"_s, u"lighting"_s, file, u"-o"_s, refused, u"--project"_s, detail});
+        QCOMPARE(run.status, int(CliRefused));
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.startsWith(u"vantorel-cli: "_s), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(refused));
+    }
+    QVERIFY(
+        cli({u"report"_s, u"lighting"_s, file, u"-o"_s, out, u"--force"_s, u"--project"_s, u"designer=王五"_s})
+            .err.contains(u"未知的工程信息 designer"_s));
+    QCOMPARE(cli({u"calc"_s, file, u"--project"_s, u"name=x"_s}).status, int(CliRefused));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

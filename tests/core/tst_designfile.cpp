@@ -52,6 +52,7 @@ class TestDesignFile : public QObject
     Q_OBJECT
 
 private slots:
+    void projectDetailsAreKeptOnlyWhenGiven();
     void keyTableNamesEachFieldOnce();
     void bindingsFeedEveryCalculationAndReportInput();
     void fieldsThatHoldNoNumber_data();
@@ -465,6 +466,30 @@ void TestDesignFile::photometricFileIsKeptWhole()
         QVERIFY(std::holds_alternative<DesignError>(refused));
         QVERIFY(std::get<DesignError>(refused).detail.startsWith(u"lighting.photometry"_s));
     }
+}
+
+// A design without project details is written as before they existed, so a
+// file from before them opens and saves unchanged; given details come back
+// key by key, and a detail that is not text is refused by its name.
+void TestDesignFile::projectDetailsAreKeptOnlyWhenGiven()
+{
+    const QString path = QDir(examples).filePath(u"lighting-example.vantorel"_s);
+    Design design = std::get<Design>(readDesignFile(path));
+    QVERIFY(design.project.isEmpty());
+    QVERIFY(!designJson(design).contains("\"project\""));
+
+    design.project.name = u"滨江大道 \"一期\""_s;
+    design.project.stage = u"施工图"_s;
+    design.project.organization = u"某院\n二所"_s;
+    const QByteArray json = designJson(design);
+    QVERIFY(json.contains("    \"project\": {\n        \"name\": \"滨江大道 \\\"一期\\\"\",\n"));
+    QVERIFY(json.contains("        \"organization\": \"某院\\n二所\"\n    }\n}\n"));
+    QCOMPARE(std::get<Design>(parseDesign(json)), design);
+
+    const DesignRead wrong = parseDesign(
+        R"({"format": "vantorel-design", "version": 1, "project": {"checkedBy": 3}})");
+    QVERIFY(std::holds_alternative<DesignError>(wrong));
+    QCOMPARE(std::get<DesignError>(wrong).detail, u"校对 (project.checkedBy)"_s);
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)

@@ -1,6 +1,7 @@
 #include "ui/sizing/sizingtab.h"
 
 #include "core/design/design.h"
+#include "core/design/designreports.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/reportblocks.h"
 #include "core/sizing/sizing.h"
@@ -309,9 +310,8 @@ void SizingTab::writeEquipmentReport()
 {
     if (refuseNotANumber(NumberCheck::Report))
         return;
-    deliverReport(
-        equipmentReport(sizingFields(), reportDateText(services.today()), vantorel::siteReportLines(design())),
-        equipmentReportTitle(), services, this);
+    deliverReport(designEquipmentReport(design(), project, reportDateText(services.today())),
+                  equipmentReportTitle(), services, this);
 }
 
 } // namespace vantorel

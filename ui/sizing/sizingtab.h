@@ -54,6 +54,8 @@ public:
     // field table.
     SizingDesign design() const;
     void showDesign(const SizingDesign &design);
+    // The project details the report prints, as the design has them.
+    void setProject(const ProjectDetails &details) { project = details; }
 
 signals:
     // A field's text changed, by the user or by the program.
@@ -79,6 +81,7 @@ private:
 
     QLocale locale;
     Services &services;
+    ProjectDetails project;
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
         *Text13, *Text14, *Text15, *Text16;
