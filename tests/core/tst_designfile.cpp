@@ -81,9 +81,10 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
         if (key.field)
             fields << QString::fromLatin1(key.field);
     }
-    // The picked city and its basis have no field of their own.
-    QCOMPARE(keys.size(), 43);
-    QCOMPARE(fields.size(), 41);
+    // The picked city and its basis have no field of their own; the battery
+    // type, four dimming steps of two fields and the catalogue choice have.
+    QCOMPARE(keys.size(), 53);
+    QCOMPARE(fields.size(), 51);
     // Text1..Text35 less the five the design does not hold (none), plus the
     // six lists: every designer name of the two tabs' fields.
     for (int n = 1; n <= 35; ++n)
