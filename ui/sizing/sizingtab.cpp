@@ -186,6 +186,7 @@ void SizingTab::buildLayout()
     Text17->setPalette(hintPalette);
     grid->addWidget(Text17, row++, 0, 1, 3);
     grid->setRowStretch(row - 1, 1);
+    grid->addLayout(buildChoiceLists(frame2), row++, 0, 1, 3);
 
     auto *buttons = new QGridLayout;
     buttons->setSpacing(8);
@@ -204,7 +205,6 @@ void SizingTab::buildLayout()
         buttons->addWidget(*member, index / 3, index % 3);
         ++index;
     }
-    grid->addLayout(buildChoiceLists(frame2), row++, 0, 1, 3);
     grid->addLayout(buttons, row, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     columns->addWidget(frame2, 1);
