@@ -1,6 +1,7 @@
 #include "core/report/documentmodel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantorel {
 namespace {
@@ -118,6 +119,7 @@ void Document::splitParagraph(Place place, const CharFormat &markFormat)
     const qsizetype cut = splitRunsAt(tail.runs, place.offset);
     head.runs = tail.runs.first(cut);
     tail.runs.remove(0, cut);
+    head.picture = std::exchange(tail.picture, std::nullopt);
     paragraphList.insert(place.paragraph, std::move(head));
 }
 
@@ -206,6 +208,23 @@ void Document::keepTogether(qsizetype start, qsizetype end)
     for (const Paragraph &paragraph : paragraphList)
         highest = std::max(highest, paragraph.format.keptBlock);
     formatParagraphs(start, end, [&](ParagraphFormat &format) { format.keptBlock = highest + 1; });
+}
+
+void Document::appendPicture(const DocumentPicture &picture)
+{
+    paragraphList.last().picture = picture;
+    insert(length() - 1, u"\r");
+}
+
+int Document::addTable(const TableLayout &layout)
+{
+    tableList.append(layout);
+    return int(tableList.size());
+}
+
+const TableLayout *Document::table(int number) const
+{
+    return number >= 1 && number <= tableList.size() ? &tableList[number - 1] : nullptr;
 }
 
 } // namespace vantorel

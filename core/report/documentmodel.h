@@ -20,8 +20,15 @@
 // As in a word processor, being part of a table is a property of the
 // paragraph: adjacent paragraphs with the same kept-block number form one
 // block that no page break splits (a table row that cannot split), and a
-// paragraph split from one stays in its block.
+// paragraph split from one stays in its block. A table of the document's own
+// works the same way: a paragraph names its table, row and column, every
+// paragraph of a cell names the same place, and the table's column widths are
+// kept by the document under its number.
+//
+// A picture belongs to a paragraph of its own and stands before its text; it
+// counts no character, so positions are the same with or without it.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -54,6 +61,38 @@ enum class LineRule {
     Exact,    // exactly lineSpacing points
 };
 
+// The place of a paragraph in a table: table numbers start at 1 (see
+// Document::addTable), rows and columns at 0.
+struct TableCell {
+    int table = 0;
+    int row = 0;
+    int column = 0;
+
+    friend bool operator==(const TableCell &, const TableCell &) = default;
+};
+
+// How a table is laid out: its columns' widths in points, how many rows at
+// its top are header rows (repeated at the top of each page it runs over),
+// and whether its cells are ruled. Its rows never split across pages.
+struct TableLayout {
+    QList<float> columnWidths;
+    int headerRows = 1;
+    bool ruled = true;
+
+    friend bool operator==(const TableLayout &, const TableLayout &) = default;
+};
+
+// A picture as PNG bytes, shown width × height points, with the words a
+// reader without the picture gets instead.
+struct DocumentPicture {
+    QByteArray png;
+    float width = 0;
+    float height = 0;
+    QString description;
+
+    friend bool operator==(const DocumentPicture &, const DocumentPicture &) = default;
+};
+
 struct ParagraphFormat {
     std::optional<Alignment> alignment;
     LineRule lineRule = LineRule::Single;
@@ -63,6 +102,8 @@ struct ParagraphFormat {
     // 0: in the flow of the page. Otherwise the number of the kept block the
     // paragraph belongs to; only equality between neighbours matters.
     int keptBlock = 0;
+    // Not in a table; otherwise the cell the paragraph stands in.
+    std::optional<TableCell> cell;
 
     // A spacing given without a rule keeps an exact rule in force and
     // otherwise counts in lines of 12 points, as a word processor reads a
@@ -84,6 +125,7 @@ struct Paragraph {
     QList<Run> runs; // adjacent runs always differ in format
     CharFormat markFormat;
     ParagraphFormat format;
+    std::optional<DocumentPicture> picture; // before the text; kept by the first part of a split
 
     QString text() const;
     qsizetype textLength() const;
@@ -111,6 +153,16 @@ public:
     // so that it never joins a block next to it.
     void keepTogether(qsizetype start, qsizetype end);
 
+    // Puts the picture into the paragraph at the end of the document (the one
+    // text goes into) and closes that paragraph, so what follows starts a new one.
+    void appendPicture(const DocumentPicture &picture);
+
+    // Keeps a table's layout and returns its number, for the cells of its
+    // paragraphs (see TableCell).
+    int addTable(const TableLayout &layout);
+    // The layout of table `number`, if the document has one.
+    const TableLayout *table(int number) const;
+
 private:
     struct Place {
         qsizetype paragraph;
@@ -124,6 +176,7 @@ private:
                     const std::function<void(CharFormat &)> &change);
 
     QList<Paragraph> paragraphList;
+    QList<TableLayout> tableList;
 };
 
 } // namespace vantorel

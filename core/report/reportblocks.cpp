@@ -118,6 +118,58 @@ void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const Blo
     document.keepTogether(start, appendPoint(document));
 }
 
+float reportTextWidth()
+{
+    // A4 is 595.3 points wide; each side margin is 90 points (3.17 cm).
+    return 595.3f - 2 * 90;
+}
+
+void writeTable(Document &document, const ReportTable &table)
+{
+    if (!table.title.isEmpty()) {
+        writeBlock(document, QStringList{table.title},
+                   {reportFont(), table.size, true, Alignment::Centre, std::nullopt, std::nullopt, true});
+    }
+    const int number = document.addTable({table.columnWidths, 1, true});
+    for (qsizetype row = 0; row < table.rows.size(); ++row) {
+        for (qsizetype column = 0; column < table.columnWidths.size(); ++column) {
+            const qsizetype start = appendPoint(document);
+            appendParagraph(document, table.rows[row].value(column));
+            const qsizetype end = appendPoint(document);
+            document.formatCharacters(start, end, [&](CharFormat &characters) {
+                characters.fontName = reportFont();
+                characters.size = table.size;
+                characters.bold = row == 0;
+                characters.colour = black;
+            });
+            document.formatParagraphs(start, end, [&](ParagraphFormat &paragraph) {
+                paragraph = ParagraphFormat{};
+                paragraph.alignment = column == 0 && row > 0 ? Alignment::Left : Alignment::Centre;
+                paragraph.cell = TableCell{number, int(row), int(column)};
+            });
+        }
+    }
+    // The paragraph after the table starts in the flow of the page.
+    document.formatParagraphs(appendPoint(document), appendPoint(document),
+                              [](ParagraphFormat &paragraph) { paragraph.cell.reset(); });
+}
+
+void writeFigure(Document &document, const DocumentPicture &picture, const QString &caption)
+{
+    const qsizetype start = appendPoint(document);
+    document.formatParagraphs(start, start, [&](ParagraphFormat &paragraph) {
+        paragraph = ParagraphFormat{};
+        paragraph.alignment = Alignment::Centre;
+        paragraph.keepWithNext = !caption.isEmpty();
+    });
+    document.appendPicture(picture);
+    document.formatParagraphs(appendPoint(document), appendPoint(document),
+                              [](ParagraphFormat &paragraph) { paragraph.keepWithNext = false; });
+    if (!caption.isEmpty())
+        writeBlock(document, QStringList{caption},
+                   {reportFont(), 10.5f, true, Alignment::Centre, std::nullopt, std::nullopt});
+}
+
 Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references)
 {
     Document document;

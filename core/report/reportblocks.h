@@ -64,6 +64,28 @@ void writeBlock(Document &document, const QList<ParagraphGroup> &groups, const B
 // on a page: where they do not fit, the last group moves with them.
 void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const BlockFormat &format);
 
+// The width of the text on the report's page (A4 less its side margins), in
+// points: the most a table or picture may take.
+float reportTextWidth();
+
+// A ruled table of report text: its caption above (none when empty), then
+// rows[0] as the header row, bold, repeated at the top of each page the table
+// runs over, then the other rows. A cell text may hold '\n' for a line break.
+// Rows never split across pages; the first column is left-aligned, the others
+// centred. Column widths in points, summing to at most reportTextWidth().
+struct ReportTable {
+    QString title;
+    QList<float> columnWidths;
+    QList<QStringList> rows;
+    float size = 10.5f; // points (五号)
+};
+
+void writeTable(Document &document, const ReportTable &table);
+
+// A picture centred on a line of its own, with its caption under it (none
+// when empty), both kept on one page.
+void writeFigure(Document &document, const DocumentPicture &picture, const QString &caption);
+
 // A new document with the opening both reports share: a centred empty line,
 // the title in 18 pt 宋体 and an empty line, the project, author and date
 // lines, the references heading, then the three references in `references`,

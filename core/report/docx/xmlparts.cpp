@@ -17,6 +17,21 @@ const QString officeRelationshipNs = QStringLiteral(
 // The body's references to its page header and footer.
 const QString headerId = QStringLiteral("rId4");
 const QString footerId = QStringLiteral("rId5");
+const QString drawingNs = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+const QString inlineNs = QStringLiteral(
+    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+const QString pictureNs = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
+
+// The pictures of the document in order, picture k (from 0) stored as
+// word/media/image<k+1>.png and referred to as "rIdP<k+1>".
+QString pictureId(int index)
+{
+    return QStringLiteral("rIdP%1").arg(index + 1);
+}
+QString pictureTarget(int index)
+{
+    return QStringLiteral("media/image%1.png").arg(index + 1);
+}
 
 QString programName()
 {
@@ -135,7 +150,78 @@ void writeRunText(QXmlStreamWriter &xml, const QString &text)
     flush();
 }
 
-void writeParagraph(QXmlStreamWriter &xml, const Paragraph &paragraph)
+// DrawingML measures in English Metric Units, 12700 to the point.
+QString emu(float points)
+{
+    return QString::number(std::llround(double(points) * 12700));
+}
+
+// An inline picture as a run of its own, the size it is given.
+void writePicture(QXmlStreamWriter &xml, const DocumentPicture &picture, int index)
+{
+    const QString cx = emu(picture.width);
+    const QString cy = emu(picture.height);
+    const QString number = QString::number(index + 1);
+    const QString name = QStringLiteral("图 ") + number;
+    xml.writeStartElement(wordNs, QStringLiteral("r"));
+    xml.writeStartElement(wordNs, QStringLiteral("drawing"));
+    xml.writeStartElement(inlineNs, QStringLiteral("inline"));
+    for (const char *distance : {"distT", "distB", "distL", "distR"})
+        xml.writeAttribute(QString::fromLatin1(distance), QStringLiteral("0"));
+    xml.writeEmptyElement(inlineNs, QStringLiteral("extent"));
+    xml.writeAttribute(QStringLiteral("cx"), cx);
+    xml.writeAttribute(QStringLiteral("cy"), cy);
+    xml.writeEmptyElement(inlineNs, QStringLiteral("docPr"));
+    xml.writeAttribute(QStringLiteral("id"), number);
+    xml.writeAttribute(QStringLiteral("name"), name);
+    xml.writeAttribute(QStringLiteral("descr"), xmlSafe(picture.description));
+    xml.writeStartElement(inlineNs, QStringLiteral("cNvGraphicFramePr"));
+    xml.writeEmptyElement(drawingNs, QStringLiteral("graphicFrameLocks"));
+    xml.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    xml.writeEndElement(); // cNvGraphicFramePr
+    xml.writeStartElement(drawingNs, QStringLiteral("graphic"));
+    xml.writeStartElement(drawingNs, QStringLiteral("graphicData"));
+    xml.writeAttribute(QStringLiteral("uri"), pictureNs);
+    xml.writeStartElement(pictureNs, QStringLiteral("pic"));
+    xml.writeStartElement(pictureNs, QStringLiteral("nvPicPr"));
+    xml.writeEmptyElement(pictureNs, QStringLiteral("cNvPr"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("image%1.png").arg(number));
+    xml.writeAttribute(QStringLiteral("descr"), xmlSafe(picture.description));
+    xml.writeEmptyElement(pictureNs, QStringLiteral("cNvPicPr"));
+    xml.writeEndElement(); // nvPicPr
+    xml.writeStartElement(pictureNs, QStringLiteral("blipFill"));
+    xml.writeEmptyElement(drawingNs, QStringLiteral("blip"));
+    xml.writeAttribute(officeRelationshipNs, QStringLiteral("embed"), pictureId(index));
+    xml.writeStartElement(drawingNs, QStringLiteral("stretch"));
+    xml.writeEmptyElement(drawingNs, QStringLiteral("fillRect"));
+    xml.writeEndElement(); // stretch
+    xml.writeEndElement(); // blipFill
+    xml.writeStartElement(pictureNs, QStringLiteral("spPr"));
+    xml.writeStartElement(drawingNs, QStringLiteral("xfrm"));
+    xml.writeEmptyElement(drawingNs, QStringLiteral("off"));
+    xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+    xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+    xml.writeEmptyElement(drawingNs, QStringLiteral("ext"));
+    xml.writeAttribute(QStringLiteral("cx"), cx);
+    xml.writeAttribute(QStringLiteral("cy"), cy);
+    xml.writeEndElement(); // xfrm
+    xml.writeStartElement(drawingNs, QStringLiteral("prstGeom"));
+    xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    xml.writeEmptyElement(drawingNs, QStringLiteral("avLst"));
+    xml.writeEndElement(); // prstGeom
+    xml.writeEndElement(); // spPr
+    xml.writeEndElement(); // pic
+    xml.writeEndElement(); // graphicData
+    xml.writeEndElement(); // graphic
+    xml.writeEndElement(); // inline
+    xml.writeEndElement(); // drawing
+    xml.writeEndElement(); // r
+}
+
+// Writes the paragraph; a picture in it takes the number `pictures` counts,
+// which then moves on.
+void writeParagraph(QXmlStreamWriter &xml, const Paragraph &paragraph, int &pictures)
 {
     xml.writeStartElement(wordNs, QStringLiteral("p"));
     xml.writeStartElement(wordNs, QStringLiteral("pPr"));
@@ -157,6 +243,8 @@ void writeParagraph(QXmlStreamWriter &xml, const Paragraph &paragraph)
     }
     writeCharFormat(xml, paragraph.markFormat);
     xml.writeEndElement(); // pPr
+    if (paragraph.picture)
+        writePicture(xml, *paragraph.picture, pictures++);
     for (const Run &run : paragraph.runs) {
         xml.writeStartElement(wordNs, QStringLiteral("r"));
         writeCharFormat(xml, run.format);
@@ -195,7 +283,8 @@ void writeSides(QXmlStreamWriter &xml, const QString &group, std::initializer_li
 // chain of keep-with-next paragraphs near a page's end). No borders and no
 // cell margins, so the text stands where it would stand outside the table.
 // Returns the index of the first paragraph after the table.
-qsizetype writeKeptBlocks(QXmlStreamWriter &xml, const QList<Paragraph> &paragraphs, qsizetype first)
+qsizetype writeKeptBlocks(QXmlStreamWriter &xml, const QList<Paragraph> &paragraphs, qsizetype first,
+                          int &pictures)
 {
     const QString width = QString::number(textWidth);
     xml.writeStartElement(wordNs, QStringLiteral("tbl"));
@@ -218,7 +307,7 @@ qsizetype writeKeptBlocks(QXmlStreamWriter &xml, const QList<Paragraph> &paragra
     xml.writeEndElement(); // tblGrid
 
     qsizetype i = first;
-    while (i < paragraphs.size() && paragraphs[i].format.keptBlock != 0) {
+    while (i < paragraphs.size() && paragraphs[i].format.keptBlock != 0 && !paragraphs[i].format.cell) {
         const int block = paragraphs[i].format.keptBlock;
         xml.writeStartElement(wordNs, QStringLiteral("tr"));
         xml.writeStartElement(wordNs, QStringLiteral("trPr"));
@@ -230,9 +319,95 @@ qsizetype writeKeptBlocks(QXmlStreamWriter &xml, const QList<Paragraph> &paragra
         xml.writeAttribute(wordNs, QStringLiteral("w"), width);
         xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("dxa"));
         xml.writeEndElement(); // tcPr
-        for (; i < paragraphs.size() && paragraphs[i].format.keptBlock == block; ++i)
-            writeParagraph(xml, paragraphs[i]);
+        for (; i < paragraphs.size() && paragraphs[i].format.keptBlock == block && !paragraphs[i].format.cell;
+             ++i)
+            writeParagraph(xml, paragraphs[i], pictures);
         xml.writeEndElement(); // tc
+        xml.writeEndElement(); // tr
+    }
+    xml.writeEndElement(); // tbl
+    return i;
+}
+
+void writeTableCellWidth(QXmlStreamWriter &xml, const QString &element, int twips)
+{
+    xml.writeEmptyElement(wordNs, element);
+    xml.writeAttribute(wordNs, QStringLiteral("w"), QString::number(twips));
+    xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("dxa"));
+}
+
+// The paragraphs from `first` on that stand in one table, as that table: a
+// row for each row number, a cell for each column number within it, in the
+// order the paragraphs come. Rows never split across pages and the header
+// rows are repeated on each page. Returns the index of the first paragraph
+// after the table.
+qsizetype writeTable(QXmlStreamWriter &xml, const Document &document, qsizetype first, int &pictures)
+{
+    const QList<Paragraph> &paragraphs = document.paragraphs();
+    const int number = paragraphs[first].format.cell->table;
+    const TableLayout *found = document.table(number);
+    const TableLayout layout = found ? *found : TableLayout{};
+    QList<int> widths;
+    int total = 0;
+    for (const float width : layout.columnWidths) {
+        widths << int(std::lround(double(width) * 20));
+        total += widths.last();
+    }
+    const auto inTable = [&](qsizetype i) {
+        return i < paragraphs.size() && paragraphs[i].format.cell && paragraphs[i].format.cell->table == number;
+    };
+
+    xml.writeStartElement(wordNs, QStringLiteral("tbl"));
+    xml.writeStartElement(wordNs, QStringLiteral("tblPr"));
+    writeTableCellWidth(xml, QStringLiteral("tblW"), total);
+    writeValue(xml, QStringLiteral("jc"), QStringLiteral("center"));
+    xml.writeStartElement(wordNs, QStringLiteral("tblBorders"));
+    for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+        xml.writeEmptyElement(wordNs, QString::fromLatin1(side));
+        if (layout.ruled) {
+            xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("single"));
+            xml.writeAttribute(wordNs, QStringLiteral("sz"), QStringLiteral("4"));
+            xml.writeAttribute(wordNs, QStringLiteral("space"), QStringLiteral("0"));
+            xml.writeAttribute(wordNs, QStringLiteral("color"), QStringLiteral("000000"));
+        } else {
+            xml.writeAttribute(wordNs, QStringLiteral("val"), QStringLiteral("nil"));
+        }
+    }
+    xml.writeEndElement(); // tblBorders
+    xml.writeEmptyElement(wordNs, QStringLiteral("tblLayout"));
+    xml.writeAttribute(wordNs, QStringLiteral("type"), QStringLiteral("fixed"));
+    xml.writeStartElement(wordNs, QStringLiteral("tblCellMar"));
+    writeTableCellWidth(xml, QStringLiteral("left"), 85);
+    writeTableCellWidth(xml, QStringLiteral("right"), 85);
+    xml.writeEndElement(); // tblCellMar
+    xml.writeEndElement(); // tblPr
+    xml.writeStartElement(wordNs, QStringLiteral("tblGrid"));
+    for (const int width : widths)
+        writeTableCellWidth(xml, QStringLiteral("gridCol"), width);
+    xml.writeEndElement(); // tblGrid
+
+    qsizetype i = first;
+    while (inTable(i)) {
+        const int row = paragraphs[i].format.cell->row;
+        xml.writeStartElement(wordNs, QStringLiteral("tr"));
+        xml.writeStartElement(wordNs, QStringLiteral("trPr"));
+        xml.writeEmptyElement(wordNs, QStringLiteral("cantSplit"));
+        if (row < layout.headerRows)
+            xml.writeEmptyElement(wordNs, QStringLiteral("tblHeader"));
+        xml.writeEndElement(); // trPr
+        while (inTable(i) && paragraphs[i].format.cell->row == row) {
+            const int column = paragraphs[i].format.cell->column;
+            xml.writeStartElement(wordNs, QStringLiteral("tc"));
+            xml.writeStartElement(wordNs, QStringLiteral("tcPr"));
+            writeTableCellWidth(xml, QStringLiteral("tcW"), widths.value(column, 0));
+            writeValue(xml, QStringLiteral("vAlign"), QStringLiteral("center"));
+            xml.writeEndElement(); // tcPr
+            for (; inTable(i) && paragraphs[i].format.cell->row == row
+                   && paragraphs[i].format.cell->column == column;
+                 ++i)
+                writeParagraph(xml, paragraphs[i], pictures);
+            xml.writeEndElement(); // tc
+        }
         xml.writeEndElement(); // tr
     }
     xml.writeEndElement(); // tbl
@@ -245,14 +420,20 @@ QByteArray documentXml(const Document &document)
     QXmlStreamWriter &xml = part.xml;
     xml.writeNamespace(wordNs, QStringLiteral("w"));
     xml.writeNamespace(officeRelationshipNs, QStringLiteral("r"));
+    xml.writeNamespace(inlineNs, QStringLiteral("wp"));
+    xml.writeNamespace(drawingNs, QStringLiteral("a"));
+    xml.writeNamespace(pictureNs, QStringLiteral("pic"));
     xml.writeStartElement(wordNs, QStringLiteral("document"));
     xml.writeStartElement(wordNs, QStringLiteral("body"));
     const QList<Paragraph> &paragraphs = document.paragraphs();
+    int pictures = 0;
     for (qsizetype i = 0; i < paragraphs.size();) {
-        if (paragraphs[i].format.keptBlock == 0)
-            writeParagraph(xml, paragraphs[i++]);
+        if (paragraphs[i].format.cell)
+            i = writeTable(xml, document, i, pictures);
+        else if (paragraphs[i].format.keptBlock == 0)
+            writeParagraph(xml, paragraphs[i++], pictures);
         else
-            i = writeKeptBlocks(xml, paragraphs, i);
+            i = writeKeptBlocks(xml, paragraphs, i, pictures);
     }
 
     xml.writeStartElement(wordNs, QStringLiteral("sectPr"));
@@ -374,6 +555,7 @@ QByteArray contentTypesXml()
     const std::pair<const char *, const char *> defaults[] = {
         {"rels", "application/vnd.openxmlformats-package.relationships+xml"},
         {"xml", "application/xml"},
+        {"png", "image/png"},
     };
     for (const auto &[extension, type] : defaults) {
         xml.writeEmptyElement(ns, QStringLiteral("Default"));
@@ -564,37 +746,46 @@ QList<DocxPart> docxParts(const Document &document, const QString &title, const 
         "http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
     const QString packageRelationships = QStringLiteral(
         "http://schemas.openxmlformats.org/package/2006/relationships/metadata/");
-    return {
-        {QStringLiteral("[Content_Types].xml"), contentTypesXml()},
-        {QStringLiteral("_rels/.rels"),
-         relationshipsXml({
-             {QStringLiteral("rId1"), officeRelationships + QStringLiteral("officeDocument"),
-              QStringLiteral("word/document.xml")},
-             {QStringLiteral("rId2"), packageRelationships + QStringLiteral("core-properties"),
-              QStringLiteral("docProps/core.xml")},
-             {QStringLiteral("rId3"), officeRelationships + QStringLiteral("extended-properties"),
-              QStringLiteral("docProps/app.xml")},
-         })},
-        {QStringLiteral("docProps/core.xml"), corePropertiesXml(title, written)},
-        {QStringLiteral("docProps/app.xml"), appPropertiesXml()},
-        {QStringLiteral("word/_rels/document.xml.rels"),
-         relationshipsXml({
-             {QStringLiteral("rId1"), officeRelationships + QStringLiteral("styles"),
-              QStringLiteral("styles.xml")},
-             {QStringLiteral("rId2"), officeRelationships + QStringLiteral("fontTable"),
-              QStringLiteral("fontTable.xml")},
-             {QStringLiteral("rId3"), officeRelationships + QStringLiteral("settings"),
-              QStringLiteral("settings.xml")},
-             {headerId, officeRelationships + QStringLiteral("header"), QStringLiteral("header1.xml")},
-             {footerId, officeRelationships + QStringLiteral("footer"), QStringLiteral("footer1.xml")},
-         })},
-        {QStringLiteral("word/styles.xml"), stylesXml()},
-        {QStringLiteral("word/fontTable.xml"), fontTableXml()},
-        {QStringLiteral("word/settings.xml"), settingsXml()},
-        {QStringLiteral("word/header1.xml"), headerXml(title)},
-        {QStringLiteral("word/footer1.xml"), footerXml()},
-        {QStringLiteral("word/document.xml"), documentXml(document)},
+    QList<Relationship> documentRelationships{
+        {QStringLiteral("rId1"), officeRelationships + QStringLiteral("styles"), QStringLiteral("styles.xml")},
+        {QStringLiteral("rId2"), officeRelationships + QStringLiteral("fontTable"),
+         QStringLiteral("fontTable.xml")},
+        {QStringLiteral("rId3"), officeRelationships + QStringLiteral("settings"),
+         QStringLiteral("settings.xml")},
+        {headerId, officeRelationships + QStringLiteral("header"), QStringLiteral("header1.xml")},
+        {footerId, officeRelationships + QStringLiteral("footer"), QStringLiteral("footer1.xml")},
     };
+    QList<DocxPart> pictureParts;
+    for (const Paragraph &paragraph : document.paragraphs()) {
+        if (!paragraph.picture)
+            continue;
+        const int index = int(pictureParts.size());
+        documentRelationships.append(
+            {pictureId(index), officeRelationships + QStringLiteral("image"), pictureTarget(index)});
+        pictureParts.append({QStringLiteral("word/") + pictureTarget(index), paragraph.picture->png});
+    }
+    return QList<DocxPart>{
+               {QStringLiteral("[Content_Types].xml"), contentTypesXml()},
+               {QStringLiteral("_rels/.rels"),
+                relationshipsXml({
+                    {QStringLiteral("rId1"), officeRelationships + QStringLiteral("officeDocument"),
+                     QStringLiteral("word/document.xml")},
+                    {QStringLiteral("rId2"), packageRelationships + QStringLiteral("core-properties"),
+                     QStringLiteral("docProps/core.xml")},
+                    {QStringLiteral("rId3"), officeRelationships + QStringLiteral("extended-properties"),
+                     QStringLiteral("docProps/app.xml")},
+                })},
+               {QStringLiteral("docProps/core.xml"), corePropertiesXml(title, written)},
+               {QStringLiteral("docProps/app.xml"), appPropertiesXml()},
+               {QStringLiteral("word/_rels/document.xml.rels"), relationshipsXml(documentRelationships)},
+               {QStringLiteral("word/styles.xml"), stylesXml()},
+               {QStringLiteral("word/fontTable.xml"), fontTableXml()},
+               {QStringLiteral("word/settings.xml"), settingsXml()},
+               {QStringLiteral("word/header1.xml"), headerXml(title)},
+               {QStringLiteral("word/footer1.xml"), footerXml()},
+               {QStringLiteral("word/document.xml"), documentXml(document)},
+           }
+           + pictureParts;
 }
 
 } // namespace vantorel

@@ -379,7 +379,8 @@ class WrittenFiles(unittest.TestCase):
             self.assertEqual(os.path.basename(os.path.dirname(path)), name)
             self.assertIn(os.path.basename(path),
                           ("太阳能路灯系统设备计算书 2024-05-08 093000.docx",
-                           "太阳能路灯照明计算书 2024-05-08 093000.docx"))
+                           "太阳能路灯照明计算书 2024-05-08 093000.docx",
+                           "表格与插图 2024-05-08 093000.docx"))
 
     def test_entries_unpack_as_ordinary_files(self):
         with zipfile.ZipFile(SAMPLES["equipment-example-12V"]) as package:
@@ -465,6 +466,69 @@ class CalculationBook(unittest.TestCase):
             app = package.read("docProps/app.xml").decode("utf-8")
         self.assertIn("<Application>Vantorel</Application>", app)
         self.assertRegex(app, r"<AppVersion>\d+\.\d{4}</AppVersion>")
+
+
+class TablesAndFigures(unittest.TestCase):
+    """A ruled table and a figure, as reports write their conditions,
+    conclusions and charts."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.document = docx.Document(SAMPLES["document-tables"])
+
+    def test_table_reads_back_cell_by_cell(self):
+        self.assertEqual(len(self.document.tables), 1)
+        table = self.document.tables[0]
+        self.assertEqual(len(table.rows), 61)
+        self.assertEqual([cell.text for cell in table.rows[0].cells], ["项目", "数值", "单位", "来源"])
+        self.assertEqual([cell.text for cell in table.rows[1].cells], ["第1项", "1.5", "m", "输入"])
+        # A line break stays inside its cell.
+        self.assertEqual(table.cell(2, 3).text, "输入\n第二行")
+        self.assertEqual(table.cell(60, 1).text, "90")
+
+    def test_caption_before_and_text_after_stay_outside(self):
+        texts = [p.text for p in self.document.paragraphs]
+        self.assertIn("设计条件", texts)
+        self.assertTrue(self.document.paragraphs[texts.index("设计条件")].paragraph_format.keep_with_next)
+        self.assertEqual(texts[-3:], ["图1 红蓝两色", "表后文字", ""])
+
+    def test_rows_never_split_and_only_the_header_repeats(self):
+        rows = self.document.tables[0]._tbl.findall(qn("w:tr"))
+        for index, row in enumerate(rows):
+            properties = row.find(qn("w:trPr"))
+            self.assertIsNotNone(properties.find(qn("w:cantSplit")), index)
+            self.assertEqual(properties.find(qn("w:tblHeader")) is not None, index == 0, index)
+
+    def test_widths_fit_the_text_area_and_cells_are_ruled(self):
+        table = self.document.tables[0]._tbl
+        grid = [int(column.get(qn("w:w"))) for column in table.iter(qn("w:gridCol"))]
+        self.assertEqual(grid, [3000, 1800, 1400, 2106])
+        # The text area: 11906 less two margins of 1800 twentieths of a point.
+        self.assertLessEqual(sum(grid), 11906 - 2 * 1800)
+        borders = table.find(qn("w:tblPr")).find(qn("w:tblBorders"))
+        self.assertEqual({side.get(qn("w:val")) for side in borders}, {"single"})
+        self.assertEqual(len(borders), 6)
+
+    def test_cells_in_the_report_font_with_a_bold_header(self):
+        table = self.document.tables[0]
+        for row, bold in ((0, True), (1, False), (60, False)):
+            for cell in table.rows[row].cells:
+                for paragraph in cell.paragraphs:
+                    formats = {format_of(run._r.rPr) for run in paragraph.runs}
+                    self.assertEqual(formats, {("宋体", 10.5, bold, "000000")}, (row, cell.text))
+
+    def test_figure_is_the_picture_at_its_size(self):
+        shapes = self.document.inline_shapes
+        self.assertEqual(len(shapes), 1)
+        self.assertEqual((shapes[0].width.pt, shapes[0].height.pt), (200, 100))
+        blip = shapes[0]._inline.graphic.graphicData.pic.blipFill.blip
+        image = self.document.part.related_parts[blip.embed]
+        self.assertEqual(image.content_type, "image/png")
+        self.assertEqual(image.blob[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(len(image.blob), 76)
+        figure = next(p for p in self.document.paragraphs if list(p._p.iter(qn("w:drawing"))))
+        self.assertEqual(int(figure.alignment), 1)  # centred
+        self.assertTrue(figure.paragraph_format.keep_with_next)  # with its caption
 
 
 if __name__ == "__main__":

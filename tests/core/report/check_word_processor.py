@@ -46,7 +46,9 @@ class WordProcessor(unittest.TestCase):
         os.mkdir(cls.inputs)
         for name, path in samples.items():
             shutil.copy(path, os.path.join(cls.inputs, name + ".docx"))
-        names = list(samples)
+        # Samples that are not reports have tests of their own.
+        cls.others = sorted(name for name in samples if name.startswith("document-"))
+        names = [name for name in samples if name not in cls.others]
         for design in sorted(glob.glob(os.path.join(sys.argv[4], "*.vantorel"))):
             for kind in ("equipment", "lighting"):
                 name = f"{kind}-shipped-{os.path.splitext(os.path.basename(design))[0]}"
@@ -60,10 +62,10 @@ class WordProcessor(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.work, ignore_errors=True)
 
-    def convert(self, target, folder):
+    def convert(self, target, folder, names=None):
         out = os.path.join(self.work, folder)
         profile = "file://" + os.path.join(self.work, "profile")
-        documents = [os.path.join(self.inputs, name + ".docx") for name in self.names]
+        documents = [os.path.join(self.inputs, name + ".docx") for name in (names or self.names)]
         done = subprocess.run([sys.argv[2], "-env:UserInstallation=" + profile, "--headless",
                                "--convert-to", target, "--outdir", out, *documents],
                               capture_output=True, text=True, timeout=240)
@@ -155,6 +157,31 @@ class WordProcessor(unittest.TestCase):
                 left = re.search(r'<word xMin="([0-9.]+)"[^>]*>计算：', boxes)
                 self.assertIsNotNone(left)
                 self.assertAlmostEqual(float(left.group(1)), 90, delta=0.5)
+
+    def test_long_table_repeats_its_header_and_stays_in_the_text_area(self):
+        out = self.convert("pdf", "tables", self.others)
+        pdf = os.path.join(out, "document-tables.pdf")
+        pages = self.page_lines(pdf)
+        self.assertGreaterEqual(len(pages), 2)
+        rows_seen = set()
+        for number, lines in enumerate(pages, start=1):
+            rows = [line for line in lines if re.match(r"^第\d+项", line)]
+            rows_seen.update(re.match(r"^(第\d+项)", line).group(1) for line in rows)
+            if rows:
+                # Each page the table runs over opens it with the header row.
+                self.assertIn("项目数值单位来源", lines, f"page {number}")
+                self.assertLess(lines.index("项目数值单位来源"), lines.index(rows[0]))
+        self.assertEqual(rows_seen, {f"第{row}项" for row in range(1, 61)})
+        # Nothing reaches past the right margin: 595.3 pt less 90 pt.
+        boxes = subprocess.run([shutil.which("pdftotext"), "-bbox", pdf, "-"],
+                               check=True, capture_output=True, text=True).stdout
+        right = max(float(x) for x in re.findall(r'<word xMin="[0-9.]+" yMin="[0-9.]+" xMax="([0-9.]+)"', boxes))
+        self.assertLessEqual(right, 595.3 - 90 + 0.5)
+        pdfimages = shutil.which("pdfimages")
+        self.assertIsNotNone(pdfimages, "pdfimages is missing: install poppler-utils")
+        listing = subprocess.run([pdfimages, "-list", pdf], check=True, capture_output=True, text=True).stdout
+        images = [line.split() for line in listing.splitlines()[2:] if line.strip()]
+        self.assertEqual([(image[3], image[4]) for image in images], [("4", "2")])
 
     def test_default_tab_stop_from_settings(self):
         out = self.convert("fodt", "fodt")

@@ -5,6 +5,7 @@
 #include "core/report/docx/docxfile.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
+#include "core/report/reportblocks.h"
 #include "tests/core/support/samplefields.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,25 @@ int main(int argc, char *argv[])
     // U+20000 lies beyond the Basic Multilingual Plane: a surrogate pair.
     typed.lampModel = u"<灯>&\x1f\U00020000"_s;
     lightingCase(u"lighting-typed"_s, typed);
+
+    // Not a report: a table long enough to run over a page, then a figure,
+    // as the reports' tables and charts are written.
+    Document tables = reportOpening(u"表格与插图"_s, u"2024/5/8"_s, textFormat(18, reportFont()));
+    ReportTable table{u"设计条件"_s, {150, 90, 70, 105.3f}, {{u"项目"_s, u"数值"_s, u"单位"_s, u"来源"_s}}};
+    for (int row = 1; row <= 60; ++row) {
+        table.rows.append({u"第%1项"_s.arg(row), QString::number(row * 1.5), u"m"_s,
+                           row == 2 ? u"输入\n第二行"_s : u"输入"_s});
+    }
+    writeTable(tables, table);
+    // A 4 × 2 PNG: two red columns, then two blue.
+    static const char png[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00"
+                              "\x04\x00\x00\x00\x02\x08\x02\x00\x00\x00\xf0\xca\xea\x34\x00\x00\x00\x13\x49"
+                              "\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\x00\x44\x60\xe2\x3f\x03\x32\x07\x00\x67"
+                              "\xb2\x07\xf9\x43\x63\x9a\x67\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+    writeFigure(tables, DocumentPicture{QByteArray(png, sizeof png - 1), 200, 100, u"红蓝两色"_s},
+                u"图1 红蓝两色"_s);
+    writeBlock(tables, QStringList{u"表后文字"_s}, textFormat(18, reportFont()));
+    write(u"document-tables"_s, tables, u"表格与插图"_s);
 
     return failures == 0 ? 0 : 1;
 }
