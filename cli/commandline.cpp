@@ -250,11 +250,12 @@ void CommandLine::printJson(const CalculationRun &run)
     QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing, sizingBindings());
     // The catalogue parts for P and C, whether or not the hint shows them;
     // null where there is none.
-    sizing.insert(u"catalogue"_s,
-                  QJsonObject{{u"module"_s, run.moduleChoice ? QJsonValue(moduleChoiceJson(*run.moduleChoice))
-                                                             : QJsonValue(QJsonValue::Null)},
-                              {u"battery"_s, run.batteryChoice ? QJsonValue(batteryChoiceJson(*run.batteryChoice))
-                                                               : QJsonValue(QJsonValue::Null)}});
+    sizing.insert(
+        u"catalogue"_s,
+        QJsonObject{{u"module"_s, run.moduleChoice ? QJsonValue(moduleChoiceJson(*run.moduleChoice))
+                                                   : QJsonValue(QJsonValue::Null)},
+                    {u"battery"_s, run.batteryChoice ? QJsonValue(batteryChoiceJson(*run.batteryChoice))
+                                                     : QJsonValue(QJsonValue::Null)}});
     out << QString::fromUtf8(
         QJsonDocument(QJsonObject{{u"lighting"_s, lighting}, {u"sizing"_s, sizing}}).toJson());
 }

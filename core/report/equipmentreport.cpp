@@ -48,8 +48,8 @@ QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
     QStringList choiceLines;
     if (battery.type != BatteryType::Gel) {
         choiceLines << u"  蓄电池类型  "_s + QString::fromUtf16(battery.name) + u"（放电深度 "_s
-                           + figure(battery.depthOfDischarge) + u"，充电效率 "_s + figure(battery.chargeEfficiency)
-                           + u"）"_s;
+                           + figure(battery.depthOfDischarge) + u"，充电效率 "_s
+                           + figure(battery.chargeEfficiency) + u"）"_s;
     }
     if (out.choices.dimmed())
         choiceLines << u"  分时段调光  "_s + scheduleText(out.steps);
@@ -94,9 +94,9 @@ QString dimmedConsumptionLine(const SizingFields &fields, const SizingOutcome &o
     QStringList terms;
     for (const DimmingStep &step : out.steps)
         terms << typedTerm(in.W) + u" × "_s + typedTerm(step.percent / 100) + u" × "_s + typedTerm(step.hours);
-    return stepLine(
-        formula, [&](int) { return u"("_s + terms.join(u" + "_s) + u") ÷ "_s + typedTerm(in.V); }, out.Q, u"Ah"_s,
-        {{u"W"_s, in.W}, {u"V"_s, in.V}}, {Operand{u"V"_s, in.V, fields.V.trimmed().isEmpty()}});
+    return stepLine(formula, [&](int) { return u"("_s + terms.join(u" + "_s) + u") ÷ "_s + typedTerm(in.V); },
+                    out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"V"_s, in.V}},
+                    {Operand{u"V"_s, in.V, fields.V.trimmed().isEmpty()}});
 }
 
 // The band a count falls in, as "500 Ah < C ≤ 750 Ah".
@@ -252,10 +252,11 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     } else {
         groups << ParagraphGroup{
             u"    1、负载日耗电量:"_s,
-            stepLine(u"Q = W × H ÷ V"_s,
-                     [&](int) { return typedTerm(in.W) + u" × "_s + typedTerm(in.H) + u" ÷ "_s + typedTerm(in.V); },
-                     out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}},
-                     {divisor(u"V"_s, in.V, fields.V)}),
+            stepLine(
+                u"Q = W × H ÷ V"_s,
+                [&](int) { return typedTerm(in.W) + u" × "_s + typedTerm(in.H) + u" ÷ "_s + typedTerm(in.V); },
+                out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}},
+                {divisor(u"V"_s, in.V, fields.V)}),
         };
     }
 
@@ -274,11 +275,10 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     ParagraphGroup battery{
         u"    3、蓄电池容量确定:"_s,
         u"       满足连续"_s + typedValue(in.d) + u"个阴雨天正常工作的电池容量C:"_s,
-        stepLine(u"C = Q × (d + 1) ÷ "_s + dod + u" × 1.1"_s,
-                 [&](int e) {
-                     return term(Q, e) + u" × ("_s + typedTerm(in.d) + u" + 1) ÷ "_s + dod + u" × 1.1"_s;
-                 },
-                 out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
+        stepLine(
+            u"C = Q × (d + 1) ÷ "_s + dod + u" × 1.1"_s,
+            [&](int e) { return term(Q, e) + u" × ("_s + typedTerm(in.d) + u" + 1) ÷ "_s + dod + u" × 1.1"_s; },
+            out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
         u"       式中："_s + dod + u"为蓄电池放电深度"_s,
         u"             1.1为蓄电池安全系数"_s,
     };
@@ -293,7 +293,8 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     }
     if (out.batteryGap.isEmpty() && groupCount && groupAh) {
         battery << u"       选取"_s + *groupCount + u"组"_s + typedValue(in.V) + u"V/"_s + *groupAh
-                       + u"Ah电池组成电池组件: \r\n       "_s + QString::fromUtf16(chemistry.reportText) + u":"_s;
+                       + u"Ah电池组成电池组件: \r\n       "_s + QString::fromUtf16(chemistry.reportText)
+                       + u":"_s;
     }
     if (out.choices.catalogue && out.batteryChoice) {
         battery << fitLine(formulaIndent + batteryChoiceText(*out.batteryChoice), u" "_s,
@@ -303,13 +304,13 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
 
     groups << ParagraphGroup{
         u"    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:"_s,
-        stepLine(
-            u"I2 = C × "_s + dod + u" ÷ h ÷ T"_s,
-            [&](int e) {
-                return term(C, e) + u" × "_s + dod + u" ÷ "_s + typedTerm(in.h) + u" ÷ "_s + typedTerm(in.T);
-            },
-            out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
-            {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
+        stepLine(u"I2 = C × "_s + dod + u" ÷ h ÷ T"_s,
+                 [&](int e) {
+                     return term(C, e) + u" × "_s + dod + u" ÷ "_s + typedTerm(in.h) + u" ÷ "_s
+                            + typedTerm(in.T);
+                 },
+                 out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
+                 {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
         u"       式中： "_s + dod + u"为蓄电池放电深度"_s,
     };
 

@@ -185,7 +185,8 @@ QJsonObject moduleChoiceJson(const ModuleChoice &choice)
 {
     return {
         {u"count"_s, choice.count()},
-        {u"model"_s, NumberToText(choice.module.wp) + u" Wp "_s + QString::number(choice.module.cells) + u"片"_s},
+        {u"model"_s,
+         NumberToText(choice.module.wp) + u" Wp "_s + QString::number(choice.module.cells) + u"片"_s},
         {u"wp"_s, choice.module.wp},
         {u"totalWp"_s, choice.totalWp()},
         {u"series"_s, choice.series},

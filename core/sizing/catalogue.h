@@ -24,11 +24,11 @@ namespace vantorel {
 
 // A row of pv_modules_36cell_12v.csv or pv_modules_72cell_24v.csv.
 struct CatalogueModule {
-    double wp;   // 最大功率Pmax [Wp]
-    int cells;   // 电池片数
-    double vmp;  // 峰值电压Vmp [V]
-    double imp;  // 峰值电流Imp [A]
-    double voc;  // 开路电压Voc [V]
+    double wp;    // 最大功率Pmax [Wp]
+    int cells;    // 电池片数
+    double vmp;   // 峰值电压Vmp [V]
+    double imp;   // 峰值电流Imp [A]
+    double voc;   // 开路电压Voc [V]
     QString size; // 外形尺寸 长×宽×厚 [mm]
 };
 

@@ -82,8 +82,8 @@ std::variant<SizingChoices, ChoiceRefusal> readSizingChoices(const SizingFields 
     else if (fields.catalogueParts == catalogueOnText())
         choices.catalogue = true;
     else
-        return ChoiceRefusal{u"产品目录选型“"_s + fields.catalogueParts + u"”不是"_s + catalogueOffText() + u"或"_s
-                                 + catalogueOnText() + u"。"_s,
+        return ChoiceRefusal{u"产品目录选型“"_s + fields.catalogueParts + u"”不是"_s + catalogueOffText()
+                                 + u"或"_s + catalogueOnText() + u"。"_s,
                              "catalogueParts"};
 
     const std::array<StepFields, dimmingStepCount> stepFields{{
@@ -116,7 +116,8 @@ std::variant<SizingChoices, ChoiceRefusal> readSizingChoices(const SizingFields 
     const double H = ParseNumber(fields.H);
     if (!(std::abs(sum - H) <= 1e-9 * std::max(1.0, std::abs(H)))) {
         return ChoiceRefusal{u"分时段调光各时段小时数之和 Σt = "_s + NumberToText(sum)
-                                 + u" h，与平均工作小时 H = "_s + NumberToText(H) + u" h 不相等，请修改后再计算。"_s,
+                                 + u" h，与平均工作小时 H = "_s + NumberToText(H)
+                                 + u" h 不相等，请修改后再计算。"_s,
                              "dimmingHours1"};
     }
     return choices;

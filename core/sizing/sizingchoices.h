@@ -22,10 +22,10 @@ enum class BatteryType { Gel, LiFePO4 };
 // the tab, the design file and the report name it.
 struct BatteryChemistry {
     BatteryType type;
-    const char16_t *name;    // the list item and the design file's text
-    double depthOfDischarge; // usable share of the rated capacity
-    double chargeEfficiency; // charge stored ÷ charge delivered
-    double unitVoltage;      // nominal voltage of one 12 V-class block or pack [V]
+    const char16_t *name;       // the list item and the design file's text
+    double depthOfDischarge;    // usable share of the rated capacity
+    double chargeEfficiency;    // charge stored ÷ charge delivered
+    double unitVoltage;         // nominal voltage of one 12 V-class block or pack [V]
     const char16_t *reportText; // the report's line under the battery choice
     const char16_t *partName;   // the catalogue part as the 选用 line names it
 };

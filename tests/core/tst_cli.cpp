@@ -187,7 +187,8 @@ void TestCli::calcGivesTheCatalogueAndRefusesASchedule()
     design.sizing.dimmingPercent2 = u"50"_s;
     QCOMPARE(writeDesignFile(design, path), QString());
     const QString out = folder.filePath(u"out.docx"_s);
-    for (const QStringList &arguments : {QStringList{u"calc"_s, path}, {u"report"_s, u"equipment"_s, path, u"-o"_s, out}}) {
+    for (const QStringList &arguments :
+         {QStringList{u"calc"_s, path}, {u"report"_s, u"equipment"_s, path, u"-o"_s, out}}) {
         const Run refused = cli(arguments);
         QCOMPARE(refused.status, int(CliRefused));
         QCOMPARE(refused.out, QString());

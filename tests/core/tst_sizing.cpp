@@ -487,8 +487,8 @@ void TestSizing::choices_data()
     // of 250 Wp (the least ≥ 238.36); one string of two 12 V blocks in
     // series, 200 Ah each (150 < 158.4 ≤ 200).
     QTest::newRow("dimming 100/50/30 %, gel, catalogue parts")
-        << withChoices(lamp60, QString(), {u"4"_s, u"100"_s, u"4"_s, u"50"_s, u"4"_s, u"30"_s}, u"选用"_s) << 18.0
-        << u"238.3569"_s << u"158.4"_s
+        << withChoices(lamp60, QString(), {u"4"_s, u"100"_s, u"4"_s, u"50"_s, u"4"_s, u"30"_s}, u"选用"_s)
+        << 18.0 << u"238.3569"_s << u"158.4"_s
         << u"选取1块功率为 238 Wp的太阳能电池组件\n选取1组24V/158Ah电池组成电池组件\n"
            u"选用：1块 250 Wp 太阳能电池组件（72片，Vmp 36 V），1串1并，共 250 Wp\n"
            u"选用：2只 12V200Ah 胶体蓄电池，2串1并，共 24 V/200 Ah\n太阳能电池板倾角: 46.50 度"_s;
@@ -496,8 +496,8 @@ void TestSizing::choices_data()
     // A step typed in the fourth row only, and a step of 0 %: Σt = 10 = H.
     // Q = (40 × 0.8 × 6 + 40 × 0 × 4) ÷ 12 = 192 ÷ 12 = 16 Ah.
     QTest::newRow("steps in any rows, one at 0 %")
-        << withChoices(lamp40, QString(), {QString(), QString(), u"6"_s, u"80"_s, QString(), QString(), u"4"_s, u"0"_s},
-                       QString())
+        << withChoices(lamp40, QString(),
+                       {QString(), QString(), u"6"_s, u"80"_s, QString(), QString(), u"4"_s, u"0"_s}, QString())
         << 16.0 << QString() << QString() << QString();
 }
 
@@ -536,14 +536,13 @@ void TestSizing::refusals_data()
         << withChoices(lamp40, QString(), {u"6"_s, u"100"_s, u"4.5"_s, u"50"_s}, QString())
         << u"分时段调光各时段小时数之和 Σt = 10.5 h，与平均工作小时 H = 10 h 不相等，请修改后再计算。"_s;
     QTest::newRow("a percent without its hours still counts its step")
-        << withChoices(lamp40, QString(), {u"10"_s, u"100"_s, QString(), u"50"_s}, QString())
-        << QString();
+        << withChoices(lamp40, QString(), {u"10"_s, u"100"_s, QString(), u"50"_s}, QString()) << QString();
     QTest::newRow("percent above 100")
         << withChoices(lamp40, QString(), {u"5"_s, u"120"_s, u"5"_s, u"50"_s}, QString())
         << u"分时段调光第1时段的功率百分比“120”应在 0～100 之间。"_s;
-    QTest::newRow("negative hours")
-        << withChoices(lamp40, QString(), {u"12"_s, u"100"_s, u"-2"_s, u"50"_s}, QString())
-        << u"分时段调光第2时段的小时数“-2”不能小于 0。"_s;
+    QTest::newRow("negative hours") << withChoices(lamp40, QString(), {u"12"_s, u"100"_s, u"-2"_s, u"50"_s},
+                                                   QString())
+                                    << u"分时段调光第2时段的小时数“-2”不能小于 0。"_s;
     QTest::newRow("a battery the list does not hold")
         << withChoices(lamp40, u"铅酸"_s, {}, QString()) << u"蓄电池类型“铅酸”不是胶体蓄电池或磷酸铁锂。"_s;
     QTest::newRow("a catalogue choice the list does not hold")
@@ -589,8 +588,8 @@ void TestSizing::catalogueRule_data()
         << true << 150.01 << 12.0 << false << u"2×80 1串2并"_s << u"80,36,切片或125 mm,18.0,4.44,22.0,4.80"_s;
     QTest::newRow("P 2700: eighteen of 150")
         << true << 2700.0 << 12.0 << false << u"18×150 1串18并"_s << u"150,36,156 mm整片,18.0,8.33,22.0,9.00"_s;
-    QTest::newRow("P 2700.01: beyond the range, no choice") << true << 2700.01 << 12.0 << false << QString()
-                                                             << QString();
+    QTest::newRow("P 2700.01: beyond the range, no choice")
+        << true << 2700.01 << 12.0 << false << QString() << QString();
     // pv_modules_72cell_24v.csv: 160, 180, 200, 250, 260, 280, 300 Wp.
     QTest::newRow("P 397.26 at 24 V: two of 200")
         << true << 397.2614 << 24.0 << false << u"2×200 1串2并"_s << u"200,72,125 mm单晶,36.0,5.56,44.5,6.00"_s;

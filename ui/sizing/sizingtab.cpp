@@ -221,7 +221,8 @@ QLayout *SizingTab::buildChoiceLists(QWidget *frame)
     // A design written before the list leaves it empty: no item is chosen,
     // and the grey text says what the calculation takes then.
     batteryType->setPlaceholderText(QString::fromUtf16(batteryChemistries().front().name));
-    batteryType->setToolTip(QStringLiteral("胶体蓄电池：放电深度0.75，充电效率0.85；磷酸铁锂：放电深度0.9，充电效率0.95"));
+    batteryType->setToolTip(
+        QStringLiteral("胶体蓄电池：放电深度0.75，充电效率0.85；磷酸铁锂：放电深度0.9，充电效率0.95"));
     catalogueParts = new PickList(frame);
     catalogueParts->setObjectName(QStringLiteral("catalogueParts"));
     catalogueParts->addItems({catalogueOffText(), catalogueOnText()});
@@ -241,13 +242,16 @@ void SizingTab::buildSchedule(QBoxLayout *column)
 {
     QGridLayout *grid = nullptr;
     QGroupBox *frame = makeFrame("ScheduleFrame", QStringLiteral("4、分时段调光"), this, &grid);
-    frame->setToolTip(QStringLiteral("各时段：小时数 × 额定功率的百分比，小时数之和应等于平均工作小时；不填：平均工作小时全部为100%"));
+    frame->setToolTip(QStringLiteral(
+        "各时段：小时数 × 额定功率的百分比，小时数之和应等于平均工作小时；不填：平均工作小时全部为100%"));
     for (int step = 0; step < dimmingStepCount; ++step) {
         const QString number = QString::number(step + 1);
-        QLineEdit *hours = makeTextField(
-            {.name = "", .tooltip = u"该时段的小时数，各时段之和应等于平均工作小时", .background = peachBackground},
-            frame);
-        QLineEdit *percent = makeTextField({.name = "", .tooltip = u"该时段的功率占额定功率的百分比(0～100)"}, frame);
+        QLineEdit *hours = makeTextField({.name = "",
+                                          .tooltip = u"该时段的小时数，各时段之和应等于平均工作小时",
+                                          .background = peachBackground},
+                                         frame);
+        QLineEdit *percent = makeTextField({.name = "", .tooltip = u"该时段的功率占额定功率的百分比(0～100)"},
+                                           frame);
         hours->setObjectName(QStringLiteral("dimmingHours") + number);
         percent->setObjectName(QStringLiteral("dimmingPercent") + number);
         percent->setAccessibleName(QStringLiteral("时段") + number + QStringLiteral("功率百分比"));
