@@ -177,6 +177,16 @@ private:
         }
         return std::nullopt;
     }
+    // Choices the sizing refuses (a dimming schedule whose hours are not the
+    // lighting hours) refuse the command as they refuse the buttons.
+    std::optional<int> refuseChoices(const SizingDesign &sizing)
+    {
+        const auto choices = readSizingChoices(sizingFields(sizing));
+        if (const auto *refusal = std::get_if<ChoiceRefusal>(&choices))
+            return refuse(QStringLiteral("sizing.") + QLatin1StringView(refusal->field) + QStringLiteral("：")
+                          + refusal->message);
+        return std::nullopt;
+    }
     int calculate(const Arguments &arguments);
     int failCalculation(const QString &tabs);
     int report(const Arguments &arguments);
@@ -242,6 +252,8 @@ int CommandLine::calculate(const Arguments &arguments)
     if (const std::optional<int> refused = refuseNotANumber(
             {firstNotANumber(design->lighting, NumberCheck::Calculation),
              firstNotANumber(design->sizing, NumberCheck::Calculation)}))
+        return *refused;
+    if (const std::optional<int> refused = refuseChoices(design->sizing))
         return *refused;
 
     // The grid's block of --json; a photometric file that does not read
@@ -329,8 +341,15 @@ void CommandLine::printJson(const CalculationRun &run, const std::optional<QJson
 {
     const QJsonObject lighting = jsonSection(run.lightingMessages, run.lightingFailed, run.design.lighting,
                                              lightingBindings());
-    const QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing,
-                                           sizingBindings());
+    QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing, sizingBindings());
+    // The catalogue parts for P and C, whether or not the hint shows them;
+    // null where there is none.
+    sizing.insert(
+        u"catalogue"_s,
+        QJsonObject{{u"module"_s, run.moduleChoice ? QJsonValue(moduleChoiceJson(*run.moduleChoice))
+                                                   : QJsonValue(QJsonValue::Null)},
+                    {u"battery"_s, run.batteryChoice ? QJsonValue(batteryChoiceJson(*run.batteryChoice))
+                                                     : QJsonValue(QJsonValue::Null)}});
     QJsonObject root{{u"lighting"_s, lighting}, {u"sizing"_s, sizing}};
     if (grid)
         root.insert(u"grid"_s, *grid);
@@ -503,6 +522,9 @@ int CommandLine::report(const Arguments &arguments)
             {equipment ? firstNotANumber(design->sizing, NumberCheck::Report)
                        : firstNotANumber(design->lighting, NumberCheck::Report)}))
         return *refused;
+    if (equipment)
+        if (const std::optional<int> refused = refuseChoices(design->sizing))
+            return *refused;
 
     // As calc: a calculation ending with "没有设计参数" gives no report.
     const CalculationRun run = pressCalculateButtons(*design, context.locale);

@@ -77,6 +77,16 @@ struct SizingDesign {
     QString modulePower;       // Text7, result [Wp]
     QString batteryCapacity;   // Text8, result [Ah]
     QString equipmentHint;     // Text17, result
+    QString batteryType;       // batteryType: "胶体蓄电池" (also when empty) or "磷酸铁锂"
+    QString dimmingHours1;     // dimmingHours1 [h]; the schedule's steps, all empty: H at 100 %
+    QString dimmingPercent1;   // dimmingPercent1 [%]
+    QString dimmingHours2;     // dimmingHours2 [h]
+    QString dimmingPercent2;   // dimmingPercent2 [%]
+    QString dimmingHours3;     // dimmingHours3 [h]
+    QString dimmingPercent3;   // dimmingPercent3 [%]
+    QString dimmingHours4;     // dimmingHours4 [h]
+    QString dimmingPercent4;   // dimmingPercent4 [%]
+    QString catalogueParts;    // catalogueParts: "选用" shows the catalogue parts; "不选用" or empty: not
 
     bool operator==(const SizingDesign &) const = default;
 };

@@ -33,6 +33,17 @@ QString inputLine(const QString &label, const QString &symbol, double value, con
 QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
 {
     const SizingInputs &in = out.inputs;
+    // The choices only where they differ from a gel battery at full power
+    // all night: today's report stays as it was.
+    const BatteryChemistry &battery = *out.choices.battery;
+    QStringList choiceLines;
+    if (battery.type != BatteryType::Gel) {
+        choiceLines << u"  蓄电池类型  "_s + QString::fromUtf16(battery.name) + u"（放电深度 "_s
+                           + figure(battery.depthOfDischarge) + u"，充电效率 "_s
+                           + figure(battery.chargeEfficiency) + u"）"_s;
+    }
+    if (out.choices.dimmed())
+        choiceLines << u"  分时段调光  "_s + scheduleText(out.steps);
     QStringList lines{
         inputLine(u"光源额定功率"_s, u"W"_s, in.W, u" W"_s),
         inputLine(u"光源工作电压"_s, u"V"_s, in.V, u" V"_s),
@@ -43,6 +54,7 @@ QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
         u"  地区纬度  "_s + latitudeText(in.latFromDeg, in.latFromMin) + u" 至 "_s
             + latitudeText(in.latToDeg, in.latToMin),
     };
+    lines << choiceLines;
     lines << siteLines;
     lines << QString(); // a blank line before the next heading, as after the references
     return lines;
@@ -58,6 +70,24 @@ QString stepLine(const QString &formula, const std::function<QString(int)> &with
     if (value && !anyOutOfRange(operands))
         return formulaLine(formulaIndent, formula, withValues, *value, unit);
     return failedLine(formulaIndent, formula, whyNotComputed(operands, divisors));
+}
+
+// Q by a dimming schedule: every step's W × k × t, k its percent ÷ 100.
+QString dimmedConsumptionLine(const SizingFields &fields, const SizingOutcome &out)
+{
+    const SizingInputs &in = out.inputs;
+    const QString formula = u"Q = Σ(W × k × t) ÷ V"_s;
+    for (const DimmingStep &step : out.steps) {
+        if (anyOutOfRange({{u"t"_s, step.hours}, {u"k"_s, step.percent}}))
+            return failedLine(formulaIndent, formula,
+                              whyNotComputed({{u"t"_s, step.hours}, {u"k"_s, step.percent}}, {}));
+    }
+    QStringList terms;
+    for (const DimmingStep &step : out.steps)
+        terms << typedTerm(in.W) + u" × "_s + typedTerm(step.percent / 100) + u" × "_s + typedTerm(step.hours);
+    return stepLine(formula, [&](int) { return u"("_s + terms.join(u" + "_s) + u") ÷ "_s + typedTerm(in.V); },
+                    out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"V"_s, in.V}},
+                    {Operand{u"V"_s, in.V, fields.V.trimmed().isEmpty()}});
 }
 
 // The band a count falls in, as "500 Ah < C ≤ 750 Ah".
@@ -192,34 +222,55 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     const double P = out.P.value_or(0);
     const double Vm = out.Vm.value_or(0);
 
+    // The battery's coefficients as the formulas print them: gel 0.85 and 0.75.
+    const BatteryChemistry &chemistry = *out.choices.battery;
+    const QString etaC = figure(chemistry.chargeEfficiency);
+    const QString dod = figure(chemistry.depthOfDischarge);
+
     QList<ParagraphGroup> groups;
     groups << ParagraphGroup{precisionNote()};
 
-    groups << ParagraphGroup{
-        u"    1、负载日耗电量:"_s,
-        stepLine(u"Q = W × H ÷ V"_s,
-                 [&](int) { return typedTerm(in.W) + u" × "_s + typedTerm(in.H) + u" ÷ "_s + typedTerm(in.V); },
-                 out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}},
-                 {divisor(u"V"_s, in.V, fields.V)}),
-    };
+    if (out.choices.dimmed()) {
+        double hours = 0;
+        for (const DimmingStep &step : out.steps)
+            hours += step.hours;
+        groups << ParagraphGroup{
+            u"    1、负载日耗电量:"_s,
+            u"       分时段调光："_s + scheduleText(out.steps) + u"，共 "_s + typedValue(hours) + u" h = H"_s,
+            dimmedConsumptionLine(fields, out),
+            u"       式中：k为各时段功率百分比，t为各时段小时数"_s,
+        };
+    } else {
+        groups << ParagraphGroup{
+            u"    1、负载日耗电量:"_s,
+            stepLine(
+                u"Q = W × H ÷ V"_s,
+                [&](int) { return typedTerm(in.W) + u" × "_s + typedTerm(in.H) + u" ÷ "_s + typedTerm(in.V); },
+                out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}},
+                {divisor(u"V"_s, in.V, fields.V)}),
+        };
+    }
 
     groups << ParagraphGroup{
         u"    2、太阳能电池组件的充电电流:"_s,
-        stepLine(u"I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9"_s,
-                 [&](int e) { return term(Q, e) + u" × 1.05 ÷ "_s + typedTerm(in.h) + u" ÷ 0.85 ÷ 0.9"_s; },
+        stepLine(u"I1 = Q × 1.05 ÷ h ÷ "_s + etaC + u" ÷ 0.9"_s,
+                 [&](int e) {
+                     return term(Q, e) + u" × 1.05 ÷ "_s + typedTerm(in.h) + u" ÷ "_s + etaC + u" ÷ 0.9"_s;
+                 },
                  out.I1, u"A"_s, {{u"h"_s, in.h}}, {divisor(u"h"_s, in.h, fields.h)}),
         u"       式中: 1.05为太阳能充电综合损失系数"_s,
-        u"             0.85为蓄电池充电效率"_s,
+        u"             "_s + etaC + u"为蓄电池充电效率"_s,
         u"             0.9为控制器效率"_s,
     };
 
     ParagraphGroup battery{
         u"    3、蓄电池容量确定:"_s,
         u"       满足连续"_s + typedValue(in.d) + u"个阴雨天正常工作的电池容量C:"_s,
-        stepLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s,
-                 [&](int e) { return term(Q, e) + u" × ("_s + typedTerm(in.d) + u" + 1) ÷ 0.75 × 1.1"_s; },
-                 out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
-        u"       式中：0.75为蓄电池放电深度"_s,
+        stepLine(
+            u"C = Q × (d + 1) ÷ "_s + dod + u" × 1.1"_s,
+            [&](int e) { return term(Q, e) + u" × ("_s + typedTerm(in.d) + u" + 1) ÷ "_s + dod + u" × 1.1"_s; },
+            out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
+        u"       式中："_s + dod + u"为蓄电池放电深度"_s,
         u"             1.1为蓄电池安全系数"_s,
     };
     // A choice only from a capacity computed and above 0, and only the one made.
@@ -233,18 +284,25 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     }
     if (out.batteryGap.isEmpty() && groupCount && groupAh) {
         battery << u"       选取"_s + *groupCount + u"组"_s + typedValue(in.V) + u"V/"_s + *groupAh
-                       + u"Ah电池组成电池组件: \r\n       电池为全密封免维护胶体蓄电池:"_s;
+                       + u"Ah电池组成电池组件: \r\n       "_s + QString::fromUtf16(chemistry.reportText)
+                       + u":"_s;
+    }
+    if (out.choices.catalogue && out.batteryChoice) {
+        battery << fitLine(formulaIndent + batteryChoiceText(*out.batteryChoice), u" "_s,
+                           u"≥ C = "_s + figure(C) + u" Ah"_s);
     }
     groups << battery;
 
     groups << ParagraphGroup{
         u"    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:"_s,
-        stepLine(
-            u"I2 = C × 0.75 ÷ h ÷ T"_s,
-            [&](int e) { return term(C, e) + u" × 0.75 ÷ "_s + typedTerm(in.h) + u" ÷ "_s + typedTerm(in.T); },
-            out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
-            {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
-        u"       式中： 0.75为蓄电池放电深度"_s,
+        stepLine(u"I2 = C × "_s + dod + u" ÷ h ÷ T"_s,
+                 [&](int e) {
+                     return term(C, e) + u" × "_s + dod + u" ÷ "_s + typedTerm(in.h) + u" ÷ "_s
+                            + typedTerm(in.T);
+                 },
+                 out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
+                 {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
+        u"       式中： "_s + dod + u"为蓄电池放电深度"_s,
     };
 
     ParagraphGroup modules{u"    5、太阳能电池组件功率:"_s};
@@ -266,6 +324,10 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     if (out.moduleGap.isEmpty() && moduleCountText && modulePower) {
         modules << u"       选取"_s + *moduleCountText + u"块功率为 "_s + *modulePower
                        + u" Wp的太阳能电池组件:"_s;
+    }
+    if (out.choices.catalogue && out.moduleChoice) {
+        modules << fitLine(formulaIndent + moduleChoiceText(*out.moduleChoice), u" "_s,
+                           u"≥ P = "_s + figure(P) + u" Wp"_s);
     }
     groups << modules;
 

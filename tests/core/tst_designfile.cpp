@@ -85,9 +85,10 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
             fields << QString::fromLatin1(key.field);
     }
     // The picked city and its basis, the lane count and the photometric
-    // file's two settings have no field of their own.
-    QCOMPARE(keys.size(), 46);
-    QCOMPARE(fields.size(), 41);
+    // file's two settings have no field of their own; the battery type, four
+    // dimming steps of two fields and the catalogue choice have.
+    QCOMPARE(keys.size(), 56);
+    QCOMPARE(fields.size(), 51);
     // Text1..Text35 less the five the design does not hold (none), plus the
     // six lists: every designer name of the two tabs' fields.
     for (int n = 1; n <= 35; ++n)

@@ -226,6 +226,7 @@ private slots:
     void reportsAreChineseWhateverTheLocale_data();
     void reportsAreChineseWhateverTheLocale();
     void equipmentShowsNoMessageAndNoPowerLimit();
+    void equipmentDefaultChoicesGiveTodaysReport();
 
     void lightingFieldConversions_data();
     void lightingFieldConversions();
@@ -248,6 +249,40 @@ void TestReports::equipmentChecksByHand_data()
     const auto site = [](QString W, QString V, QString H, QString h, QString d, QString T) {
         return SizingFields{W, V, H, h, d, T, u"30"_s, u"30"_s, u"31"_s, u"30"_s};
     };
+    // LiFePO4 (DoD 0.9, ηc 0.95) and 100 % for 4 h, 50 % for 6 h on the first
+    // example's lamp and site, with catalogue parts: Q = (40 × 1 × 4 + 40 ×
+    // 0.5 × 6) ÷ 12 = 280 ÷ 12 = 23.3333 Ah; I1 = 23.3333 × 1.05 ÷ 4 ÷ 0.95
+    // ÷ 0.9 = 7.16374 A; C = 23.3333 × 4 ÷ 0.9 × 1.1 = 114.0741 Ah; I2 =
+    // 114.0741 × 0.9 ÷ 4 ÷ 15 = 1.71111 A; P = 17.5 × (7.16374 + 1.71111)
+    // = 155.3099 Wp; two 80 Wp modules (⌈155.31 ÷ 150⌉ = 2, 2 × 60 falls
+    // short) and one 120 Ah pack.
+    {
+        SizingFields dimmed = firstExample();
+        dimmed.batteryType = u"磷酸铁锂"_s;
+        dimmed.dimmingHours1 = u"4"_s;
+        dimmed.dimmingPercent1 = u"100"_s;
+        dimmed.dimmingHours2 = u"6"_s;
+        dimmed.dimmingPercent2 = u"50"_s;
+        dimmed.catalogueParts = u"选用"_s;
+        QTest::newRow("LiFePO4, dimming and catalogue parts")
+            << dimmed << 10
+            << QStringList{
+                   u"  蓄电池类型  磷酸铁锂（放电深度 0.9，充电效率 0.95）"_s,
+                   u"  分时段调光  4 h × 100%，6 h × 50%"_s,
+                   u"       分时段调光：4 h × 100%，6 h × 50%，共 10 h = H"_s,
+                   u"       Q = Σ(W × k × t) ÷ V = (40 × 1 × 4 + 40 × 0.5 × 6) ÷ 12 = 23.3333 Ah"_s,
+                   u"I1 = Q × 1.05 ÷ h ÷ 0.95 ÷ 0.9"_s,
+                   u"             0.95为蓄电池充电效率"_s,
+                   u"C = Q × (d + 1) ÷ 0.9 × 1.1"_s,
+                   u"= 114.0741 Ah"_s,
+                   u"       式中：0.9为蓄电池放电深度"_s,
+                   u"I2 = C × 0.9 ÷ h ÷ T"_s,
+                   u"       式中： 0.9为蓄电池放电深度"_s,
+                   u"= 155.3099 Wp"_s,
+                   u"电池为磷酸铁锂电池组（内置电池管理系统）:"_s,
+                   u"       选用：1只 12.8V120Ah 磷酸铁锂电池组，1串1并，共 12.8 V/120 Ah ≥ C = 114.0741 Ah"_s,
+                   u"       选用：2块 80 Wp 太阳能电池组件（36片，Vmp 18 V），1串2并，共 160 Wp ≥ P = 155.3099 Wp"_s};
+    }
     QTest::newRow("first worked example")
         << firstExample() << 10
         << QStringList{u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s,
@@ -559,6 +594,18 @@ void TestReports::equipmentShowsNoMessageAndNoPowerLimit()
     const QStringList texts = paragraphs(equipmentReport(fields, u"2024/5/8"_s));
     QVERIFY(
         texts.contains(u"       选取4组24V/244Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:"_s));
+}
+
+// The default choices written out give today's report, word for word.
+void TestReports::equipmentDefaultChoicesGiveTodaysReport()
+{
+    SizingFields spelledOut = firstExample();
+    spelledOut.batteryType = u"胶体蓄电池"_s;
+    spelledOut.dimmingHours1 = u"10"_s;
+    spelledOut.dimmingPercent1 = u"100"_s;
+    spelledOut.catalogueParts = u"不选用"_s;
+    QCOMPARE(paragraphs(equipmentReport(spelledOut, u"2024/5/8"_s)),
+             paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s)));
 }
 
 void TestReports::lightingFieldConversions_data()

@@ -17,6 +17,10 @@
 //   CityFrame    the city list: a pick fills Text4 and Text9 … Text16; the
 //                pick (city, basis) is part of the design until one of those
 //                is typed over or the tab is cleared
+//   batteryType                   in  battery chemistry (胶体蓄电池, 磷酸铁锂)
+//   dimmingHours1..4              in  dimming steps' hours [h]; all empty: H at 100 %
+//   dimmingPercent1..4            in  dimming steps' share of the rated power [%]
+//   catalogueParts                in  whether the hint and the report add the 选用 lines
 
 #include "core/design/design.h"
 #include "core/sites/citydata.h"
@@ -26,8 +30,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
+class QBoxLayout;
+class QLayout;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -66,12 +74,15 @@ signals:
 
 private:
     void buildLayout();
+    QLayout *buildChoiceLists(QWidget *frame);
+    void buildSchedule(QBoxLayout *column);
     void connectHandlers();
 
     // The design fields the calculation and the report read.
     SizingFields sizingFields() const;
 
     bool refuseNotANumber(NumberCheck check);
+    bool refuseChoices();
     void calculateSizing();
     void clearSizing();
     void writeEquipmentReport();
@@ -86,6 +97,10 @@ private:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
         *Text13, *Text14, *Text15, *Text16;
     QPlainTextEdit *Text17;
+    QComboBox *batteryType;
+    std::array<QLineEdit *, dimmingStepCount> dimmingHours;
+    std::array<QLineEdit *, dimmingStepCount> dimmingPercent;
+    QComboBox *catalogueParts;
     QPushButton *Command1, *Command2, *Command3, *Command5, *Command6;
     CityPicker *cityPicker;
     std::optional<BoundFields<SizingDesign, SizingBindings>> fields;
