@@ -138,7 +138,7 @@ void TestGridReport::sectionListsThePointsAndWorksOutTheResults()
     // 次干路: UE ≥ 0.35.
     const QString verdict = least / eav >= 0.35 ? u"满足均匀度标准要求"_s : u"低于均匀度标准值"_s;
     QVERIFY(
-        texts.contains(u"         标准值 UE ≥ 0.35（CJJ 45-2006 第 3.3.1 条 表 3.3.1，次干路），"_s + verdict));
+        texts.contains(u"         标准值 UE ≥ 0.35（CJJ 45-2006 第3.3.1条、表3.3.1，次干路），"_s + verdict));
 }
 
 void TestGridReport::sectionFollowsTheFluxMethodAndPrecedesTheSignatures()
