@@ -3,6 +3,7 @@
 #include "core/design/designcalc.h"
 #include "core/design/designfile.h"
 #include "core/design/designgrid.h"
+#include "core/design/designreports.h"
 #include "core/design/monthlystudy.h"
 #include "core/files/plainfile.h"
 #include "core/report/docx/docxfile.h"
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,12 +32,16 @@ const QString usage = QStringLiteral(
     "  vantorel-cli calc DESIGN.vantorel [--json]\n"
     "      按两个“计算”按钮的方式计算设计，输出结果和全部提示信息。\n"
     "  vantorel-cli report equipment|lighting DESIGN.vantorel -o OUT.docx [--date YYYY-MM-DD] [--force]\n"
+    "                [--project KEY=VALUE]...\n"
     "      按“WORD计算书”按钮的方式写出设备计算书或照明计算书；\n"
     "      OUT.docx 已存在时不覆盖，除非给出 --force。\n"
     "  vantorel-cli photometry FILE.ies|FILE.ldt [--json]\n"
     "      读取 IES 或 EULUMDAT 配光文件，输出光通量、效率、下射光通比和最大光强等。\n"
     "  vantorel-cli grid DESIGN.vantorel [--json]\n"
     "      按设计中的配光文件逐点计算路面照度（CIE 140 / EN 13201-3 计算点）。\n"
+    "      工程信息取自设计文件，--project 可逐项替换（可重复）；KEY 为 name（工程名称）、\n"
+    "      number（工程编号）、stage（设计阶段）、item（子项）、calculatedBy（计算）、\n"
+    "      checkedBy（校对）、approvedBy（审核）或 organization（设计单位）。\n"
     "  vantorel-cli --help | --version\n"
     "退出状态：0 成功；1 计算失败（没有设计参数）；2 用法错误、设计文件无法读取或计算书未写出。\n");
 
@@ -46,6 +52,7 @@ struct Arguments {
     bool force = false;
     std::optional<QString> output;
     std::optional<QString> date;
+    QStringList project; // each "KEY=VALUE", in the order given
 };
 
 // Returns the reason when the arguments cannot be understood.
@@ -73,6 +80,11 @@ QString split(const QStringList &arguments, Arguments &parsed)
             problem = value(parsed.output);
         } else if (argument == u"--date") {
             problem = value(parsed.date);
+        } else if (argument == u"--project") {
+            std::optional<QString> detail;
+            problem = value(detail);
+            if (detail)
+                parsed.project << *detail;
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
             problem = QStringLiteral("未知选项 %1").arg(argument);
         } else {
@@ -115,6 +127,30 @@ QJsonObject gridJson(const DesignGrid &result)
     return object;
 }
 
+// The design's project details with each "KEY=VALUE" of --project put over
+// them; the reason when one is not of that form or names no detail.
+QString overrideProject(const QStringList &details, ProjectDetails &project)
+{
+    for (const QString &detail : details) {
+        const qsizetype equals = detail.indexOf(u'=');
+        if (equals <= 0)
+            return QStringLiteral("--project %1 无效：应为 KEY=VALUE").arg(detail);
+        const QString key = detail.left(equals);
+        const ProjectBindings bindings = projectBindings();
+        const auto binding = std::find_if(bindings.begin(), bindings.end(), [&](const ProjectBinding &row) {
+            return key == QLatin1StringView(row.key);
+        });
+        if (binding == bindings.end()) {
+            QStringList keys;
+            for (const ProjectBinding &row : bindings)
+                keys << QLatin1StringView(row.key);
+            return QStringLiteral("未知的工程信息 %1：应为 %2 之一").arg(key, keys.join(u'、'));
+        }
+        project.*binding->text = detail.mid(equals + 1);
+    }
+    return {};
+}
+
 class CommandLine
 {
 public:
@@ -140,6 +176,16 @@ private:
             if (field)
                 return refuse(field->key + QStringLiteral("：") + notANumberMessage(*field));
         }
+        return std::nullopt;
+    }
+    // Choices the sizing refuses (a dimming schedule whose hours are not the
+    // lighting hours) refuse the command as they refuse the buttons.
+    std::optional<int> refuseChoices(const SizingDesign &sizing)
+    {
+        const auto choices = readSizingChoices(sizingFields(sizing));
+        if (const auto *refusal = std::get_if<ChoiceRefusal>(&choices))
+            return refuse(QStringLiteral("sizing.") + QLatin1StringView(refusal->field) + QStringLiteral("：")
+                          + refusal->message);
         return std::nullopt;
     }
     int calculate(const Arguments &arguments);
@@ -198,6 +244,8 @@ int CommandLine::calculate(const Arguments &arguments)
         return refuse(QStringLiteral("calc 需要一个设计文件（--help 显示用法）"));
     if (arguments.output || arguments.date || arguments.force)
         return refuse(QStringLiteral("calc 不接受 -o、--date 或 --force（--help 显示用法）"));
+    if (!arguments.project.isEmpty())
+        return refuse(QStringLiteral("calc 不接受 --project（--help 显示用法）"));
     int status = CliSuccess;
     const std::optional<Design> design = readDesign(arguments.words[1], status);
     if (!design)
@@ -205,6 +253,8 @@ int CommandLine::calculate(const Arguments &arguments)
     if (const std::optional<int> refused = refuseNotANumber(
             {firstNotANumber(design->lighting, NumberCheck::Calculation),
              firstNotANumber(design->sizing, NumberCheck::Calculation)}))
+        return *refused;
+    if (const std::optional<int> refused = refuseChoices(design->sizing))
         return *refused;
 
     // The grid's block of --json; a photometric file that does not read
@@ -343,8 +393,15 @@ void CommandLine::printJson(const CalculationRun &run, const std::optional<QJson
 {
     const QJsonObject lighting = jsonSection(run.lightingMessages, run.lightingFailed, run.design.lighting,
                                              lightingBindings());
-    const QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing,
-                                           sizingBindings());
+    QJsonObject sizing = jsonSection(run.sizingMessages, run.sizingFailed, run.design.sizing, sizingBindings());
+    // The catalogue parts for P and C, whether or not the hint shows them;
+    // null where there is none.
+    sizing.insert(
+        u"catalogue"_s,
+        QJsonObject{{u"module"_s, run.moduleChoice ? QJsonValue(moduleChoiceJson(*run.moduleChoice))
+                                                   : QJsonValue(QJsonValue::Null)},
+                    {u"battery"_s, run.batteryChoice ? QJsonValue(batteryChoiceJson(*run.batteryChoice))
+                                                     : QJsonValue(QJsonValue::Null)}});
     const MonthlyStudy study = monthlyStudy(run.design.sizing);
     QJsonObject root{{u"lighting"_s, lighting},
                      {u"sizing"_s, sizing},
@@ -490,6 +547,11 @@ int CommandLine::report(const Arguments &arguments)
         return refuse(QStringLiteral("report 需要 -o OUT.docx（--help 显示用法）"));
     if (arguments.json)
         return refuse(QStringLiteral("report 不接受 --json（--help 显示用法）"));
+    // A wrong detail is a usage error, said before any file is looked at.
+    if (ProjectDetails checked; !arguments.project.isEmpty()) {
+        if (const QString problem = overrideProject(arguments.project, checked); !problem.isEmpty())
+            return refuse(problem);
+    }
     QDate date = context.today;
     if (arguments.date) {
         date = QDate::fromString(*arguments.date, Qt::ISODate);
@@ -507,14 +569,18 @@ int CommandLine::report(const Arguments &arguments)
         return refuse(QStringLiteral("%1 是一个文件夹").arg(target));
 
     int status = CliSuccess;
-    const std::optional<Design> design = readDesign(arguments.words[2], status);
+    std::optional<Design> design = readDesign(arguments.words[2], status);
     if (!design)
         return status;
+    overrideProject(arguments.project, design->project); // checked above
     const bool equipment = kind == u"equipment";
     if (const std::optional<int> refused = refuseNotANumber(
             {equipment ? firstNotANumber(design->sizing, NumberCheck::Report)
                        : firstNotANumber(design->lighting, NumberCheck::Report)}))
         return *refused;
+    if (equipment)
+        if (const std::optional<int> refused = refuseChoices(design->sizing))
+            return *refused;
 
     // As calc: a calculation ending with "没有设计参数" gives no report.
     const CalculationRun run = pressCalculateButtons(*design, context.locale);
@@ -532,10 +598,9 @@ int CommandLine::report(const Arguments &arguments)
                                      : QByteArray();
         months = monthlySection(study, chart);
     }
-    const Document report = equipment ? equipmentReport(sizingFields(design->sizing), dateText,
-                                                        siteReportLines(design->sizing), months)
-                                      : lightingReport(lightingReportFields(design->lighting), dateText,
-                                                       gridReportOf(design->lighting));
+    const Document report = equipment ? designEquipmentReport(design->sizing, design->project, dateText, months)
+                                      : designLightingReport(design->lighting, design->project, dateText,
+                                                             gridReportOf(design->lighting));
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 
     if (!arguments.force) {

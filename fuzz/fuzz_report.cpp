@@ -21,6 +21,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <optional>
 
 using namespace vantorel;
 using namespace Qt::Literals::StringLiterals;
@@ -73,18 +74,23 @@ QString modelText(const Document &document)
 }
 
 // For each paragraph, the table row it belongs to, counted from 1 through
-// the document; 0 outside any table.
+// the document; 0 outside any table. A row of a ruled table holds its cells'
+// paragraphs; a kept block is a row of its own.
 QList<int> modelRows(const Document &document)
 {
     QList<int> rows;
     int row = 0;
-    int previous = 0;
+    std::optional<std::pair<int, int>> previous;
     for (const Paragraph &paragraph : document.paragraphs()) {
-        const int block = paragraph.format.keptBlock;
-        if (block != 0 && block != previous)
+        std::optional<std::pair<int, int>> key;
+        if (const std::optional<TableCell> &cell = paragraph.format.cell)
+            key = std::pair{cell->table + 1, cell->row};
+        else if (paragraph.format.keptBlock != 0)
+            key = std::pair{-paragraph.format.keptBlock, 0};
+        if (key && key != previous)
             ++row;
-        rows << (block != 0 ? row : 0);
-        previous = block;
+        rows << (key ? row : 0);
+        previous = key;
     }
     return rows;
 }

@@ -4,6 +4,7 @@
 // design written out and read back shows the same window.
 
 #include "core/lighting/lightingcalc.h"
+#include "core/report/projectdetails.h"
 #include "core/sizing/sizing.h"
 
 #include <QString>
@@ -82,6 +83,16 @@ struct SizingDesign {
     QString modulePower;     // Text7, result [Wp]
     QString batteryCapacity; // Text8, result [Ah]
     QString equipmentHint;   // Text17, result
+    QString batteryType;     // batteryType: "胶体蓄电池" (also when empty) or "磷酸铁锂"
+    QString dimmingHours1;   // dimmingHours1 [h]; the schedule's steps, all empty: H at 100 %
+    QString dimmingPercent1; // dimmingPercent1 [%]
+    QString dimmingHours2;   // dimmingHours2 [h]
+    QString dimmingPercent2; // dimmingPercent2 [%]
+    QString dimmingHours3;   // dimmingHours3 [h]
+    QString dimmingPercent3; // dimmingPercent3 [%]
+    QString dimmingHours4;   // dimmingHours4 [h]
+    QString dimmingPercent4; // dimmingPercent4 [%]
+    QString catalogueParts;  // catalogueParts: "选用" shows the catalogue parts; "不选用" or empty: not
 
     bool operator==(const SizingDesign &) const = default;
 };
@@ -89,6 +100,7 @@ struct SizingDesign {
 struct Design {
     LightingDesign lighting;
     SizingDesign sizing;
+    ProjectDetails project; // 设计 → 工程信息…
 
     bool operator==(const Design &) const = default;
 };
@@ -115,17 +127,26 @@ struct FieldBinding {
     QString ReportInputs::*report = nullptr; // what only the report reads it as
     bool printed = false;                    // among what the command line prints of a calculation
     NumberUse number = NumberUse::None;      // how it is read as a number
+    const char *symbol = "";                 // in the formulas, UTF-8: "W", "Φ"; empty: none
+    const char *unit = "";                   // UTF-8: "m", "lm/W"; empty: none
 };
 
 using LightingBinding = FieldBinding<LightingDesign, LightingFields, LightingReportFields>;
 using SizingBinding = FieldBinding<SizingDesign, SizingFields, SizingFields>;
 
+// A project detail: no calculation or report field beyond the project itself.
+using ProjectBinding = FieldBinding<ProjectDetails, ProjectDetails, ProjectDetails>;
+
 using LightingBindings = std::span<const LightingBinding>;
 using SizingBindings = std::span<const SizingBinding>;
+using ProjectBindings = std::span<const ProjectBinding>;
 
 // Every field of the two tabs, in the order the design file lists them.
 LightingBindings lightingBindings();
 SizingBindings sizingBindings();
+// The project details of 工程信息, keyed under "project"; `field` is the
+// control's objectName in that window.
+ProjectBindings projectBindings();
 
 // "道路宽度 (lighting.roadWidth)": a field as messages name it, from its
 // section and key; the bare path when no field has that key.

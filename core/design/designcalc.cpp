@@ -6,7 +6,7 @@ namespace vantorel {
 
 CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale)
 {
-    CalculationRun run{design, {}, {}, false, false};
+    CalculationRun run{design, {}, {}, false, false, {}, {}};
 
     // "计 算": Eav stays shown when only the power density fails.
     LightingDesign &l = run.design.lighting;
@@ -29,13 +29,18 @@ CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale
     SizingDesign &s = run.design.sizing;
     const SizingOutcome sizing = sizeEquipment(sizingFields(s), SizingMode::Screen, locale);
     run.sizingMessages = sizing.messages;
-    if (sizing.failed) {
+    if (!sizing.refusal.isEmpty()) {
+        run.sizingFailed = true; // the choices refused the press: their message alone
+        run.sizingMessages << sizing.refusal;
+    } else if (sizing.failed) {
         run.sizingFailed = true;
         run.sizingMessages << noParametersMessage();
     } else {
         s.modulePower = sizing.modulePowerText;
         s.batteryCapacity = sizing.batteryCapacityText;
         s.equipmentHint = sizing.hint;
+        run.moduleChoice = sizing.moduleChoice;
+        run.batteryChoice = sizing.batteryChoice;
     }
     return run;
 }

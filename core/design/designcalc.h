@@ -16,6 +16,10 @@ struct CalculationRun {
     QStringList sizingMessages;
     bool lightingFailed = false;
     bool sizingFailed = false;
+    // The catalogue parts for the sizing's P and C (none when it failed),
+    // whether or not the design shows them.
+    std::optional<ModuleChoice> moduleChoice;
+    std::optional<BatteryChoice> batteryChoice;
 };
 
 CalculationRun pressCalculateButtons(const Design &design, const QLocale &locale);

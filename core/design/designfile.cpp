@@ -250,6 +250,8 @@ DesignRead parseDesign(const QByteArray &json)
         return *error;
     if (auto error = readSection(root, QStringLiteral("sizing"), sizingBindings(), design.sizing))
         return *error;
+    if (auto error = readSection(root, QStringLiteral("project"), projectBindings(), design.project))
+        return *error;
     return design;
 }
 
@@ -274,7 +276,12 @@ QByteArray designJson(const Design &design)
     return "{\n    \"format\": " + jsonString(formatName)
            + ",\n    \"version\": " + QByteArray::number(designFileVersion(design)) + ",\n"
            + writeSection("lighting", lightingBindings(), design.lighting, photometryMember(design.lighting))
-           + ",\n" + writeSection("sizing", sizingBindings(), design.sizing) + "\n}\n";
+           + ",\n"
+           + writeSection("sizing", sizingBindings(), design.sizing)
+           // A design without project details is written as before they existed.
+           + (design.project.isEmpty() ? QByteArray()
+                                       : ",\n" + writeSection("project", projectBindings(), design.project))
+           + "\n}\n";
 }
 
 QString writeDesignFile(const Design &design, const QString &path)

@@ -1,8 +1,10 @@
 #pragma once
 // The design file (".vantorel"): one UTF-8 JSON document,
-//   {"format": "vantorel-design", "version": 1, "lighting": {…}, "sizing": {…}}
-// whose two sections map the keys of design.h to field texts. A design that
-// holds a photometric file keeps it in "lighting" as
+//   {"format": "vantorel-design", "version": 1, "lighting": {…}, "sizing": {…},
+//    "project": {…}}
+// whose sections map the keys of design.h to field texts; "project", the
+// project details, is written only when one is given. A design that holds a
+// photometric file keeps it in "lighting" as
 //   "photometry": {"fileName": …, "text": the file decoded to Unicode}
 // and is written as version 2; one without is written as version 1, which
 // programs before the photometric grid read as well. Every value is
@@ -54,7 +56,8 @@ DesignRead readDesignFile(const QString &path);
 int designFileVersion(const Design &design);
 
 // The file's bytes: every key, empty fields included, in table order, then
-// the photometric file when the design holds one.
+// the photometric file when the design holds one (the project's keys only
+// when a detail is given).
 QByteArray designJson(const Design &design);
 
 // Replaces path atomically (replaceFileAtomically()). Returns an empty

@@ -3,6 +3,7 @@
 #include "core/numbers/conversions.h"
 #include "core/report/reportblocks.h"
 #include "core/sites/citydata.h"
+#include "core/sizing/sizingchoices.h"
 
 #include <QLocale>
 
@@ -90,6 +91,9 @@ MonthlyStudy monthlyStudy(const SizingDesign &sizing)
                             + (sized.tiltGap.isEmpty() ? QString() : u"（"_s + sized.tiltGap + u"）"_s);
         return study;
     }
+    // Charged into the battery the design chose: its own charging efficiency.
+    if (sized.choices.battery)
+        study.inputs.losses.batteryEfficiency = sized.choices.battery->chargeEfficiency;
     study.inputs.needAh = *sized.Q;
     study.inputs.moduleWp = *sized.P;
     study.inputs.systemVoltage = sized.inputs.V;

@@ -28,9 +28,10 @@ struct MonthlyStudy {
     MonthlyOutcome outcome;
 };
 
-// The study of a design's sizing tab. The need is today's Q = W × H ÷ V and
-// the modules today's P, from the sizing in its report form; φ and β are the
-// sizing's mean latitude and tilt.
+// The study of a design's sizing tab. The need is the sizing's daily Q (with
+// its dimming schedule) and the modules its P, from the sizing in its report
+// form, charged into the battery it chose; φ and β are the sizing's mean
+// latitude and tilt.
 MonthlyStudy monthlyStudy(const SizingDesign &sizing);
 
 // The table of the months: a header row, then one row per month: 月份,

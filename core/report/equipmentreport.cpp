@@ -32,18 +32,20 @@ QString inputLine(const QString &label, const QString &symbol, double value, con
     return u"  "_s + label + u"  "_s + symbol + u" = "_s + typedValue(value) + unit;
 }
 
-// Degrees and minutes as a reviewer reads them: 38°00′, 30°30′.
-QString latitudeText(double degrees, double minutes)
-{
-    QString minuteText = typedValue(minutes);
-    if (minutes >= 0 && minutes < 10)
-        minuteText.prepend(u'0');
-    return typedValue(degrees) + u"°"_s + minuteText + u"′"_s;
-}
-
 QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
 {
     const SizingInputs &in = out.inputs;
+    // The choices only where they differ from a gel battery at full power
+    // all night: today's report stays as it was.
+    const BatteryChemistry &battery = *out.choices.battery;
+    QStringList choiceLines;
+    if (battery.type != BatteryType::Gel) {
+        choiceLines << u"  蓄电池类型  "_s + QString::fromUtf16(battery.name) + u"（放电深度 "_s
+                           + figure(battery.depthOfDischarge) + u"，充电效率 "_s
+                           + figure(battery.chargeEfficiency) + u"）"_s;
+    }
+    if (out.choices.dimmed())
+        choiceLines << u"  分时段调光  "_s + scheduleText(out.steps);
     QStringList lines{
         inputLine(u"光源额定功率"_s, u"W"_s, in.W, u" W"_s),
         inputLine(u"光源工作电压"_s, u"V"_s, in.V, u" V"_s),
@@ -54,6 +56,7 @@ QStringList inputLines(const SizingOutcome &out, const QStringList &siteLines)
         u"  地区纬度  "_s + latitudeText(in.latFromDeg, in.latFromMin) + u" 至 "_s
             + latitudeText(in.latToDeg, in.latToMin),
     };
+    lines << choiceLines;
     lines << siteLines;
     lines << QString(); // a blank line before the next heading, as after the references
     return lines;
@@ -69,6 +72,24 @@ QString stepLine(const QString &formula, const std::function<QString(int)> &with
     if (value && !anyOutOfRange(operands))
         return formulaLine(formulaIndent, formula, withValues, *value, unit);
     return failedLine(formulaIndent, formula, whyNotComputed(operands, divisors));
+}
+
+// Q by a dimming schedule: every step's W × k × t, k its percent ÷ 100.
+QString dimmedConsumptionLine(const SizingFields &fields, const SizingOutcome &out)
+{
+    const SizingInputs &in = out.inputs;
+    const QString formula = u"Q = Σ(W × k × t) ÷ V"_s;
+    for (const DimmingStep &step : out.steps) {
+        if (anyOutOfRange({{u"t"_s, step.hours}, {u"k"_s, step.percent}}))
+            return failedLine(formulaIndent, formula,
+                              whyNotComputed({{u"t"_s, step.hours}, {u"k"_s, step.percent}}, {}));
+    }
+    QStringList terms;
+    for (const DimmingStep &step : out.steps)
+        terms << typedTerm(in.W) + u" × "_s + typedTerm(step.percent / 100) + u" × "_s + typedTerm(step.hours);
+    return stepLine(formula, [&](int) { return u"("_s + terms.join(u" + "_s) + u") ÷ "_s + typedTerm(in.V); },
+                    out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"V"_s, in.V}},
+                    {Operand{u"V"_s, in.V, fields.V.trimmed().isEmpty()}});
 }
 
 // The band a count falls in, as "500 Ah < C ≤ 750 Ah".
@@ -203,34 +224,55 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     const double P = out.P.value_or(0);
     const double Vm = out.Vm.value_or(0);
 
+    // The battery's coefficients as the formulas print them: gel 0.85 and 0.75.
+    const BatteryChemistry &chemistry = *out.choices.battery;
+    const QString etaC = figure(chemistry.chargeEfficiency);
+    const QString dod = figure(chemistry.depthOfDischarge);
+
     QList<ParagraphGroup> groups;
     groups << ParagraphGroup{precisionNote()};
 
-    groups << ParagraphGroup{
-        u"    1、负载日耗电量:"_s,
-        stepLine(u"Q = W × H ÷ V"_s,
-                 [&](int) { return typedTerm(in.W) + u" × "_s + typedTerm(in.H) + u" ÷ "_s + typedTerm(in.V); },
-                 out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}},
-                 {divisor(u"V"_s, in.V, fields.V)}),
-    };
+    if (out.choices.dimmed()) {
+        double hours = 0;
+        for (const DimmingStep &step : out.steps)
+            hours += step.hours;
+        groups << ParagraphGroup{
+            u"    1、负载日耗电量:"_s,
+            u"       分时段调光："_s + scheduleText(out.steps) + u"，共 "_s + typedValue(hours) + u" h = H"_s,
+            dimmedConsumptionLine(fields, out),
+            u"       式中：k为各时段功率百分比，t为各时段小时数"_s,
+        };
+    } else {
+        groups << ParagraphGroup{
+            u"    1、负载日耗电量:"_s,
+            stepLine(
+                u"Q = W × H ÷ V"_s,
+                [&](int) { return typedTerm(in.W) + u" × "_s + typedTerm(in.H) + u" ÷ "_s + typedTerm(in.V); },
+                out.Q, u"Ah"_s, {{u"W"_s, in.W}, {u"H"_s, in.H}, {u"V"_s, in.V}},
+                {divisor(u"V"_s, in.V, fields.V)}),
+        };
+    }
 
     groups << ParagraphGroup{
         u"    2、太阳能电池组件的充电电流:"_s,
-        stepLine(u"I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9"_s,
-                 [&](int e) { return term(Q, e) + u" × 1.05 ÷ "_s + typedTerm(in.h) + u" ÷ 0.85 ÷ 0.9"_s; },
+        stepLine(u"I1 = Q × 1.05 ÷ h ÷ "_s + etaC + u" ÷ 0.9"_s,
+                 [&](int e) {
+                     return term(Q, e) + u" × 1.05 ÷ "_s + typedTerm(in.h) + u" ÷ "_s + etaC + u" ÷ 0.9"_s;
+                 },
                  out.I1, u"A"_s, {{u"h"_s, in.h}}, {divisor(u"h"_s, in.h, fields.h)}),
         u"       式中: 1.05为太阳能充电综合损失系数"_s,
-        u"             0.85为蓄电池充电效率"_s,
+        u"             "_s + etaC + u"为蓄电池充电效率"_s,
         u"             0.9为控制器效率"_s,
     };
 
     ParagraphGroup battery{
         u"    3、蓄电池容量确定:"_s,
         u"       满足连续"_s + typedValue(in.d) + u"个阴雨天正常工作的电池容量C:"_s,
-        stepLine(u"C = Q × (d + 1) ÷ 0.75 × 1.1"_s,
-                 [&](int e) { return term(Q, e) + u" × ("_s + typedTerm(in.d) + u" + 1) ÷ 0.75 × 1.1"_s; },
-                 out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
-        u"       式中：0.75为蓄电池放电深度"_s,
+        stepLine(
+            u"C = Q × (d + 1) ÷ "_s + dod + u" × 1.1"_s,
+            [&](int e) { return term(Q, e) + u" × ("_s + typedTerm(in.d) + u" + 1) ÷ "_s + dod + u" × 1.1"_s; },
+            out.C, u"Ah"_s, {{u"d"_s, in.d}}, {}),
+        u"       式中："_s + dod + u"为蓄电池放电深度"_s,
         u"             1.1为蓄电池安全系数"_s,
     };
     // A choice only from a capacity computed and above 0, and only the one made.
@@ -244,18 +286,25 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
     }
     if (out.batteryGap.isEmpty() && groupCount && groupAh) {
         battery << u"       选取"_s + *groupCount + u"组"_s + typedValue(in.V) + u"V/"_s + *groupAh
-                       + u"Ah电池组成电池组件: \r\n       电池为全密封免维护胶体蓄电池:"_s;
+                       + u"Ah电池组成电池组件: \r\n       "_s + QString::fromUtf16(chemistry.reportText)
+                       + u":"_s;
+    }
+    if (out.choices.catalogue && out.batteryChoice) {
+        battery << fitLine(formulaIndent + batteryChoiceText(*out.batteryChoice), u" "_s,
+                           u"≥ C = "_s + figure(C) + u" Ah"_s);
     }
     groups << battery;
 
     groups << ParagraphGroup{
         u"    4、连续阴雨天过后需要恢复蓄电池容量的太阳能电池组件充电电流I2:"_s,
-        stepLine(
-            u"I2 = C × 0.75 ÷ h ÷ T"_s,
-            [&](int e) { return term(C, e) + u" × 0.75 ÷ "_s + typedTerm(in.h) + u" ÷ "_s + typedTerm(in.T); },
-            out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
-            {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
-        u"       式中： 0.75为蓄电池放电深度"_s,
+        stepLine(u"I2 = C × "_s + dod + u" ÷ h ÷ T"_s,
+                 [&](int e) {
+                     return term(C, e) + u" × "_s + dod + u" ÷ "_s + typedTerm(in.h) + u" ÷ "_s
+                            + typedTerm(in.T);
+                 },
+                 out.I2, u"A"_s, {{u"h"_s, in.h}, {u"T"_s, in.T}},
+                 {divisor(u"h"_s, in.h, fields.h), divisor(u"T"_s, in.T, fields.T)}),
+        u"       式中： "_s + dod + u"为蓄电池放电深度"_s,
     };
 
     ParagraphGroup modules{u"    5、太阳能电池组件功率:"_s};
@@ -278,6 +327,10 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
         modules << u"       选取"_s + *moduleCountText + u"块功率为 "_s + *modulePower
                        + u" Wp的太阳能电池组件:"_s;
     }
+    if (out.choices.catalogue && out.moduleChoice) {
+        modules << fitLine(formulaIndent + moduleChoiceText(*out.moduleChoice), u" "_s,
+                           u"≥ P = "_s + figure(P) + u" Wp"_s);
+    }
     groups << modules;
 
     // β is set only inside a latitude band; without it the heading gives no
@@ -296,8 +349,8 @@ QList<ParagraphGroup> calculationLines(const SizingFields &fields, const SizingO
 }
 
 // 【逐月能量平衡】: where the figures come from, the chart, the table of the
-// months, then the conclusion kept with the lines to sign.
-void writeMonthlySection(Document &report, const MonthlySection &months)
+// months; returns the conclusion, which goes with the lines to sign.
+ParagraphGroup writeMonthlySection(Document &report, const MonthlySection &months)
 {
     writeBlock(report, {QString(), u"【逐月能量平衡】："_s}, headingFormat(22));
     writeBlock(report, {u"  "_s + months.source}, textFormat(22, reportFont()));
@@ -322,10 +375,56 @@ void writeMonthlySection(Document &report, const MonthlySection &months)
     ParagraphGroup conclusion;
     for (const QString &line : months.conclusion)
         conclusion << u"  "_s + line;
-    writeSignOff(report, conclusion, textFormat(22, reportFont()));
+    return conclusion;
 }
 
 } // namespace
+
+QString latitudeText(double degrees, double minutes)
+{
+    QString minuteText = typedValue(minutes);
+    if (minutes >= 0 && minutes < 10)
+        minuteText.prepend(u'0');
+    return typedValue(degrees) + u"°"_s + minuteText + u"′"_s;
+}
+
+QList<Conclusion> equipmentConclusions(const SizingFields &fields)
+{
+    const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, reportLocale());
+    const SizingInputs &in = out.inputs;
+    // A count of units of a size against the total they must reach; the
+    // choice only where the report states one.
+    const auto choice = [](const QString &item, bool chosen, int count, int size, const QString &sizeText,
+                           const QString &symbol, std::optional<double> total, const QString &unit) {
+        const QString required = u"≥ "_s + symbol + u" = "_s + figure(total.value_or(0)) + u" "_s + unit;
+        if (!chosen)
+            return Conclusion{item, u"未选取"_s, required, verdictText(Verdict::Unknown)};
+        const double chosenTotal = double(count) * size;
+        return Conclusion{
+            item, QString::number(count) + u" × "_s + sizeText + u" = "_s + figure(chosenTotal) + u" "_s + unit,
+            required, verdictText(chosenTotal >= *total ? Verdict::Met : Verdict::NotMet)};
+    };
+    const bool modules = out.moduleGap.isEmpty() && out.nm && out.pm && out.P && fixedPoint(out.nm);
+    const bool batteries = out.batteryGap.isEmpty() && out.nb && out.cb && out.C && fixedPoint(out.nb);
+    QList<Conclusion> conclusions{
+        choice(u"太阳能电池组件"_s, modules, out.nm.value_or(0), out.pm.value_or(0),
+               QString::number(out.pm.value_or(0)) + u" Wp"_s, u"P"_s, out.P, u"Wp"_s),
+        choice(u"蓄电池组"_s, batteries, out.nb.value_or(0), out.cb.value_or(0),
+               typedValue(in.V) + u"V/"_s + QString::number(out.cb.value_or(0)) + u"Ah"_s, u"C"_s, out.C,
+               u"Ah"_s),
+    };
+    Conclusion tilt{u"太阳能电池板倾角 β"_s, u"无法确定"_s, u"按地区纬度由倾角表确定"_s,
+                    verdictText(Verdict::Unknown)};
+    if (out.beta && out.tiltBand && out.phi) {
+        const double added = *out.beta - *out.phi;
+        tilt.value = figure(*out.beta) + u"°"_s;
+        tilt.required = u"φ = "_s + figure(*out.phi) + u"°，"_s + tiltBandText(*out.tiltBand) + u"，β = φ"_s
+                        + (added == 0 ? QString() : u" + "_s + figure(added));
+        tilt.verdict = verdictText(Verdict::Met);
+    }
+    conclusions << tilt;
+    return conclusions;
+}
 
 QString equipmentReportTitle()
 {
@@ -333,23 +432,25 @@ QString equipmentReportTitle()
 }
 
 Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines,
-                         const std::optional<MonthlySection> &months)
+                         const ReportContext &context, const std::optional<MonthlySection> &months)
 {
     const QLocale locale = reportLocale();
     const SizingOutcome out = sizeEquipment(fields, SizingMode::Report, locale);
-    Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21));
+    Document report = reportOpening(equipmentReportTitle(), dateText, textFormat(21), context.project);
     writeBlock(report, {u"【输入参数】："_s}, headingFormat(22));
     writeBlock(report, inputLines(out, siteLines), textFormat(21));
+    writeConditions(report, context.conditions);
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(22));
-    QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
-    if (!months) {
-        const ParagraphGroup tilt = calculation.takeLast();
-        writeBlock(report, calculation, textFormat(22, reportFont()));
-        writeSignOff(report, tilt, textFormat(22, reportFont()));
-        return report;
-    }
+    const QList<ParagraphGroup> calculation = calculationLines(fields, out, locale);
     writeBlock(report, calculation, textFormat(22, reportFont()));
-    writeMonthlySection(report, *months);
+    // The conclusions at a glance, then the lines to sign kept with the
+    // line that sums them up.
+    const QList<Conclusion> conclusions = equipmentConclusions(fields);
+    writeConclusions(report, conclusions);
+    ParagraphGroup last{conclusionSummary(conclusions)};
+    if (months)
+        last << writeMonthlySection(report, *months);
+    writeSignOff(report, last, textFormat(22, reportFont()), context.project);
     return report;
 }
 

@@ -6,6 +6,7 @@
 // its line left out when there is no tilt.
 
 #include "core/report/documentmodel.h"
+#include "core/report/reporttables.h"
 #include "core/sizing/sizing.h"
 
 #include <QByteArray>
@@ -28,11 +29,22 @@ struct MonthlySection {
     QStringList conclusion;   // the worst month, whether every month is covered, or why not computed
 };
 
+// Degrees and minutes as a reviewer reads them: 38°00′, 30°30′.
+QString latitudeText(double degrees, double minutes);
+
+// The checks at the end of the report: the modules chosen (count × Wp)
+// against P, the battery groups chosen (groups × V/Ah) against C, and the
+// panel tilt from the tilt table; "无法判断" where the calculation made no
+// choice.
+QList<Conclusion> equipmentConclusions(const SizingFields &fields);
+
 // dateText: as reportDateText() writes it. siteLines: where the site's sun
 // data came from, when it was taken from the city tables; written after the
-// latitude under the input parameters.
-// months: the monthly section, when the design has monthly figures.
+// latitude under the input parameters. context: the project and the
+// conditions table written after the input parameters.
+// months: the monthly section, when the design has monthly figures, written
+// after the conclusions and before the lines to sign.
 Document equipmentReport(const SizingFields &fields, const QString &dateText, const QStringList &siteLines = {},
-                         const std::optional<MonthlySection> &months = {});
+                         const ReportContext &context = {}, const std::optional<MonthlySection> &months = {});
 
 } // namespace vantorel

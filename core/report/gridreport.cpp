@@ -144,7 +144,7 @@ QStringList resultLines(const GridReport &section, const DesignGrid &d)
         grid.ue);
     if (d.ueMinimum) {
         lines << lineIndent
-                     + u"标准值 UE ≥ %1（CJJ 45-2006 第 3.3.1 条 表 3.3.1，%2），%3"_s.arg(
+                     + u"标准值 UE ≥ %1（CJJ 45-2006 第3.3.1条、表3.3.1，%2），%3"_s.arg(
                          figure(*d.ueMinimum), section.roadType.trimmed(),
                          uniformityRemark(d.ueMet.value_or(false)));
     } else {

@@ -86,6 +86,34 @@ struct LightingValues {
     int N;
 };
 
+LightingValues lightingValues(const LightingReportFields &fields)
+{
+    const LightingFields &c = fields.calculation;
+    return {ParseNumber(c.W),
+            ParseNumber(c.b),
+            ParseNumber(c.a),
+            ParseNumber(c.S),
+            ParseNumber(c.flux),
+            ParseNumber(c.U),
+            ParseNumber(c.K),
+            ParseNumber(c.P),
+            ParseNumber(fields.efficacy),
+            arrangementCoefficient(c.layout)};
+}
+
+// Whether Eav and the LPD are worked out: a failed step, or a value out of
+// range among their inputs, leaves the result uncomputed (counted as 0).
+bool eavWorkedOut(const LightingValues &v, const LightingOutcome &outcome)
+{
+    return !outcome.eavFailed
+           && !anyOutOfRange({{u"Φ"_s, v.flux}, {u"U"_s, v.U}, {u"K"_s, v.K}, {u"S"_s, v.S}});
+}
+
+bool lpdWorkedOut(const LightingValues &v, const LightingOutcome &outcome)
+{
+    return !outcome.lpdFailed && !anyOutOfRange({{u"P"_s, v.P}, {u"W"_s, v.W}, {u"S"_s, v.S}});
+}
+
 // Φ = P × η from the lamp; the calculation itself takes the total flux as
 // given, which the line says when the two differ.
 QString fluxLine(const LightingValues &v)
@@ -149,7 +177,7 @@ ParagraphGroup illuminanceLines(const LightingReportFields &fields, const Lighti
     // The entered spacing as typed; half of it as a value carried on.
     const auto spacing = [&](int e) { return counted.halved ? term(S, e) : typedTerm(S); };
     lines << countedSpacingLines(fields.calculation.layout, v.S);
-    if (!outcome.eavFailed && !anyOutOfRange(inputs)) {
+    if (eavWorkedOut(v, outcome)) {
         lines << formulaLine(
             resultIndent, formula,
             [&](int e) {
@@ -176,7 +204,7 @@ ParagraphGroup powerDensityLines(const LightingReportFields &fields, const Light
     const std::initializer_list<Operand> inputs = {{u"P"_s, v.P}, {u"W"_s, v.W}, {u"S"_s, v.S}};
     ParagraphGroup lines{u"    计算结果:  "_s};
     lines << countedSpacingLines(fields.calculation.layout, v.S);
-    if (!outcome.lpdFailed && !anyOutOfRange(inputs)) {
+    if (lpdWorkedOut(v, outcome)) {
         lines << formulaLine(
             resultIndent, formula,
             [&](int e) {
@@ -196,16 +224,7 @@ QList<ParagraphGroup> calculationLines(const LightingReportFields &fields)
 {
     const LightingFields &c = fields.calculation;
     const LightingOutcome outcome = computeLighting(c, LightingMode::Report);
-    const LightingValues v{ParseNumber(c.W),
-                           ParseNumber(c.b),
-                           ParseNumber(c.a),
-                           ParseNumber(c.S),
-                           ParseNumber(c.flux),
-                           ParseNumber(c.U),
-                           ParseNumber(c.K),
-                           ParseNumber(c.P),
-                           ParseNumber(fields.efficacy),
-                           arrangementCoefficient(c.layout)};
+    const LightingValues v = lightingValues(fields);
     const LightingRemarks remarks = lightingRemarks(c, outcome.eavRounded->toDouble(), *outcome.lpd,
                                                     fields.standardIlluminance, fields.standardPowerDensity);
     return {
@@ -241,28 +260,83 @@ QList<ParagraphGroup> calculationLines(const LightingReportFields &fields)
 
 } // namespace
 
+QList<Conclusion> lightingConclusions(const LightingReportFields &fields)
+{
+    const LightingFields &c = fields.calculation;
+    const LightingOutcome outcome = computeLighting(c, LightingMode::Report);
+    const LightingValues v = lightingValues(fields);
+    const LightingRemarks remarks = lightingRemarks(c, outcome.eavRounded->toDouble(), *outcome.lpd,
+                                                    fields.standardIlluminance, fields.standardPowerDensity);
+    // A result judged as its remark judges it; no verdict on a result not
+    // worked out, or without a standard.
+    const auto check = [](const QString &item, bool workedOut, double value, const QString &unit,
+                          const QString &remark, const QString &bound, const QString &standard,
+                          const QString &clause) {
+        const QString required = (remark.isEmpty() ? u"未选取标准值"_s
+                                                   : bound + u" "_s + standard.trimmed() + u" "_s + unit)
+                                 + u"（CJJ 45-2006 第"_s + clause + u"条、表"_s + clause + u"）"_s;
+        Verdict verdict = Verdict::Unknown;
+        if (workedOut && remarkVerdict(remark) != RemarkVerdict::None)
+            verdict = remarkVerdict(remark) == RemarkVerdict::Met ? Verdict::Met : Verdict::NotMet;
+        return Conclusion{item, workedOut ? figure(value) + u" "_s + unit : u"未算出"_s, required,
+                          verdictText(verdict)};
+    };
+    return {
+        check(u"平均照度 Eav"_s, eavWorkedOut(v, outcome), outcome.eavRounded->toDouble(), u"lx"_s,
+              remarks.illuminance, u"≥"_s, fields.standardIlluminance, u"3.3.1"_s),
+        check(u"照明功率密度 LPD"_s, lpdWorkedOut(v, outcome), outcome.lpd->toDouble(), u"W/m²"_s,
+              remarks.powerDensity, u"≤"_s, fields.standardPowerDensity, u"7.1.2"_s),
+    };
+}
+
+QList<Conclusion> gridConclusions(const GridReport &grid)
+{
+    const auto *computed = std::get_if<DesignGrid>(&grid.grid);
+    const QString clause = u"（CJJ 45-2006 第3.3.1条、表3.3.1）"_s;
+    const auto verdictOf = [](const std::optional<bool> &met) {
+        return verdictText(!met ? Verdict::Unknown : *met ? Verdict::Met : Verdict::NotMet);
+    };
+    if (!computed) {
+        return {{u"平均照度 Eav（逐点计算）"_s, u"未算出"_s, u"—"_s, verdictText(Verdict::Unknown)},
+                {u"照度均匀度 UE（逐点计算）"_s, u"未算出"_s, u"—"_s, verdictText(Verdict::Unknown)}};
+    }
+    const QString eavRequired = computed->eavStandard
+                                    ? u"≥ "_s + figure(*computed->eavStandard) + u" lx"_s + clause
+                                    : u"未选取标准值"_s + clause;
+    const QString ueRequired = computed->ueMinimum ? u"≥ "_s + figure(*computed->ueMinimum) + clause
+                                                   : u"未选道路类型"_s + clause;
+    return {
+        {u"平均照度 Eav（逐点计算）"_s, figure(computed->grid.eav) + u" lx"_s, eavRequired,
+         verdictOf(computed->eavMet)},
+        {u"照度均匀度 UE（逐点计算）"_s, figure(computed->grid.ue), ueRequired, verdictOf(computed->ueMet)},
+    };
+}
+
 QString lightingReportTitle()
 {
     return u"太阳能路灯照明计算书"_s;
 }
 
 Document lightingReport(const LightingReportFields &fields, const QString &dateText,
-                        const std::optional<GridReport> &grid)
+                        const ReportContext &context, const std::optional<GridReport> &grid)
 {
     const QLocale locale = reportLocale();
-    Document report = reportOpening(lightingReportTitle(), dateText, textFormat(20));
+    Document report = reportOpening(lightingReportTitle(), dateText, textFormat(20), context.project);
     writeBlock(report, {u"【已知条件】："_s}, headingFormat(20));
     writeBlock(report, knownConditions(fields, locale), textFormat(18));
+    writeConditions(report, context.conditions);
     writeBlock(report, {u"【计算过程】："_s}, headingFormat(20));
-    QList<ParagraphGroup> calculation = calculationLines(fields);
-    if (grid) {
-        writeBlock(report, calculation, textFormat(20));
-        writeSignOff(report, writeGridSection(report, *grid), textFormat(20));
-        return report;
-    }
-    const ParagraphGroup powerDensity = calculation.takeLast();
+    const QList<ParagraphGroup> calculation = calculationLines(fields);
     writeBlock(report, calculation, textFormat(20));
-    writeSignOff(report, powerDensity, textFormat(20));
+    QList<Conclusion> conclusions = lightingConclusions(fields);
+    if (grid) {
+        writeBlock(report, QList<ParagraphGroup>{writeGridSection(report, *grid)}, textFormat(20));
+        conclusions += gridConclusions(*grid);
+    }
+    // The conclusions at a glance, then the lines to sign kept with the
+    // line that sums them up.
+    writeConclusions(report, conclusions);
+    writeSignOff(report, {conclusionSummary(conclusions)}, textFormat(20), context.project);
     return report;
 }
 

@@ -8,6 +8,7 @@
 #include "core/lighting/lightingcalc.h"
 #include "core/report/documentmodel.h"
 #include "core/report/gridreport.h"
+#include "core/report/reporttables.h"
 
 #include <QString>
 
@@ -29,10 +30,22 @@ struct LightingReportFields {
 
 QString lightingReportTitle();
 
+// The checks at the end of the report: Eav against its standard (CJJ 45-2006
+// clause 3.3.1, table 3.3.1) and the LPD against its limit (clause 7.1.2,
+// table 7.1.2), each judged as the remark under its result judges it.
+QList<Conclusion> lightingConclusions(const LightingReportFields &fields);
+
+// The point-by-point checks: Eav against the same standard and UE against
+// the road type's minimum (CJJ 45-2006 clause 3.3.1, table 3.3.1).
+QList<Conclusion> gridConclusions(const GridReport &grid);
+
 // dateText: as reportDateText() writes it. The fields written with fixed
-// decimals must read as numbers in reportLocale().
-// With `grid`, the section "逐点照度计算" follows the flux method.
+// decimals must read as numbers in reportLocale(). context: the project and
+// the conditions table written after the known conditions. With `grid`, the
+// section "逐点照度计算" follows the flux method and its checks join the
+// conclusions.
 Document lightingReport(const LightingReportFields &fields, const QString &dateText,
+                        const ReportContext &context = {},
                         const std::optional<GridReport> &grid = std::nullopt);
 
 } // namespace vantorel

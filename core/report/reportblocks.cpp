@@ -102,18 +102,21 @@ void writeBlock(Document &document, const QList<ParagraphGroup> &groups, const B
     formatBlock(document, start, format);
 }
 
-void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const BlockFormat &format)
+void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const BlockFormat &format,
+                  const ProjectDetails &project)
 {
     const qsizetype start = appendPoint(document);
     writeBlock(document, QList<ParagraphGroup>{lastGroup}, format);
     // The last line of the calculation stays on the page of the signatures.
     keepWithNext(document, appendPoint(document) - 1);
-    const QString line(12, u'_');
+    const int line = 12;
     const QString gap(4, u' ');
     writeBlock(document,
                QList<ParagraphGroup>{{QString(),
-                                      u"计算："_s + line + gap + u"校对："_s + line + gap + u"审核："_s + line,
-                                      u"日期："_s + line}},
+                                      u"计算："_s + signatureBlank(project.calculatedBy, line) + gap
+                                          + u"校对："_s + signatureBlank(project.checkedBy, line) + gap
+                                          + u"审核："_s + signatureBlank(project.approvedBy, line),
+                                      u"日期："_s + QString(line, u'_')}},
                textFormat(30, reportFont()));
     document.keepTogether(start, appendPoint(document));
 }
@@ -170,7 +173,8 @@ void writeFigure(Document &document, const DocumentPicture &picture, const QStri
                    {reportFont(), 10.5f, true, Alignment::Centre, std::nullopt, std::nullopt});
 }
 
-Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references)
+Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references,
+                       const ProjectDetails &project)
 {
     Document document;
     // Before any text: the document's only paragraph, and so every one split
@@ -180,10 +184,9 @@ Document reportOpening(const QString &title, const QString &dateText, const Bloc
 
     writeBlock(document, {title, QString()},
                {reportFont(), 18, true, std::nullopt, std::nullopt, std::nullopt});
-    writeBlock(
-        document,
-        QStringList{u"工程名:"_s, u"计算者:"_s, u"计算时间:  "_s + dateText, QString(), u"【计算依据】："_s},
-        headingFormat(18));
+    writeBlock(document,
+               projectLines(project) + QStringList{u"计算时间:  "_s + dateText, QString(), u"【计算依据】："_s},
+               headingFormat(18));
     writeBlock(document,
                {u"  〖1〗 《城市道路照明设计标准》CJJ 45-2006"_s,
                 u"  〖2〗 《道路照明用LED灯 性能要求》GB/T 24907-2010"_s,

@@ -8,6 +8,7 @@
 // line inside the paragraph (core/report/documentmodel.h).
 
 #include "core/report/documentmodel.h"
+#include "core/report/projectdetails.h"
 
 #include <QDate>
 #include <QLocale>
@@ -60,9 +61,11 @@ void writeBlock(Document &document, const QList<ParagraphGroup> &groups, const B
 
 // The calculation's last group in `format`, then the lines to sign at the
 // end of a calculation book: 计算, 校对, 审核 and 日期, each with a line to
-// sign on. Both go into one kept block, so the signatures never stand alone
-// on a page: where they do not fit, the last group moves with them.
-void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const BlockFormat &format);
+// sign on, the project's 计算, 校对 and 审核 names printed on theirs. Both go
+// into one kept block, so the signatures never stand alone on a page: where
+// they do not fit, the last group moves with them.
+void writeSignOff(Document &document, const ParagraphGroup &lastGroup, const BlockFormat &format,
+                  const ProjectDetails &project = {});
 
 // The width of the text on the report's page (A4 less its side margins), in
 // points: the most a table or picture may take.
@@ -87,10 +90,11 @@ void writeTable(Document &document, const ReportTable &table);
 void writeFigure(Document &document, const DocumentPicture &picture, const QString &caption);
 
 // A new document with the opening both reports share: a centred empty line,
-// the title in 18 pt 宋体 and an empty line, the project, author and date
-// lines, the references heading, then the three references in `references`,
+// the title in 18 pt 宋体 and an empty line, the project lines
+// (projectLines()) and the date line, the references heading, then the three references in `references`,
 // each block followed by an empty line. Every paragraph written after it
 // starts centred unless its block sets an alignment.
-Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references);
+Document reportOpening(const QString &title, const QString &dateText, const BlockFormat &references,
+                       const ProjectDetails &project = {});
 
 } // namespace vantorel

@@ -42,34 +42,27 @@ std::optional<double> moduleVoltage(double V)
     return std::nullopt;
 }
 
-// Q = W × H ÷ V [Ah/day]
-std::optional<double> dailyAh(double W, double H, double V)
+// I1 = Q × 1.05 ÷ h ÷ ηc ÷ 0.9 [A]: 1.05 charging loss, ηc the battery's
+// charging efficiency (gel 0.85), 0.9 controller efficiency.
+std::optional<double> chargeCurrent(double Q, double h, double etaC)
 {
-    return divide(W * H, V);
+    return over(over(divide(Q * 1.05, h), etaC), 0.9);
 }
 
-// I1 = Q × 1.05 ÷ h ÷ 0.85 ÷ 0.9 [A]: 1.05 charging loss, 0.85 battery
-// charging efficiency, 0.9 controller efficiency.
-std::optional<double> chargeCurrent(double Q, double h)
+// C = Q × (d + 1) ÷ DoD × 1.1 [Ah]: DoD the battery's depth of discharge
+// (gel 0.75), 1.1 safety factor.
+std::optional<double> batteryAh(double Q, double d, double dod)
 {
-    const ChargeLosses &loss = chargeLosses;
-    return over(over(divide(Q * loss.chargingLoss, h), loss.batteryEfficiency), loss.controllerEfficiency);
-}
-
-// C = Q × (d + 1) ÷ 0.75 × 1.1 [Ah]: 0.75 depth of discharge, 1.1 safety
-// factor.
-std::optional<double> batteryAh(double Q, double d)
-{
-    const std::optional<double> drawn = divide(Q * (d + 1), 0.75);
+    const std::optional<double> drawn = divide(Q * (d + 1), dod);
     if (!drawn)
         return std::nullopt;
     return finite(*drawn * 1.1);
 }
 
-// I2 = C × 0.75 ÷ h ÷ T [A]: restores the drawn charge within T days.
-std::optional<double> recoveryCurrent(double C, double h, double T)
+// I2 = C × DoD ÷ h ÷ T [A]: restores the drawn charge within T days.
+std::optional<double> recoveryCurrent(double C, double h, double T, double dod)
 {
-    return over(divide(C * 0.75, h), T);
+    return over(divide(C * dod, h), T);
 }
 
 // P = Vm × (I1 + I2) [Wp]
@@ -145,6 +138,12 @@ QString hintText(const SizingOutcome &out, const QLocale &locale)
                      .arg(*out.nb)
                      .arg(NumberToText(out.inputs.V))
                      .arg(*out.cb);
+    }
+    if (out.choices.catalogue) {
+        if (out.moduleChoice)
+            lines << moduleChoiceText(*out.moduleChoice);
+        if (out.batteryChoice)
+            lines << batteryChoiceText(*out.batteryChoice);
     }
     // The tilt in the report's form: two decimals, halves away from zero in
     // decimal (1.005 gives 1.01, where binary rounding would give 1).
@@ -279,6 +278,17 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
         const double value = ParseNumber(text);
         return screen ? value : beyondPlainDigitsAsInfinite(value);
     };
+    // Choices the lists do not hold, or a schedule that does not share out
+    // the lighting hours, compute nothing.
+    const std::variant<SizingChoices, ChoiceRefusal> choices = readSizingChoices(fields);
+    if (const auto *refusal = std::get_if<ChoiceRefusal>(&choices)) {
+        out.choices.battery = &batteryChemistry(BatteryType::Gel);
+        out.refusal = refusal->message;
+        return fail();
+    }
+    out.choices = std::get<SizingChoices>(choices);
+    const BatteryChemistry &battery = *out.choices.battery;
+
     SizingInputs &in = out.inputs;
     in.W = read(fields.W);
     in.V = read(fields.V);
@@ -287,14 +297,19 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
     in.h = read(fields.h);
     in.d = read(fields.d);
     in.T = read(fields.T);
+    out.steps = consumptionSteps(out.choices, in.H);
+    for (DimmingStep &step : out.steps) {
+        step.hours = screen ? step.hours : beyondPlainDigitsAsInfinite(step.hours);
+        step.percent = screen ? step.percent : beyondPlainDigitsAsInfinite(step.percent);
+    }
 
-    if (!settle(out.Q, dailyAh(in.W, in.H, in.V)))
+    if (!settle(out.Q, dailyConsumption(in.W, out.steps, in.V)))
         return fail();
-    if (!settle(out.I1, chargeCurrent(out.Q.value_or(0), in.h)))
+    if (!settle(out.I1, chargeCurrent(out.Q.value_or(0), in.h, battery.chargeEfficiency)))
         return fail();
-    if (!settle(out.C, batteryAh(out.Q.value_or(0), in.d)))
+    if (!settle(out.C, batteryAh(out.Q.value_or(0), in.d, battery.depthOfDischarge)))
         return fail();
-    if (!settle(out.I2, recoveryCurrent(out.C.value_or(0), in.h, in.T)))
+    if (!settle(out.I2, recoveryCurrent(out.C.value_or(0), in.h, in.T, battery.depthOfDischarge)))
         return fail();
     if (!settle(out.P, modulePower(out.Vm.value_or(0), out.I1.value_or(0), out.I2.value_or(0))))
         return fail();
@@ -339,6 +354,11 @@ SizingOutcome sizeEquipment(const SizingFields &fields, SizingMode mode, const Q
     }
     if (screen && C > batteryBandTops.back())
         out.messages << batteryMessage;
+
+    if (out.moduleGap.isEmpty())
+        out.moduleChoice = chooseModules(P, in.V);
+    if (out.batteryGap.isEmpty())
+        out.batteryChoice = chooseBatteries(C, in.V, battery.type);
 
     in.latFromDeg = read(fields.latFromDeg);
     in.latFromMin = read(fields.latFromMin);

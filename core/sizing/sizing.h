@@ -4,6 +4,9 @@
 // the panel tilt. One pure function serves both the "计   算" button and the
 // equipment report; SizingMode picks which of the two behaviours applies.
 
+#include "core/sizing/catalogue.h"
+#include "core/sizing/sizingchoices.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -14,7 +17,8 @@
 
 namespace vantorel {
 
-// The design fields as the user left them (Text1..Text6, Text13..Text16).
+// The design fields as the user left them (Text1..Text6, Text13..Text16,
+// then the choices: empty ones give today's sizing).
 struct SizingFields {
     QString W; // rated lamp power [W]
     QString V; // lamp working voltage [V]
@@ -23,6 +27,11 @@ struct SizingFields {
     QString d; // consecutive rainy days to bridge [d]
     QString T; // days between two rainy spells [d]
     QString latFromDeg, latFromMin, latToDeg, latToMin;
+    QString batteryType; // "胶体蓄电池" (also when empty) or "磷酸铁锂"
+    // The dimming schedule's steps: hours [h] and percent of W [%].
+    QString dimmingHours1, dimmingPercent1, dimmingHours2, dimmingPercent2;
+    QString dimmingHours3, dimmingPercent3, dimmingHours4, dimmingPercent4;
+    QString catalogueParts; // "选用": the 选用 lines are shown; "不选用" or empty: not
 };
 
 enum class SizingMode {
@@ -96,6 +105,14 @@ struct SizingInputs {
 struct SizingOutcome {
     SizingInputs inputs;
 
+    // The choices the sizing ran with (the defaults when refused: the gel
+    // battery, no schedule); the daily consumption sums `steps`.
+    SizingChoices choices;
+    QList<DimmingStep> steps;
+    // Why the choices refuse the press (readSizingChoices()); nothing is
+    // computed then and `failed` is set. Empty when they stand.
+    QString refusal;
+
     // Each quantity is unset until its step sets it.
     std::optional<double> Vm;           // module working voltage [V]
     std::optional<double> Q;            // daily consumption [Ah/day]
@@ -120,10 +137,16 @@ struct SizingOutcome {
     QString batteryGap; // the battery groups and their capacity
     QString tiltGap;    // the panel tilt
 
+    // Catalogue parts covering P and C (catalogue.h), whether or not the
+    // choices show them; none beyond the range or for another voltage.
+    std::optional<ModuleChoice> moduleChoice;
+    std::optional<BatteryChoice> batteryChoice;
+
     // Screen only: the range warnings, in the order the steps raised them.
     QStringList messages;
     // Screen only: a step failed; the press ends with noParametersMessage()
-    // after the messages above and changes no field.
+    // after the messages above and changes no field. Also set, in both modes,
+    // when the choices are refused (`refusal`).
     bool failed = false;
 
     // The result fields, filled when not failed.

@@ -85,11 +85,13 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void reportTakesProjectDetails();
     void calcShowsTheWorkedExamples_data();
     void calcShowsTheWorkedExamples();
     void calcJsonHasEveryResultAndMessage();
     void calcReportsMessagesAndFailure();
     void calcPrintsTheMonths();
+    void calcGivesTheCatalogueAndRefusesASchedule();
     void textThatIsNoNumberRefusesBeforeAnything_data();
     void textThatIsNoNumberRefusesBeforeAnything();
     void badUsageWritesNothing_data();
@@ -163,6 +165,54 @@ void TestCli::calcJsonHasEveryResultAndMessage()
     QCOMPARE(sizing[u"equipmentHint"].toString(), design.sizing.equipmentHint);
     QCOMPARE(lighting[u"messages"].toArray(), QJsonArray());
     QCOMPARE(sizing[u"failed"].toBool(true), false);
+}
+
+// The equipment example (P 397.2614 Wp, C 264 Ah, 24 V) with catalogue
+// parts: two 200 Wp 72-cell modules in parallel; two strings of two 150 Ah
+// gel blocks. A schedule of 11 h against H 12 h refuses both commands.
+void TestCli::calcGivesTheCatalogueAndRefusesASchedule()
+{
+    QTemporaryDir folder;
+    Design design = std::get<Design>(readDesignFile(example(u"equipment-example.vantorel"_s)));
+    design.sizing.catalogueParts = u"选用"_s;
+    const QString path = folder.filePath(u"d.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, path), QString());
+
+    const Run json = cli({u"calc"_s, u"--json"_s, path});
+    QCOMPARE(json.status, int(CliSuccess));
+    const QJsonObject catalogue =
+        QJsonDocument::fromJson(json.out.toUtf8()).object()[u"sizing"][u"catalogue"].toObject();
+    const QJsonObject module = catalogue[u"module"].toObject();
+    QCOMPARE(module[u"count"].toInt(), 2);
+    QCOMPARE(module[u"wp"].toDouble(), 200.0);
+    QCOMPARE(module[u"totalWp"].toDouble(), 400.0);
+    QCOMPARE(module[u"wiring"].toString(), u"1串2并"_s);
+    const QJsonObject battery = catalogue[u"battery"].toObject();
+    QCOMPARE(battery[u"count"].toInt(), 4);
+    QCOMPARE(battery[u"model"].toString(), u"12V150Ah"_s);
+    QCOMPARE(battery[u"ah"].toDouble(), 150.0);
+    QCOMPARE(battery[u"wiring"].toString(), u"2串2并"_s);
+
+    const Run text = cli({u"calc"_s, path});
+    QVERIFY2(text.out.contains(u"  选用：2块 200 Wp 太阳能电池组件（72片，Vmp 36 V），1串2并，共 400 Wp\n"_s),
+             qPrintable(text.out));
+    QVERIFY(text.out.contains(u"  选用：4只 12V150Ah 胶体蓄电池，2串2并，共 24 V/300 Ah\n"_s));
+
+    design.sizing.dimmingHours1 = u"5"_s;
+    design.sizing.dimmingPercent1 = u"100"_s;
+    design.sizing.dimmingHours2 = u"6"_s;
+    design.sizing.dimmingPercent2 = u"50"_s;
+    QCOMPARE(writeDesignFile(design, path), QString());
+    const QString out = folder.filePath(u"out.docx"_s);
+    for (const QStringList &arguments :
+         {QStringList{u"calc"_s, path}, {u"report"_s, u"equipment"_s, path, u"-o"_s, out}}) {
+        const Run refused = cli(arguments);
+        QCOMPARE(refused.status, int(CliRefused));
+        QCOMPARE(refused.out, QString());
+        QCOMPARE(refused.err, u"vantorel-cli: sizing.dimmingHours1：分时段调光各时段小时数之和 Σt = 11 h，"
+                              u"与平均工作小时 H = 12 h 不相等，请修改后再计算。\n"_s);
+    }
+    QVERIFY(!QFile::exists(out));
 }
 
 void TestCli::calcReportsMessagesAndFailure()
@@ -675,6 +725,41 @@ void TestCli::badPhotometricFileIsRefused()
     const Run none = cli({u"grid"_s, example(u"lighting-example.vantorel"_s)});
     QCOMPARE(none.status, 2);
     QVERIFY(none.err.contains(u"没有配光文件"_s));
+}
+
+// The details from the design file, one of them replaced by --project; an
+// unknown key or a detail without "=" is a usage error that writes nothing.
+void TestCli::reportTakesProjectDetails()
+{
+    QTemporaryDir folder;
+    Design design = std::get<Design>(readDesignFile(example(u"lighting-example.vantorel"_s)));
+    design.project.name = u"滨江大道"_s;
+    design.project.calculatedBy = u"张三"_s;
+    const QString file = folder.filePath(u"project.vantorel"_s);
+    QCOMPARE(writeDesignFile(design, file), QString());
+    const QString out = folder.filePath(u"out.docx"_s);
+    Run run = cli({u"report"_s, u"lighting"_s, file, u"-o"_s, out, u"--project"_s, u"calculatedBy=李四"_s,
+                   u"--project"_s, u"number=A=1"_s});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, int(CliSuccess));
+    const QStringList paragraphs = docxParagraphs(out);
+    const qsizetype name = paragraphs.indexOf(u"工程名:  滨江大道"_s);
+    QVERIFY2(name > 0, qPrintable(paragraphs.join(u'\n')));
+    QCOMPARE(paragraphs.mid(name, 3),
+             (QStringList{u"工程名:  滨江大道"_s, u"计算者:  李四"_s, u"工程编号:  A=1"_s}));
+
+    for (const QString &detail : {u"designer=王五"_s, u"王五"_s, u"=王五"_s}) {
+        const QString refused = folder.filePath(u"refused.docx"_s);
+        run = cli({u"report"_s, u"lighting"_s, file, u"-o"_s, refused, u"--project"_s, detail});
+        QCOMPARE(run.status, int(CliRefused));
+        QCOMPARE(run.err.count(u'\n'), 1);
+        QVERIFY2(run.err.startsWith(u"vantorel-cli: "_s), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(refused));
+    }
+    QVERIFY(
+        cli({u"report"_s, u"lighting"_s, file, u"-o"_s, out, u"--force"_s, u"--project"_s, u"designer=王五"_s})
+            .err.contains(u"未知的工程信息 designer"_s));
+    QCOMPARE(cli({u"calc"_s, file, u"--project"_s, u"name=x"_s}).status, int(CliRefused));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

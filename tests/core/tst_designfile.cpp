@@ -52,6 +52,7 @@ class TestDesignFile : public QObject
     Q_OBJECT
 
 private slots:
+    void projectDetailsAreKeptOnlyWhenGiven();
     void keyTableNamesEachFieldOnce();
     void bindingsFeedEveryCalculationAndReportInput();
     void fieldsThatHoldNoNumber_data();
@@ -84,10 +85,11 @@ void TestDesignFile::keyTableNamesEachFieldOnce()
             fields << QString::fromLatin1(key.field);
     }
     // The picked city and its basis, the lane count and the photometric
-    // file's two settings have no field of their own; the twelve typed
-    // months are fields of the 逐月日照 window.
-    QCOMPARE(keys.size(), 58);
-    QCOMPARE(fields.size(), 53);
+    // file's two settings have no field of their own; the battery type, four
+    // dimming steps of two fields and the catalogue choice have, and so have
+    // the twelve typed months, in the 逐月日照 window.
+    QCOMPARE(keys.size(), 68);
+    QCOMPARE(fields.size(), 63);
     for (int m = 1; m <= 12; ++m)
         QVERIFY(fields.contains(u"MonthlySunHours%1"_s.arg(m)) && keys.contains(u"monthlySunHours%1"_s.arg(m)));
     // Text1..Text35 less the five the design does not hold (none), plus the
@@ -468,6 +470,30 @@ void TestDesignFile::photometricFileIsKeptWhole()
         QVERIFY(std::holds_alternative<DesignError>(refused));
         QVERIFY(std::get<DesignError>(refused).detail.startsWith(u"lighting.photometry"_s));
     }
+}
+
+// A design without project details is written as before they existed, so a
+// file from before them opens and saves unchanged; given details come back
+// key by key, and a detail that is not text is refused by its name.
+void TestDesignFile::projectDetailsAreKeptOnlyWhenGiven()
+{
+    const QString path = QDir(examples).filePath(u"lighting-example.vantorel"_s);
+    Design design = std::get<Design>(readDesignFile(path));
+    QVERIFY(design.project.isEmpty());
+    QVERIFY(!designJson(design).contains("\"project\""));
+
+    design.project.name = u"滨江大道 \"一期\""_s;
+    design.project.stage = u"施工图"_s;
+    design.project.organization = u"某院\n二所"_s;
+    const QByteArray json = designJson(design);
+    QVERIFY(json.contains("    \"project\": {\n        \"name\": \"滨江大道 \\\"一期\\\"\",\n"));
+    QVERIFY(json.contains("        \"organization\": \"某院\\n二所\"\n    }\n}\n"));
+    QCOMPARE(std::get<Design>(parseDesign(json)), design);
+
+    const DesignRead wrong = parseDesign(
+        R"({"format": "vantorel-design", "version": 1, "project": {"checkedBy": 3}})");
+    QVERIFY(std::holds_alternative<DesignError>(wrong));
+    QCOMPARE(std::get<DesignError>(wrong).detail, u"校对 (project.checkedBy)"_s);
 }
 
 QTEST_GUILESS_MAIN(TestDesignFile)

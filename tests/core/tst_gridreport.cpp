@@ -77,7 +77,7 @@ void TestGridReport::sectionListsThePointsAndWorksOutTheResults()
 {
     const auto computed = designGrid(constantDesign());
     QVERIFY(std::holds_alternative<DesignGrid>(computed));
-    const Document report = lightingReport(LightingReportFields{}, u"2026/5/20"_s,
+    const Document report = lightingReport(LightingReportFields{}, u"2026/5/20"_s, {},
                                            GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}});
     const QStringList texts = paragraphTexts(report);
 
@@ -138,14 +138,14 @@ void TestGridReport::sectionListsThePointsAndWorksOutTheResults()
     // 次干路: UE ≥ 0.35.
     const QString verdict = least / eav >= 0.35 ? u"满足均匀度标准要求"_s : u"低于均匀度标准值"_s;
     QVERIFY(
-        texts.contains(u"         标准值 UE ≥ 0.35（CJJ 45-2006 第 3.3.1 条 表 3.3.1，次干路），"_s + verdict));
+        texts.contains(u"         标准值 UE ≥ 0.35（CJJ 45-2006 第3.3.1条、表3.3.1，次干路），"_s + verdict));
 }
 
 void TestGridReport::sectionFollowsTheFluxMethodAndPrecedesTheSignatures()
 {
     const auto computed = designGrid(constantDesign());
     const QStringList texts = paragraphTexts(lightingReport(
-        LightingReportFields{}, u"2026/5/20"_s, GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
+        LightingReportFields{}, u"2026/5/20"_s, {}, GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
     const qsizetype density = texts.indexOf(u"    功率密度…"_s);
     const qsizetype section = texts.indexOf(u"【逐点照度计算】："_s);
     const qsizetype signatures = texts.indexOf(QRegularExpression(u"计算：_+.*"_s));
@@ -163,7 +163,7 @@ void TestGridReport::refusalIsSaidInTheSection()
     const auto computed = designGrid(design);
     QVERIFY(std::holds_alternative<GridRefusal>(computed));
     const QStringList texts = paragraphTexts(lightingReport(
-        LightingReportFields{}, u"2026/5/20"_s, GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
+        LightingReportFields{}, u"2026/5/20"_s, {}, GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
     const qsizetype section = texts.indexOf(u"【逐点照度计算】："_s);
     QVERIFY(section > 0);
     QCOMPARE(texts[section + 1],

@@ -2,6 +2,7 @@
 // texts produce, in the reports' Chinese number form. The whole paragraph lists with
 // their formatting are read back from the written files by tests/report/.
 
+#include "core/design/designreports.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/lightingreport.h"
 #include "core/report/reportblocks.h"
@@ -225,11 +226,18 @@ private slots:
     void reportsAreChineseWhateverTheLocale_data();
     void reportsAreChineseWhateverTheLocale();
     void equipmentShowsNoMessageAndNoPowerLimit();
+    void equipmentDefaultChoicesGiveTodaysReport();
 
     void lightingFieldConversions_data();
     void lightingFieldConversions();
     void lightingWorksOutBothResults();
     void equipmentNamesThePickedCity();
+
+    void projectDetailsInTheOpeningAndOnTheSignatures();
+    void lightingConclusionsJudgeAsTheRemarks_data();
+    void lightingConclusionsJudgeAsTheRemarks();
+    void equipmentConclusionsCompareTheChoiceWithTheTotal();
+    void conditionsNameTheirSources();
 };
 
 void TestReports::equipmentChecksByHand_data()
@@ -241,6 +249,40 @@ void TestReports::equipmentChecksByHand_data()
     const auto site = [](QString W, QString V, QString H, QString h, QString d, QString T) {
         return SizingFields{W, V, H, h, d, T, u"30"_s, u"30"_s, u"31"_s, u"30"_s};
     };
+    // LiFePO4 (DoD 0.9, ηc 0.95) and 100 % for 4 h, 50 % for 6 h on the first
+    // example's lamp and site, with catalogue parts: Q = (40 × 1 × 4 + 40 ×
+    // 0.5 × 6) ÷ 12 = 280 ÷ 12 = 23.3333 Ah; I1 = 23.3333 × 1.05 ÷ 4 ÷ 0.95
+    // ÷ 0.9 = 7.16374 A; C = 23.3333 × 4 ÷ 0.9 × 1.1 = 114.0741 Ah; I2 =
+    // 114.0741 × 0.9 ÷ 4 ÷ 15 = 1.71111 A; P = 17.5 × (7.16374 + 1.71111)
+    // = 155.3099 Wp; two 80 Wp modules (⌈155.31 ÷ 150⌉ = 2, 2 × 60 falls
+    // short) and one 120 Ah pack.
+    {
+        SizingFields dimmed = firstExample();
+        dimmed.batteryType = u"磷酸铁锂"_s;
+        dimmed.dimmingHours1 = u"4"_s;
+        dimmed.dimmingPercent1 = u"100"_s;
+        dimmed.dimmingHours2 = u"6"_s;
+        dimmed.dimmingPercent2 = u"50"_s;
+        dimmed.catalogueParts = u"选用"_s;
+        QTest::newRow("LiFePO4, dimming and catalogue parts")
+            << dimmed << 10
+            << QStringList{
+                   u"  蓄电池类型  磷酸铁锂（放电深度 0.9，充电效率 0.95）"_s,
+                   u"  分时段调光  4 h × 100%，6 h × 50%"_s,
+                   u"       分时段调光：4 h × 100%，6 h × 50%，共 10 h = H"_s,
+                   u"       Q = Σ(W × k × t) ÷ V = (40 × 1 × 4 + 40 × 0.5 × 6) ÷ 12 = 23.3333 Ah"_s,
+                   u"I1 = Q × 1.05 ÷ h ÷ 0.95 ÷ 0.9"_s,
+                   u"             0.95为蓄电池充电效率"_s,
+                   u"C = Q × (d + 1) ÷ 0.9 × 1.1"_s,
+                   u"= 114.0741 Ah"_s,
+                   u"       式中：0.9为蓄电池放电深度"_s,
+                   u"I2 = C × 0.9 ÷ h ÷ T"_s,
+                   u"       式中： 0.9为蓄电池放电深度"_s,
+                   u"= 155.3099 Wp"_s,
+                   u"电池为磷酸铁锂电池组（内置电池管理系统）:"_s,
+                   u"       选用：1只 12.8V120Ah 磷酸铁锂电池组，1串1并，共 12.8 V/120 Ah ≥ C = 114.0741 Ah"_s,
+                   u"       选用：2块 80 Wp 太阳能电池组件（36片，Vmp 18 V），1串2并，共 160 Wp ≥ P = 155.3099 Wp"_s};
+    }
     QTest::newRow("first worked example")
         << firstExample() << 10
         << QStringList{u"       Q = W × H ÷ V = 40 × 10 ÷ 12 = 33.3333 Ah"_s,
@@ -554,6 +596,18 @@ void TestReports::equipmentShowsNoMessageAndNoPowerLimit()
         texts.contains(u"       选取4组24V/244Ah电池组成电池组件: \n       电池为全密封免维护胶体蓄电池:"_s));
 }
 
+// The default choices written out give today's report, word for word.
+void TestReports::equipmentDefaultChoicesGiveTodaysReport()
+{
+    SizingFields spelledOut = firstExample();
+    spelledOut.batteryType = u"胶体蓄电池"_s;
+    spelledOut.dimmingHours1 = u"10"_s;
+    spelledOut.dimmingPercent1 = u"100"_s;
+    spelledOut.catalogueParts = u"不选用"_s;
+    QCOMPARE(paragraphs(equipmentReport(spelledOut, u"2024/5/8"_s)),
+             paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s)));
+}
+
 void TestReports::lightingFieldConversions_data()
 {
     QTest::addColumn<QString>("field");
@@ -631,6 +685,209 @@ void TestReports::equipmentNamesThePickedCity()
     QCOMPARE(plain.indexOf(u"  地区纬度  30°30′ 至 31°30′"_s), latitude);
     QVERIFY(!plain.join(u'\n').contains(u"所选城市"_s));
     QVERIFY(site[0].startsWith(u"  所选城市  北京"_s));
+}
+
+// The details after "工程名:" and "计算者:", the others on lines of their own
+// in a fixed order where given, and the three names on their signature lines.
+void TestReports::projectDetailsInTheOpeningAndOnTheSignatures()
+{
+    ProjectDetails project;
+    project.name = u"滨江大道\n太阳能路灯"_s; // a line break typed into a file stays on one line
+    project.calculatedBy = u"张三"_s;
+    project.stage = u"施工图"_s;
+    project.organization = u"某院"_s;
+    project.approvedBy = u"Li"_s;
+    for (const QStringList &texts :
+         {paragraphs(lightingReport(lightingExample(), u"2024/5/8"_s, {project, {}})),
+          paragraphs(equipmentReport(firstExample(), u"2024/5/8"_s, {}, {project, {}}))}) {
+        const qsizetype name = texts.indexOf(u"工程名:  滨江大道 太阳能路灯"_s);
+        QVERIFY2(name > 0, qPrintable(texts.join(u'\n')));
+        QCOMPARE(texts.mid(name, 5),
+                 (QStringList{u"工程名:  滨江大道 太阳能路灯"_s, u"计算者:  张三"_s, u"设计阶段:  施工图"_s,
+                              u"设计单位:  某院"_s, u"计算时间:  2024/5/8"_s}));
+        // 12 columns a line: a CJK name takes four, a Latin one two.
+        QVERIFY(texts.contains(u"计算：____张三____    校对：____________    审核：_____Li_____"_s));
+    }
+}
+
+// Each result is judged as its remark judges it; with no standard, no
+// arrangement or no result there is no verdict.
+void TestReports::lightingConclusionsJudgeAsTheRemarks_data()
+{
+    QTest::addColumn<LightingReportFields>("fields");
+    QTest::addColumn<QList<QStringList>>("rows"); // value, required, verdict of Eav and of LPD
+    const auto with = [](const QString &layout, const QString &eav, const QString &lpd) {
+        LightingReportFields f = samples::lightingExample(layout);
+        f.standardIlluminance = eav;
+        f.standardPowerDensity = lpd;
+        return f;
+    };
+    // Opposite: Eav = 4400 × 0.45 × 0.8 × 2 ÷ (25 × 5.6) = 22.6286 lx,
+    // LPD = 40 × 2 ÷ (7 × 25) = 0.4571 W/m².
+    QTest::newRow("both met") << with(u"双侧对称布置"_s, u"20"_s, u"0.85"_s)
+                              << QList<QStringList>{{u"22.6286 lx"_s,
+                                                     u"≥ 20 lx（CJJ 45-2006 第3.3.1条、表3.3.1）"_s, u"满足"_s},
+                                                    {u"0.4571 W/m²"_s,
+                                                     u"≤ 0.85 W/m²（CJJ 45-2006 第7.1.2条、表7.1.2）"_s,
+                                                     u"满足"_s}};
+    QTest::newRow("both not met")
+        << with(u"双侧对称布置"_s, u"30"_s, u"0.40"_s)
+        << QList<QStringList>{
+               {u"22.6286 lx"_s, u"≥ 30 lx（CJJ 45-2006 第3.3.1条、表3.3.1）"_s, u"不满足"_s},
+               {u"0.4571 W/m²"_s, u"≤ 0.40 W/m²（CJJ 45-2006 第7.1.2条、表7.1.2）"_s, u"不满足"_s}};
+    QTest::newRow("no standards picked")
+        << with(u"双侧对称布置"_s, u"0.00"_s, QString())
+        << QList<QStringList>{
+               {u"22.6286 lx"_s, u"未选取标准值（CJJ 45-2006 第3.3.1条、表3.3.1）"_s, u"无法判断"_s},
+               {u"0.4571 W/m²"_s, u"未选取标准值（CJJ 45-2006 第7.1.2条、表7.1.2）"_s, u"无法判断"_s}};
+    QTest::newRow("no arrangement: N = 0, no verdict")
+        << with(QString(), u"20"_s, u"0.85"_s)
+        << QList<QStringList>{{u"0 lx"_s, u"≥ 20 lx（CJJ 45-2006 第3.3.1条、表3.3.1）"_s, u"无法判断"_s},
+                              {u"0 W/m²"_s, u"≤ 0.85 W/m²（CJJ 45-2006 第7.1.2条、表7.1.2）"_s, u"无法判断"_s}};
+    LightingReportFields noSpacing = with(u"双侧对称布置"_s, u"20"_s, u"0.85"_s);
+    noSpacing.calculation.S.clear();
+    QTest::newRow("S empty: neither worked out")
+        << noSpacing
+        << QList<QStringList>{{u"未算出"_s, u"≥ 20 lx（CJJ 45-2006 第3.3.1条、表3.3.1）"_s, u"无法判断"_s},
+                              {u"未算出"_s, u"≤ 0.85 W/m²（CJJ 45-2006 第7.1.2条、表7.1.2）"_s, u"无法判断"_s}};
+}
+
+void TestReports::lightingConclusionsJudgeAsTheRemarks()
+{
+    QFETCH(LightingReportFields, fields);
+    QFETCH(QList<QStringList>, rows);
+    const QList<Conclusion> conclusions = lightingConclusions(fields);
+    QCOMPARE(conclusions.size(), 2);
+    QCOMPARE(conclusions[0].item, u"平均照度 Eav"_s);
+    QCOMPARE(conclusions[1].item, u"照明功率密度 LPD"_s);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE((QStringList{conclusions[i].value, conclusions[i].required, conclusions[i].verdict}), rows[i]);
+    // The table and the line that sums it up stand in the report.
+    const QStringList texts = paragraphs(lightingReport(fields, u"2024/5/8"_s));
+    const qsizetype caption = texts.indexOf(u"计算结论"_s);
+    QVERIFY(caption > 0);
+    QCOMPARE(texts.mid(caption + 1, 4), (QStringList{u"项目"_s, u"计算值"_s, u"标准值/要求"_s, u"结论"_s}));
+    QCOMPARE(texts[caption + 5 + 3], rows[0][2]);
+}
+
+void TestReports::equipmentConclusionsCompareTheChoiceWithTheTotal()
+{
+    // The first example: 1 × 243 Wp ≥ 242.9412 Wp, 1 × 196 Ah ≥ 195.5556 Ah,
+    // φ = 31° in 26°…40°: β = 31 + 7.5 = 38.5°.
+    QList<Conclusion> rows = equipmentConclusions(firstExample());
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0],
+             (Conclusion{u"太阳能电池组件"_s, u"1 × 243 Wp = 243 Wp"_s, u"≥ P = 242.9412 Wp"_s, u"满足"_s}));
+    QCOMPARE(rows[1],
+             (Conclusion{u"蓄电池组"_s, u"1 × 12V/196Ah = 196 Ah"_s, u"≥ C = 195.5556 Ah"_s, u"满足"_s}));
+    QCOMPARE(rows[2], (Conclusion{u"太阳能电池板倾角 β"_s, u"38.5°"_s, u"φ = 31°，26° ≤ φ ≤ 40°，β = φ + 7.5"_s,
+                                  u"满足"_s}));
+    // T = 0: I2 fails, P = 17.5 × 11.43791 = 200.1634 Wp rounds down to one
+    // module of 200 Wp, short of P.
+    SizingFields noSpell = firstExample();
+    noSpell.T = u"0"_s;
+    rows = equipmentConclusions(noSpell);
+    QCOMPARE(rows[0],
+             (Conclusion{u"太阳能电池组件"_s, u"1 × 200 Wp = 200 Wp"_s, u"≥ P = 200.1634 Wp"_s, u"不满足"_s}));
+    // No latitude, no lamp voltage for a module: nothing chosen, no verdict.
+    SizingFields none = firstExample();
+    none.V = u"36"_s;
+    none.latFromDeg.clear();
+    none.latFromMin.clear();
+    none.latToDeg.clear();
+    none.latToMin.clear();
+    rows = equipmentConclusions(none);
+    QCOMPARE(rows[0].value, u"未选取"_s);
+    QCOMPARE(rows[0].verdict, u"无法判断"_s);
+    QCOMPARE(rows[2],
+             (Conclusion{u"太阳能电池板倾角 β"_s, u"无法确定"_s, u"按地区纬度由倾角表确定"_s, u"无法判断"_s}));
+    // Q = 40 × 10 ÷ 36 = 11.1111 Ah, C = 11.1111 × 4 ÷ 0.75 × 1.1 = 65.1852 Ah,
+    // one group of 65 Ah: short of C.
+    QCOMPARE(rows[1],
+             (Conclusion{u"蓄电池组"_s, u"1 × 36V/65Ah = 65 Ah"_s, u"≥ C = 65.1852 Ah"_s, u"不满足"_s}));
+    const QStringList texts = paragraphs(equipmentReport(none, u"2024/5/8"_s));
+    QVERIFY2(texts.contains(u"    以上3项结论：不满足 1 项，无法判断 2 项。"_s),
+             qPrintable(texts.filter(u"以上"_s).join(u'\n')));
+}
+
+// Every input of a design's conditions table in the formulas' order, with
+// where it came from: the catalogue, the standard tables, the picked city,
+// and a value typed over any of them as 输入.
+void TestReports::conditionsNameTheirSources()
+{
+    LightingDesign lighting;
+    lighting.roadSurface = u"沥青路面"_s;
+    lighting.roadWidth = u"7"_s;
+    lighting.arrangement = u"双侧对称布置"_s;
+    lighting.poleSpacing = u"25"_s;
+    lighting.armLength = u"1.2"_s;
+    lighting.kerbDistance = u"0.5"_s;
+    lighting.lampModel = u"12V 40W LED灯"_s;
+    lighting.ratedPower = u"40"_s;
+    lighting.efficacy = u"110"_s;
+    lighting.luminousFlux = u"4400"_s;
+    lighting.utilizationFactor = u"0.45"_s;
+    lighting.maintenanceFactor = u"0.80"_s;
+    lighting.pickedIlluminance = u"20"_s;
+    lighting.standardIlluminance = u"20"_s; // 沥青路面: factor 1
+    lighting.pickedPowerDensity = u"0.85"_s;
+    lighting.standardPowerDensity = u"0.85"_s;
+    const QString catalogue = u"产品目录（12V 40W LED灯）"_s;
+    QList<Condition> rows = lightingConditions(lighting);
+    QCOMPARE(rows, (QList<Condition>{
+                       {u"额定功率 P"_s, u"40"_s, u"W"_s, catalogue},
+                       {u"光效 η"_s, u"110"_s, u"lm/W"_s, u"输入"_s},
+                       {u"总光通量 Φ"_s, u"4400"_s, u"lm"_s, u"额定功率 × 光效"_s},
+                       {u"布置方式 N"_s, u"双侧对称布置（N = 2）"_s, QString(), u"输入"_s},
+                       {u"道路宽度 W"_s, u"7"_s, u"m"_s, u"输入"_s},
+                       {u"灯臂水平长度 b"_s, u"1.2"_s, u"m"_s, u"输入"_s},
+                       {u"灯杆至缘石距离 a"_s, u"0.5"_s, u"m"_s, u"输入"_s},
+                       {u"利用系数 U"_s, u"0.45"_s, QString(), u"输入"_s},
+                       {u"维护系数 K"_s, u"0.8"_s, QString(), u"输入"_s},
+                       {u"灯间距 S"_s, u"25"_s, u"m"_s, u"输入"_s},
+                       {u"照度标准值"_s, u"20"_s, u"lx"_s, u"标准值表 (CJJ 45-2006 表3.3.1)"_s},
+                       {u"功率密度标准值"_s, u"0.85"_s, u"W/m²"_s, u"标准值表 (CJJ 45-2006 表7.1.2)"_s}}));
+    lighting.ratedPower = u"45"_s;
+    lighting.standardIlluminance = u"18"_s;
+    lighting.standardPowerDensity.clear();
+    rows = lightingConditions(lighting);
+    QCOMPARE(rows[0].source, u"输入"_s);
+    QCOMPARE(rows[2].source, u"输入"_s); // 4400 is no longer 45 × 110
+    QCOMPARE(rows[10].source, u"输入"_s);
+    QCOMPARE(rows[11].value, u"未选取"_s);
+
+    const CityRecord &beijing = cityTable().front();
+    const SiteFill fill = siteFill(beijing, SunBasis::WorstMonth);
+    SizingDesign sizing{u"40"_s, u"12"_s, u"10"_s, fill.sunHours, u"3"_s, u"15"_s};
+    sizing.latitudeFromDeg = sizing.latitudeToDeg = fill.latitude.degrees;
+    sizing.latitudeFromMin = sizing.latitudeToMin = fill.latitude.minutes;
+    sizing.city = beijing.city;
+    sizing.sunBasis = u"最差月"_s;
+    rows = equipmentConditions(sizing);
+    QStringList items, sources;
+    for (const Condition &row : rows) {
+        items << row.item;
+        sources << row.source;
+    }
+    QCOMPARE(items, (QStringList{u"光源额定功率 W"_s, u"平均工作小时 H"_s, u"光源工作电压 V"_s,
+                                 u"平均日照时数 h"_s, u"连续阴雨天数 d"_s, u"阴雨天间隔时长 T"_s,
+                                 u"地区纬度（起）"_s, u"地区纬度（止）"_s}));
+    const QString city = u"城市日照数据："_s + beijing.city + u"（"_s + beijing.station() + u"站 "_s
+                         + beijing.stationNumber + u"，"_s + beijing.period + u"年，最差月）"_s;
+    QCOMPARE(sources, (QStringList{u"产品目录（12V 40W LED灯）"_s, u"输入"_s, u"产品目录（12V 40W LED灯）"_s,
+                                   city, u"输入"_s, u"输入"_s, city, city}));
+    sizing.sunHours = u"4"_s;
+    sizing.lampVoltage = u"36"_s;
+    rows = equipmentConditions(sizing);
+    QCOMPARE(rows[0].source, u"输入"_s);
+    QCOMPARE(rows[3].source, u"输入"_s);
+    // The design's report carries the table after the input parameters.
+    const QStringList texts = paragraphs(designEquipmentReport(sizing, {}, u"2024/5/8"_s));
+    const qsizetype caption = texts.indexOf(u"设计条件"_s);
+    QVERIFY(caption > texts.indexOf(u"【输入参数】："_s));
+    QVERIFY(caption < texts.indexOf(u"【计算过程】："_s));
+    QCOMPARE(texts.mid(caption + 1, 8), (QStringList{u"项目"_s, u"数值"_s, u"单位"_s, u"来源"_s,
+                                                     u"光源额定功率 W"_s, u"40"_s, u"W"_s, u"输入"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestReports)

@@ -2,6 +2,7 @@
 // row (worked sites, band edges, latitude bands, range messages and
 // failures), the hint's wording, and the report's variant.
 
+#include "core/sizing/catalogue.h"
 #include "core/sizing/sizing.h"
 
 #include <QTest>
@@ -34,6 +35,27 @@ SizingFields fieldsOf(const QStringList &t)
     return {t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9]};
 }
 
+// A site's fields with the choices: the battery type, the schedule's eight
+// fields (hours, percent, step by step) and the catalogue choice.
+SizingFields withChoices(const QStringList &t, const QString &battery, const QStringList &schedule,
+                         const QString &catalogue)
+{
+    SizingFields f = fieldsOf(t);
+    f.batteryType = battery;
+    QStringList steps = schedule;
+    steps.resize(8);
+    f.dimmingHours1 = steps[0];
+    f.dimmingPercent1 = steps[1];
+    f.dimmingHours2 = steps[2];
+    f.dimmingPercent2 = steps[3];
+    f.dimmingHours3 = steps[4];
+    f.dimmingPercent3 = steps[5];
+    f.dimmingHours4 = steps[6];
+    f.dimmingPercent4 = steps[7];
+    f.catalogueParts = catalogue;
+    return f;
+}
+
 // "count×size" of a choice, empty when it is not made.
 template <typename Count, typename Size>
 QString choice(const std::optional<Count> &count, const std::optional<Size> &size)
@@ -62,6 +84,12 @@ private slots:
     void hintTilt();
     void report_data();
     void report();
+    void choices_data();
+    void choices();
+    void refusals_data();
+    void refusals();
+    void catalogueRule_data();
+    void catalogueRule();
 };
 
 void TestSizing::press_data()
@@ -415,6 +443,220 @@ void TestSizing::report()
     QCOMPARE(choice(out.nm, out.pm), modules);
     QCOMPARE(choice(out.nb, out.cb), batteries);
     QCOMPARE(out.betaText, betaText);
+}
+
+void TestSizing::choices_data()
+{
+    QTest::addColumn<SizingFields>("fields");
+    QTest::addColumn<double>("dailyAh"); // Q by the schedule [Ah/day]
+    QTest::addColumn<QString>("text7");
+    QTest::addColumn<QString>("text8");
+    QTest::addColumn<QString>("hint");
+
+    const QStringList lamp40 = site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s},
+                                    {u"30"_s, u"30"_s, u"31"_s, u"30"_s});
+    const QStringList lamp60 = site({u"60"_s, u"24"_s, u"12"_s, u"4.5"_s, u"5"_s, u"20"_s},
+                                    {u"38"_s, u"00"_s, u"40"_s, u"00"_s});
+    const QString gelHint40 =
+        u"选取1块功率为 243 Wp的太阳能电池组件\n选取1组12V/196Ah电池组成电池组件\n太阳能电池板倾角: 38.50 度"_s;
+
+    // Written out, the defaults are today's sizing.
+    QTest::newRow("gel and one step of H at 100 %: today's results")
+        << withChoices(lamp40, u"胶体蓄电池"_s, {u"10"_s, u"100"_s}, u"不选用"_s) << 40.0 * 10 / 12
+        << u"242.9412"_s << u"195.5556"_s << gelHint40;
+
+    // LiFePO4, DoD 0.9, ηc 0.95, 40 W 12 V, H 10, h 4, d 3, T 15:
+    // Q = 40 × 10 ÷ 12 = 33.3333 Ah; I1 = 33.3333 × 1.05 ÷ 4 ÷ 0.95 ÷ 0.9
+    // = 10.2339 A; C = 33.3333 × (3 + 1) ÷ 0.9 × 1.1 = 162.963 Ah;
+    // I2 = 162.963 × 0.9 ÷ 4 ÷ 15 = 2.4444 A; P = 17.5 × (10.2339 + 2.4444)
+    // = 221.8713 Wp. One module band (P ≤ 270): 222 Wp; one group: 163 Ah.
+    // Catalogue: ⌈221.87 ÷ 150⌉ = 2 modules, the least with 2 × Wp ≥ 221.87
+    // is 120 Wp (2 × 100 = 200 falls short); ⌈162.96 ÷ 300⌉ = 1 pack, the
+    // least ≥ 162.96 Ah is 200 Ah.
+    QTest::newRow("LiFePO4, catalogue parts")
+        << withChoices(lamp40, u"磷酸铁锂"_s, {}, u"选用"_s) << 40.0 * 10 / 12 << u"221.8713"_s << u"162.963"_s
+        << u"选取1块功率为 222 Wp的太阳能电池组件\n选取1组12V/163Ah电池组成电池组件\n"
+           u"选用：2块 120 Wp 太阳能电池组件（36片，Vmp 18 V），1串2并，共 240 Wp\n"
+           u"选用：1只 12.8V200Ah 磷酸铁锂电池组，1串1并，共 12.8 V/200 Ah\n太阳能电池板倾角: 38.50 度"_s;
+
+    // Gel, 60 W 24 V, H 12 as 4 h × 100 % + 4 h × 50 % + 4 h × 30 %:
+    // Q = (60 × 1 × 4 + 60 × 0.5 × 4 + 60 × 0.3 × 4) ÷ 24 = 432 ÷ 24 = 18 Ah;
+    // I1 = 18 × 1.05 ÷ 4.5 ÷ 0.85 ÷ 0.9 = 5.4902 A; C = 18 × 6 ÷ 0.75 × 1.1
+    // = 158.4 Ah; I2 = 158.4 × 0.75 ÷ 4.5 ÷ 20 = 1.32 A;
+    // P = 35 × (5.4902 + 1.32) = 238.3569 Wp. Catalogue: one 72-cell module
+    // of 250 Wp (the least ≥ 238.36); one string of two 12 V blocks in
+    // series, 200 Ah each (150 < 158.4 ≤ 200).
+    QTest::newRow("dimming 100/50/30 %, gel, catalogue parts")
+        << withChoices(lamp60, QString(), {u"4"_s, u"100"_s, u"4"_s, u"50"_s, u"4"_s, u"30"_s}, u"选用"_s)
+        << 18.0 << u"238.3569"_s << u"158.4"_s
+        << u"选取1块功率为 238 Wp的太阳能电池组件\n选取1组24V/158Ah电池组成电池组件\n"
+           u"选用：1块 250 Wp 太阳能电池组件（72片，Vmp 36 V），1串1并，共 250 Wp\n"
+           u"选用：2只 12V200Ah 胶体蓄电池，2串1并，共 24 V/200 Ah\n太阳能电池板倾角: 46.50 度"_s;
+
+    // A step typed in the fourth row only, and a step of 0 %: Σt = 10 = H.
+    // Q = (40 × 0.8 × 6 + 40 × 0 × 4) ÷ 12 = 192 ÷ 12 = 16 Ah.
+    QTest::newRow("steps in any rows, one at 0 %")
+        << withChoices(lamp40, QString(),
+                       {QString(), QString(), u"6"_s, u"80"_s, QString(), QString(), u"4"_s, u"0"_s}, QString())
+        << 16.0 << QString() << QString() << QString();
+}
+
+void TestSizing::choices()
+{
+    QFETCH(SizingFields, fields);
+    QFETCH(double, dailyAh);
+    QFETCH(QString, text7);
+    QFETCH(QString, text8);
+    QFETCH(QString, hint);
+
+    const SizingOutcome out = vantorel::sizeEquipment(fields, SizingMode::Screen, zhCN);
+    QVERIFY2(!out.failed, qPrintable(out.refusal));
+    QVERIFY(out.Q.has_value());
+    QVERIFY2(qAbs(*out.Q - dailyAh) < 1e-12, qPrintable(QString::number(*out.Q, 'g', 17)));
+    // The plain function for other views of the sizing gives the same Q.
+    QCOMPARE(vantorel::dailyConsumption(fields), out.Q);
+    if (text7.isEmpty())
+        return;
+    QCOMPARE(out.modulePowerText, text7);
+    QCOMPARE(out.batteryCapacityText, text8);
+    QCOMPARE(out.hint, hint);
+}
+
+void TestSizing::refusals_data()
+{
+    QTest::addColumn<SizingFields>("fields");
+    QTest::addColumn<QString>("message");
+
+    const QStringList lamp40 = site({u"40"_s, u"12"_s, u"10"_s, u"4"_s, u"3"_s, u"15"_s},
+                                    {u"30"_s, u"30"_s, u"31"_s, u"30"_s});
+    QTest::newRow("hours short of H")
+        << withChoices(lamp40, QString(), {u"4"_s, u"100"_s, u"5"_s, u"50"_s}, QString())
+        << u"分时段调光各时段小时数之和 Σt = 9 h，与平均工作小时 H = 10 h 不相等，请修改后再计算。"_s;
+    QTest::newRow("hours beyond H")
+        << withChoices(lamp40, QString(), {u"6"_s, u"100"_s, u"4.5"_s, u"50"_s}, QString())
+        << u"分时段调光各时段小时数之和 Σt = 10.5 h，与平均工作小时 H = 10 h 不相等，请修改后再计算。"_s;
+    QTest::newRow("a percent without its hours still counts its step")
+        << withChoices(lamp40, QString(), {u"10"_s, u"100"_s, QString(), u"50"_s}, QString()) << QString();
+    QTest::newRow("percent above 100")
+        << withChoices(lamp40, QString(), {u"5"_s, u"120"_s, u"5"_s, u"50"_s}, QString())
+        << u"分时段调光第1时段的功率百分比“120”应在 0～100 之间。"_s;
+    QTest::newRow("negative hours") << withChoices(lamp40, QString(), {u"12"_s, u"100"_s, u"-2"_s, u"50"_s},
+                                                   QString())
+                                    << u"分时段调光第2时段的小时数“-2”不能小于 0。"_s;
+    QTest::newRow("a battery the list does not hold")
+        << withChoices(lamp40, u"铅酸"_s, {}, QString()) << u"蓄电池类型“铅酸”不是胶体蓄电池或磷酸铁锂。"_s;
+    QTest::newRow("a catalogue choice the list does not hold")
+        << withChoices(lamp40, QString(), {}, u"是"_s) << u"产品目录选型“是”不是不选用或选用。"_s;
+}
+
+// A refused press computes nothing and says only why, in both modes.
+void TestSizing::refusals()
+{
+    QFETCH(SizingFields, fields);
+    QFETCH(QString, message);
+    if (message.isEmpty()) {
+        // 10 h at 100 % and 0 h at 50 %: Σt = 10 = H.
+        const SizingOutcome out = vantorel::sizeEquipment(fields, SizingMode::Screen, zhCN);
+        QVERIFY(!out.failed);
+        QCOMPARE(out.modulePowerText, u"242.9412"_s);
+        return;
+    }
+    for (const SizingMode mode : {SizingMode::Screen, SizingMode::Report}) {
+        const SizingOutcome out = vantorel::sizeEquipment(fields, mode, zhCN);
+        QVERIFY(out.failed);
+        QCOMPARE(out.refusal, message);
+        QVERIFY(out.messages.isEmpty());
+        QVERIFY(!out.Q && !out.P && !out.C);
+        QVERIFY(out.hint.isEmpty() && out.modulePowerText.isEmpty());
+    }
+    QCOMPARE(vantorel::dailyConsumption(fields), std::nullopt);
+}
+
+void TestSizing::catalogueRule_data()
+{
+    QTest::addColumn<bool>("modules");   // else batteries
+    QTest::addColumn<double>("total");   // P [Wp] or C [Ah]
+    QTest::addColumn<double>("V");       // system voltage [V]
+    QTest::addColumn<bool>("lifepo4");   // batteries: LiFePO4, else gel
+    QTest::addColumn<QString>("chosen"); // count×rating wiring, empty: none
+    QTest::addColumn<QString>("row");    // the table row the rating comes from, as the CSV writes it
+
+    // pv_modules_36cell_12v.csv: 10, 20, 30, 40, 50, 60, 80, 100, 120, 150 Wp.
+    QTest::newRow("P 10: the smallest 36-cell module")
+        << true << 10.0 << 12.0 << false << u"1×10 1串1并"_s << u"10,36,切片(多晶/单晶),18.0,0.56,22.0,0.60"_s;
+    QTest::newRow("P 150.01: two of 80, not two of 100")
+        << true << 150.01 << 12.0 << false << u"2×80 1串2并"_s << u"80,36,切片或125 mm,18.0,4.44,22.0,4.80"_s;
+    QTest::newRow("P 2700: eighteen of 150")
+        << true << 2700.0 << 12.0 << false << u"18×150 1串18并"_s << u"150,36,156 mm整片,18.0,8.33,22.0,9.00"_s;
+    QTest::newRow("P 2700.01: beyond the range, no choice")
+        << true << 2700.01 << 12.0 << false << QString() << QString();
+    // pv_modules_72cell_24v.csv: 160, 180, 200, 250, 260, 280, 300 Wp.
+    QTest::newRow("P 397.26 at 24 V: two of 200")
+        << true << 397.2614 << 24.0 << false << u"2×200 1串2并"_s << u"200,72,125 mm单晶,36.0,5.56,44.5,6.00"_s;
+    QTest::newRow("P 100 at 24 V: one of 160, the smallest 72-cell")
+        << true << 100.0 << 24.0 << false << u"1×160 1串1并"_s << u"160,72,125 mm单晶,36.0,4.44,44.5,4.80"_s;
+    QTest::newRow("P 0: no choice") << true << 0.0 << 12.0 << false << QString() << QString();
+    QTest::newRow("36 V: no module table") << true << 100.0 << 36.0 << false << QString() << QString();
+
+    // gel_battery_12v_models.csv: 24, 33, 38, 50, 65, 75, 100, 120, 150, 200, 250 Ah.
+    QTest::newRow("C 195.56 at 12 V: one 200 Ah block")
+        << false << 195.5556 << 12.0 << false << u"1×200 1串1并"_s << u"12V200Ah,12,200,212"_s;
+    QTest::newRow("C 264 at 24 V: two strings of two 150 Ah blocks")
+        << false << 264.0 << 24.0 << false << u"4×150 2串2并"_s << u"12V150Ah,12,150,159"_s;
+    QTest::newRow("C 24 exactly: the smallest block")
+        << false << 24.0 << 12.0 << false << u"1×24 1串1并"_s << u"12V24Ah,12,24,25"_s;
+    QTest::newRow("C 2500 at 24 V: ten strings of 250 Ah")
+        << false << 2500.0 << 24.0 << false << u"20×250 2串10并"_s << u"12V250Ah,12,250,265"_s;
+    // The 12.8 V packs: 6 … 200, 280, 300 Ah.
+    QTest::newRow("C 162.96 LiFePO4: one 200 Ah pack")
+        << false << 162.963 << 12.0 << true << u"1×200 1串1并"_s << QString();
+    QTest::newRow("C 700 LiFePO4 at 24 V: three strings of 280 Ah")
+        << false << 700.0 << 24.0 << true << u"6×280 2串3并"_s << QString();
+}
+
+void TestSizing::catalogueRule()
+{
+    QFETCH(bool, modules);
+    QFETCH(double, total);
+    QFETCH(double, V);
+    QFETCH(bool, lifepo4);
+    QFETCH(QString, chosen);
+    QFETCH(QString, row);
+
+    using vantorel::BatteryType;
+    QString actual;
+    if (modules) {
+        if (const auto choice = vantorel::chooseModules(total, V)) {
+            QVERIFY(choice->totalWp() >= total);
+            actual = u"%1×%2 %3"_s.arg(choice->count())
+                         .arg(choice->module.wp)
+                         .arg(vantorel::wiringText(choice->series, choice->parallel));
+            // The chosen module is the table's row, cell by cell.
+            const QStringList cells = row.split(u',');
+            QCOMPARE(choice->module.wp, cells[0].toDouble());
+            QCOMPARE(choice->module.cells, cells[1].toInt());
+            QCOMPARE(choice->module.vmp, cells[3].toDouble());
+            QCOMPARE(choice->module.imp, cells[4].toDouble());
+            QCOMPARE(choice->module.voc, cells[5].toDouble());
+        }
+    } else {
+        const BatteryType type = lifepo4 ? BatteryType::LiFePO4 : BatteryType::Gel;
+        if (const auto choice = vantorel::chooseBatteries(total, V, type)) {
+            QVERIFY(choice->totalAh() >= total);
+            actual = u"%1×%2 %3"_s.arg(choice->count())
+                         .arg(choice->battery.ah)
+                         .arg(vantorel::wiringText(choice->series, choice->parallel));
+            if (!row.isEmpty()) {
+                const QStringList cells = row.split(u',');
+                QCOMPARE(choice->battery.model, cells[0]);
+                QCOMPARE(choice->battery.voltage, cells[1].toDouble());
+                QCOMPARE(choice->battery.ah, cells[2].toDouble());
+            } else {
+                QCOMPARE(choice->battery.voltage, 12.8);
+            }
+        }
+    }
+    QCOMPARE(actual, chosen);
 }
 
 QTEST_APPLESS_MAIN(TestSizing)

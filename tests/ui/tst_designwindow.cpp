@@ -13,10 +13,12 @@
 #include "ui/app/mainwindow.h"
 #include "ui/app/palette.h"
 #include "ui/design/designsession.h"
+#include "ui/design/projectwindow.h"
 #include "ui/lighting/lightingtab.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -168,6 +170,7 @@ private slots:
     void buttonsGiveTheCommandLineTexts();
     void reportButtonsWriteTheCommandLineDocuments_data();
     void reportButtonsWriteTheCommandLineDocuments();
+    void projectDetailsAreEditedSavedAndReported();
 };
 
 void TestDesignWindow::examplesRoundTripThroughSaveAndOpen_data()
@@ -384,13 +387,14 @@ void TestDesignWindow::menuButtonLeavesTheLayoutAlone()
     QCOMPARE(window.form->size(), QSize(830, 584 + window.form->findChild<LightingTab *>()->addedHeight()));
     auto *button = window.child<QToolButton>("DesignButton");
     QVERIFY(button->isVisible());
-    QCOMPARE(button->menu()->actions().size(), 5);
+    QCOMPARE(button->menu()->actions().size(), 6);
     QCOMPARE(button->menu()->actions()[0]->text(), u"新建设计"_s);
     QCOMPARE(button->menu()->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(button->menu()->actions()[1]->text(), u"打开设计…"_s);
     QCOMPARE(button->menu()->actions()[2]->text(), u"保存设计"_s);
     QCOMPARE(button->menu()->actions()[3]->text(), u"另存为…"_s);
     QCOMPARE(button->menu()->actions()[4]->text(), u"最近打开的设计"_s);
+    QCOMPARE(button->menu()->actions()[5]->text(), u"工程信息…"_s);
     // Within the heading strip, clear of the two heading texts and the tabs.
     const auto *heading = window.child<QLabel>("Label1(0)");
     const auto *subheading = window.child<QLabel>("Label1(1)");
@@ -802,6 +806,82 @@ void TestDesignWindow::reportButtonsWriteTheCommandLineDocuments()
              0);
     QVERIFY(fromButton.size() > 10);
     QCOMPARE(docxParagraphs(out), fromButton);
+}
+
+// 设计 → 工程信息… from the keyboard: 取消 changes nothing; typed details and
+// 确定 mark the design changed, go into the saved file, and both report
+// buttons print them exactly as the command line does from that file.
+void TestDesignWindow::projectDetailsAreEditedSavedAndReported()
+{
+    QTemporaryDir folder;
+    Window window;
+    QVERIFY(window.session().open(example(u"equipment-example.vantorel"_s)));
+    const QString caption = window.form->windowTitle();
+    // The menu runs its own loop: its last item, from the bottom.
+    const auto openProjectWindow = [&] {
+        QMenu *menu = window.child<QToolButton>("DesignButton")->menu();
+        QTimer::singleShot(100, menu, [menu] {
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(window.form.get(), Qt::Key_F, Qt::AltModifier);
+        auto *dialog = window.session().projectWindow();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowTitle(), u"工程信息"_s);
+    };
+    openProjectWindow();
+    ProjectWindow *dialog = window.session().projectWindow();
+    // Typing starts in 工程名称, and Tab walks the fields top to bottom.
+    QTRY_COMPARE(QApplication::focusWidget(), dialog->findChild<QLineEdit *>(u"ProjectName"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->findChild<QLineEdit *>(u"ProjectNumber"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), dialog->findChild<QComboBox *>(u"ProjectStage"_s));
+    typeText(dialog->findChild<QLineEdit *>(u"ProjectName"_s), u"滨江大道"_s);
+    press(dialog->findChild<QPushButton *>(u"ProjectCancel"_s));
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!window.session().isModified());
+    QCOMPARE(window.form->windowTitle(), caption);
+
+    openProjectWindow();
+    QCOMPARE(dialog->findChild<QLineEdit *>(u"ProjectName"_s)->text(), QString()); // the cancelled text gone
+    const QList<std::pair<const char *, QString>> typed{{"ProjectName", u"滨江大道太阳能路灯工程"_s},
+                                                        {"ProjectNumber", u"2026-SL-017"_s},
+                                                        {"ProjectCalculatedBy", u"张三"_s},
+                                                        {"ProjectCheckedBy", u"李四"_s},
+                                                        {"ProjectOrganization", u"某市政设计院"_s}};
+    for (const auto &[name, text] : typed)
+        typeText(dialog->findChild<QLineEdit *>(QLatin1StringView(name)), text);
+    pickFromList(dialog->findChild<QComboBox *>(u"ProjectStage"_s), u"施工图"_s);
+    press(dialog->findChild<QPushButton *>(u"ProjectOk"_s));
+    QVERIFY(window.session().isModified());
+    QCOMPARE(window.form->windowTitle(), caption + u"*"_s);
+    const ProjectDetails project = window.session().design().project;
+    QCOMPARE(project.name, u"滨江大道太阳能路灯工程"_s);
+    QCOMPARE(project.stage, u"施工图"_s);
+    QCOMPARE(project.approvedBy, QString());
+
+    const QString saved = folder.filePath(u"project.vantorel"_s);
+    QVERIFY(window.session().saveTo(saved));
+    QCOMPARE(std::get<Design>(readDesignFile(saved)).project, project);
+
+    for (const auto &[button, kind] :
+         {std::pair{"Command3", u"equipment"_s}, std::pair{"Command8", u"lighting"_s}}) {
+        window.services.opened.clear();
+        window.click(button);
+        QCOMPARE(window.services.opened.size(), 1);
+        const QStringList fromButton = docxParagraphs(window.services.opened[0]);
+        QVERIFY2(fromButton.contains(u"工程名:  滨江大道太阳能路灯工程"_s), qPrintable(fromButton.join(u'\n')));
+        QVERIFY(fromButton.contains(u"设计阶段:  施工图"_s));
+        const QString out = folder.filePath(kind + u".docx"_s);
+        QString text, err;
+        QTextStream outStream(&text), errStream(&err);
+        QCOMPARE(runCommandLine({u"report"_s, kind, saved, u"-o"_s, out}, outStream, errStream,
+                                {chinese, window.services.date, u"3.0"_s}),
+                 0);
+        QCOMPARE(docxParagraphs(out), fromButton);
+    }
 }
 
 QTEST_MAIN(TestDesignWindow)

@@ -110,30 +110,19 @@ void TestKeyboard::tabOrder_data()
                                                   u"Command9"_s,    u"PhotometryButton"_s, u"GridButton"_s,
                                                   u"DesignButton"_s};
     QTest::newRow("照明设备计算") << 1
-                                  << QStringList{u"Text3"_s,
-                                                 u"Text4"_s,
-                                                 u"Text5"_s,
-                                                 u"Text6"_s,
-                                                 u"Text9"_s,
-                                                 u"Text10"_s,
-                                                 u"Text11"_s,
-                                                 u"Text12"_s,
-                                                 u"Text13"_s,
-                                                 u"Text14"_s,
-                                                 u"Text15"_s,
-                                                 u"Text16"_s,
-                                                 u"CityList"_s,
-                                                 u"WorstMonthBasis"_s,
-                                                 u"Text7"_s,
-                                                 u"Text8"_s,
-                                                 u"Text17"_s,
-                                                 u"Command2"_s,
-                                                 u"Command1"_s,
-                                                 u"Command3"_s,
-                                                 u"Command6"_s,
-                                                 u"Command5"_s,
-                                                 u"MonthlySunButton"_s,
-                                                 u"DesignButton"_s};
+                                  << QStringList{
+                                         u"Text3"_s,           u"Text4"_s,           u"Text5"_s,
+                                         u"Text6"_s,           u"Text9"_s,           u"Text10"_s,
+                                         u"Text11"_s,          u"Text12"_s,          u"Text13"_s,
+                                         u"Text14"_s,          u"Text15"_s,          u"Text16"_s,
+                                         u"CityList"_s,        u"WorstMonthBasis"_s, u"dimmingHours1"_s,
+                                         u"dimmingPercent1"_s, u"dimmingHours2"_s,   u"dimmingPercent2"_s,
+                                         u"dimmingHours3"_s,   u"dimmingPercent3"_s, u"dimmingHours4"_s,
+                                         u"dimmingPercent4"_s, u"Text7"_s,           u"Text8"_s,
+                                         u"Text17"_s,          u"batteryType"_s,     u"catalogueParts"_s,
+                                         u"Command2"_s,        u"Command1"_s,        u"Command3"_s,
+                                         u"Command6"_s,        u"Command5"_s,        u"MonthlySunButton"_s,
+                                         u"DesignButton"_s};
 }
 
 void TestKeyboard::tabOrder()

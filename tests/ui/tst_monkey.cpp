@@ -424,7 +424,9 @@ private:
     }
 
     // The message a calculation or report button refuses with when a field it
-    // reads as a number holds none; empty for any other press.
+    // reads as a number holds none, or the sizing's choices refuse it (a
+    // dimming schedule whose hours are not the lighting hours); empty for any
+    // other press.
     QString expectedRefusal(const QString &button) const
     {
         using vantorel::NumberCheck;
@@ -436,7 +438,14 @@ private:
         else if (button == u"Command2"_s || button == u"Command3"_s)
             field = firstNotANumber(design.sizing,
                                     button == u"Command2"_s ? NumberCheck::Calculation : NumberCheck::Report);
-        return field ? notANumberMessage(*field) : QString();
+        if (field)
+            return notANumberMessage(*field);
+        if (button == u"Command2"_s || button == u"Command3"_s) {
+            const auto choices = vantorel::readSizingChoices(vantorel::sizingFields(design.sizing));
+            if (const auto *refused = std::get_if<vantorel::ChoiceRefusal>(&choices))
+                return refused->message;
+        }
+        return QString();
     }
 
     QRandomGenerator random;

@@ -58,6 +58,8 @@ MainWindow::MainWindow(const QLocale &locale, const QString &aboutFile, Services
     // Designs kept in files; the state just loaded is the unmodified one.
     // The menu button stands in the heading strip after the title.
     design = new DesignSession(this, lightingTab, sizingTab, services);
+    connect(design, &DesignSession::projectChanged, lightingTab, &LightingTab::setProject);
+    connect(design, &DesignSession::projectChanged, sizingTab, &SizingTab::setProject);
     // Alt+F opens the menu, as a desktop program's File menu.
     QToolButton *menuButton = design->menuButton();
     menuButton->setText(QStringLiteral("设计(&F)"));

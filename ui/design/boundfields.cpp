@@ -49,7 +49,10 @@ void refuseNotANumber(const NotANumber &field, QWidget *control, Services &servi
 
 void watchControl(QWidget *control, QObject *context, const std::function<void()> &edited)
 {
-    if (auto *list = qobject_cast<QComboBox *>(control))
+    // A list without an edit line has no edit text to change: its choice does.
+    if (auto *list = qobject_cast<QComboBox *>(control); list && !list->isEditable())
+        QObject::connect(list, &QComboBox::currentTextChanged, context, edited);
+    else if (list)
         QObject::connect(list, &QComboBox::editTextChanged, context, edited);
     else if (auto *line = qobject_cast<QLineEdit *>(control))
         QObject::connect(line, &QLineEdit::textChanged, context, edited);

@@ -5,6 +5,7 @@
 #include "core/design/recoveryfile.h"
 #include "core/files/plainfile.h"
 #include "ui/app/services.h"
+#include "ui/design/projectwindow.h"
 #include "ui/lighting/lightingtab.h"
 #include "ui/sizing/sizingtab.h"
 
@@ -53,6 +54,9 @@ DesignSession::DesignSession(QWidget *window, LightingTab *lighting, SizingTab *
     recentMenu->setObjectName(QStringLiteral("RecentDesignsMenu"));
     recentMenu->setToolTipsVisible(true);
     fillRecentMenu();
+    QAction *projectAction = menu->addAction(QStringLiteral("工程信息…"));
+    projectAction->setObjectName(QStringLiteral("ProjectDetailsAction"));
+    connect(projectAction, &QAction::triggered, this, &DesignSession::editProject);
 
     button->setObjectName(QStringLiteral("DesignButton"));
     button->setText(QStringLiteral("设计"));
@@ -79,7 +83,28 @@ DesignSession::~DesignSession() = default;
 
 Design DesignSession::design() const
 {
-    return {lighting->design(), sizing->design()};
+    return {lighting->design(), sizing->design(), project};
+}
+
+void DesignSession::setProject(const ProjectDetails &details)
+{
+    if (details == project)
+        return;
+    project = details;
+    emit projectChanged(project);
+}
+
+void DesignSession::editProject()
+{
+    if (!projectEditor) {
+        projectEditor = new ProjectWindow(window);
+        connect(projectEditor, &ProjectWindow::projectAccepted, this, [this](const ProjectDetails &details) {
+            setProject(details);
+            fieldsEdited(); // as any field: the caption's "*", the recovery file
+        });
+    }
+    projectEditor->showProject(project);
+    projectEditor->open();
 }
 
 void DesignSession::fieldsEdited()
@@ -104,6 +129,7 @@ void DesignSession::showDesign(const Design &design)
     showing = true;
     lighting->showDesign(design.lighting);
     sizing->showDesign(design.sizing);
+    setProject(design.project);
     showing = false;
 }
 

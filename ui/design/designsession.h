@@ -26,6 +26,7 @@ class QWidget;
 namespace vantorel {
 
 class LightingTab;
+class ProjectWindow;
 class Services;
 class SizingTab;
 
@@ -59,6 +60,11 @@ public:
     // settleChanges(), then open().
     bool openAfterAsking(const QString &filePath);
 
+    // "工程信息…": the project details in their window, modal to the main
+    // window; 确定 makes them part of the design.
+    void editProject();
+    ProjectWindow *projectWindow() const { return projectEditor; }
+
     // The last designs opened or saved, newest first, as the settings keep them.
     QStringList recentDesigns() const;
     static constexpr int recentCount = 8;
@@ -77,8 +83,13 @@ public:
     static constexpr int recoveryDelay = 1000;
     static constexpr int recoveryLongestWait = 5000;
 
+signals:
+    // The design's project details changed: opened, restored, new or edited.
+    void projectChanged(const ProjectDetails &project);
+
 private:
     void fieldsEdited();
+    void setProject(const ProjectDetails &details);
     void showDesign(const Design &design);
     void markSaved(const QString &filePath, const Design &design);
     void updateCaption();
@@ -95,6 +106,8 @@ private:
     Services &services;
     QToolButton *button;
     QMenu *recentMenu;
+    ProjectWindow *projectEditor = nullptr; // made on first use
+    ProjectDetails project;                 // not shown in either tab
 
     QString path;
     Design startUp; // as the window started

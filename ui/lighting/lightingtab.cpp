@@ -2,6 +2,7 @@
 
 #include "core/design/design.h"
 #include "core/design/designgrid.h"
+#include "core/design/designreports.h"
 #include "core/lighting/lampcatalogue.h"
 #include "core/lighting/lightingcalc.h"
 #include "core/lighting/roadlists.h"
@@ -516,9 +517,9 @@ void LightingTab::writeLightingReport()
     if (refuseNotANumber(NumberCheck::Report))
         return;
     const LightingDesign current = design();
-    deliverReport(lightingReport(lightingReportFields(current), reportDateText(services.today()),
-                                 drawnGridReport(current)),
-                  lightingReportTitle(), services, this);
+    deliverReport(
+        designLightingReport(current, project, reportDateText(services.today()), drawnGridReport(current)),
+        lightingReportTitle(), services, this);
 }
 
 } // namespace vantorel

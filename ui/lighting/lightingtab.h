@@ -78,6 +78,8 @@ public:
     // choice handler running, both by the field table.
     LightingDesign design() const;
     void showDesign(const LightingDesign &design);
+    // The project details the report prints, as the design has them.
+    void setProject(const ProjectDetails &details) { project = details; }
 
 signals:
     // A field's text changed, by the user or by the program.
@@ -114,6 +116,7 @@ private:
 
     QLocale locale;
     Services &services;
+    ProjectDetails project;
 
     ChoiceList *Combo4, *Combo5, *Combo6, *Combo7, *Combo8, *Combo9;
     QLineEdit *Text18, *Text19, *Text20, *Text21, *Text22, *Text23, *Text24, *Text25, *Text26, *Text27, *Text28,

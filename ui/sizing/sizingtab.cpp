@@ -1,6 +1,7 @@
 #include "ui/sizing/sizingtab.h"
 
 #include "core/design/design.h"
+#include "core/design/designreports.h"
 #include "core/design/monthlystudy.h"
 #include "core/report/equipmentreport.h"
 #include "core/report/reportblocks.h"
@@ -164,6 +165,7 @@ void SizingTab::buildLayout()
     left->addWidget(frame3);
     cityPicker = new CityPicker(this);
     left->addWidget(cityPicker);
+    buildSchedule(left);
     left->addStretch(1);
 
     // 3、组件计算
@@ -189,6 +191,7 @@ void SizingTab::buildLayout()
     Text17->setPalette(hintPalette);
     grid->addWidget(Text17, row++, 0, 1, 3);
     grid->setRowStretch(row - 1, 1);
+    grid->addLayout(buildChoiceLists(frame2), row++, 0, 1, 3);
 
     auto *buttons = new QGridLayout;
     buttons->setSpacing(8);
@@ -245,6 +248,66 @@ void SizingTab::refreshMonthlySun()
     monthlySunWindow->showStudy(monthlyStudy(design()), cityFigures);
 }
 
+// Above the buttons, under the hint they change: the battery chemistry and
+// whether catalogue parts are chosen.
+QLayout *SizingTab::buildChoiceLists(QWidget *frame)
+{
+    batteryType = new PickList(frame);
+    batteryType->setObjectName(QStringLiteral("batteryType"));
+    for (const BatteryChemistry &chemistry : batteryChemistries())
+        batteryType->addItem(QString::fromUtf16(chemistry.name));
+    // A design written before the list leaves it empty: no item is chosen,
+    // and the grey text says what the calculation takes then.
+    batteryType->setPlaceholderText(QString::fromUtf16(batteryChemistries().front().name));
+    batteryType->setToolTip(
+        QStringLiteral("胶体蓄电池：放电深度0.75，充电效率0.85；磷酸铁锂：放电深度0.9，充电效率0.95"));
+    catalogueParts = new PickList(frame);
+    catalogueParts->setObjectName(QStringLiteral("catalogueParts"));
+    catalogueParts->addItems({catalogueOffText(), catalogueOnText()});
+    catalogueParts->setPlaceholderText(catalogueOffText());
+    catalogueParts->setToolTip(QStringLiteral("按组件与蓄电池规格表选用产品，在组件提示和计算书中列出"));
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(makeBuddyLabel(QStringLiteral("蓄电池类型"), batteryType, frame));
+    lists->addWidget(batteryType, 1);
+    lists->addSpacing(8);
+    lists->addWidget(makeBuddyLabel(QStringLiteral("产品目录选型"), catalogueParts, frame));
+    lists->addWidget(catalogueParts, 1);
+    return lists;
+}
+
+// 4、分时段调光: the schedule's four steps of hours × percent, two to a row.
+void SizingTab::buildSchedule(QBoxLayout *column)
+{
+    QGridLayout *grid = nullptr;
+    QGroupBox *frame = makeFrame("ScheduleFrame", QStringLiteral("4、分时段调光"), this, &grid);
+    frame->setToolTip(QStringLiteral(
+        "各时段：小时数 × 额定功率的百分比，小时数之和应等于平均工作小时；不填：平均工作小时全部为100%"));
+    for (int step = 0; step < dimmingStepCount; ++step) {
+        const QString number = QString::number(step + 1);
+        QLineEdit *hours = makeTextField({.name = "",
+                                          .tooltip = u"该时段的小时数，各时段之和应等于平均工作小时",
+                                          .background = peachBackground},
+                                         frame);
+        QLineEdit *percent = makeTextField({.name = "", .tooltip = u"该时段的功率占额定功率的百分比(0～100)"},
+                                           frame);
+        hours->setObjectName(QStringLiteral("dimmingHours") + number);
+        percent->setObjectName(QStringLiteral("dimmingPercent") + number);
+        percent->setAccessibleName(QStringLiteral("时段") + number + QStringLiteral("功率百分比"));
+        dimmingHours[std::size_t(step)] = hours;
+        dimmingPercent[std::size_t(step)] = percent;
+        const int row = step / 2;
+        const int first = step % 2 * 5;
+        grid->addWidget(makeBuddyLabel(QStringLiteral("时段") + number, hours, frame), row, first);
+        grid->addWidget(hours, row, first + 1);
+        grid->addWidget(new QLabel(QStringLiteral("h ×"), frame), row, first + 2);
+        grid->addWidget(percent, row, first + 3);
+        grid->addWidget(new QLabel(QStringLiteral("%"), frame), row, first + 4);
+    }
+    for (int stretched : {1, 3, 6, 8})
+        grid->setColumnStretch(stretched, 1);
+    column->addWidget(frame);
+}
+
 void SizingTab::connectHandlers()
 {
     connect(Command2, &QPushButton::clicked, this, &SizingTab::calculateSizing);
@@ -257,6 +320,7 @@ void SizingTab::connectHandlers()
         if (monthlySunWindow->isVisible())
             refreshMonthlySun();
     });
+
     // A value of the pick typed over: the values are the user's, not the city's.
     for (QLineEdit *field : {Text4, Text9, Text10, Text11, Text12, Text13, Text14, Text15, Text16})
         connect(field, &QLineEdit::textChanged, this, [this] {
@@ -323,9 +387,24 @@ bool SizingTab::refuseNotANumber(NumberCheck check)
     return field.has_value();
 }
 
+// Choices the sizing refuses (a schedule whose hours do not add up to H)
+// stop a press as a field that holds no number does: the message says why
+// and the field to be typed over has the focus.
+bool SizingTab::refuseChoices()
+{
+    const auto choices = readSizingChoices(sizingFields());
+    const auto *refusal = std::get_if<ChoiceRefusal>(&choices);
+    if (!refusal)
+        return false;
+    services.showMessage(this, refusal->message);
+    if (QWidget *control = fields->control(QString::fromLatin1(refusal->field)))
+        control->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 void SizingTab::calculateSizing()
 {
-    if (refuseNotANumber(NumberCheck::Calculation))
+    if (refuseNotANumber(NumberCheck::Calculation) || refuseChoices())
         return;
     const SizingOutcome outcome = sizeEquipment(sizingFields(), SizingMode::Screen, locale);
     for (const QString &message : outcome.messages)
@@ -339,13 +418,19 @@ void SizingTab::calculateSizing()
     Text17->setPlainText(outcome.hint);
 }
 
-// "数据清零": the design data and the results, but not the lamp (Text1,
-// Text2) and not the second latitude bound (Text15, Text16).
+// "数据清零": the design data (the dimming schedule with it) and the results,
+// but not the lamp (Text1, Text2), not the second latitude bound (Text15,
+// Text16) and not the two lists of choices.
 void SizingTab::clearSizing()
 {
     for (QLineEdit *field :
          {Text3, Text4, Text5, Text6, Text9, Text10, Text11, Text12, Text13, Text14, Text7, Text8})
         field->clear();
+    // The schedule shares out the lighting hours just cleared.
+    for (std::size_t step = 0; step < dimmingHours.size(); ++step) {
+        dimmingHours[step]->clear();
+        dimmingPercent[step]->clear();
+    }
     Text17->clear();
     forgetSite();
 }
@@ -354,14 +439,14 @@ void SizingTab::clearSizing()
 // into a new document of its own and opened; it changes nothing here.
 void SizingTab::writeEquipmentReport()
 {
-    if (refuseNotANumber(NumberCheck::Report))
+    if (refuseNotANumber(NumberCheck::Report) || refuseChoices())
         return;
     const SizingDesign current = design();
     const MonthlyStudy study = monthlyStudy(current);
     const QByteArray chart = study.outcome.balance ? monthlyChartPng(*study.outcome.balance) : QByteArray();
-    deliverReport(equipmentReport(sizingFields(), reportDateText(services.today()),
-                                  vantorel::siteReportLines(current), monthlySection(study, chart)),
-                  equipmentReportTitle(), services, this);
+    deliverReport(
+        designEquipmentReport(current, project, reportDateText(services.today()), monthlySection(study, chart)),
+        equipmentReportTitle(), services, this);
 }
 
 } // namespace vantorel

@@ -19,6 +19,10 @@
 //   CityFrame    the city list: a pick fills Text4 and Text9 … Text16; the
 //                pick (city, basis) is part of the design until one of those
 //                is typed over or the tab is cleared
+//   batteryType                   in  battery chemistry (胶体蓄电池, 磷酸铁锂)
+//   dimmingHours1..4              in  dimming steps' hours [h]; all empty: H at 100 %
+//   dimmingPercent1..4            in  dimming steps' share of the rated power [%]
+//   catalogueParts                in  whether the hint and the report add the 选用 lines
 
 #include "core/design/design.h"
 #include "core/sites/citydata.h"
@@ -28,8 +32,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
+class QBoxLayout;
+class QLayout;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -57,6 +65,8 @@ public:
     // field table.
     SizingDesign design() const;
     void showDesign(const SizingDesign &design);
+    // The project details the report prints, as the design has them.
+    void setProject(const ProjectDetails &details) { project = details; }
 
 signals:
     // A field's text changed, by the user or by the program.
@@ -67,12 +77,15 @@ signals:
 
 private:
     void buildLayout();
+    QLayout *buildChoiceLists(QWidget *frame);
+    void buildSchedule(QBoxLayout *column);
     void connectHandlers();
 
     // The design fields the calculation and the report read.
     SizingFields sizingFields() const;
 
     bool refuseNotANumber(NumberCheck check);
+    bool refuseChoices();
     void calculateSizing();
     void clearSizing();
     void writeEquipmentReport();
@@ -85,10 +98,15 @@ private:
 
     QLocale locale;
     Services &services;
+    ProjectDetails project;
 
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6, *Text7, *Text8, *Text9, *Text10, *Text11, *Text12,
         *Text13, *Text14, *Text15, *Text16;
     QPlainTextEdit *Text17;
+    QComboBox *batteryType;
+    std::array<QLineEdit *, dimmingStepCount> dimmingHours;
+    std::array<QLineEdit *, dimmingStepCount> dimmingPercent;
+    QComboBox *catalogueParts;
     QPushButton *Command1, *Command2, *Command3, *Command5, *Command6;
     QPushButton *monthlySunButton;
     CityPicker *cityPicker;

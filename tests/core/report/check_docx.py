@@ -120,6 +120,22 @@ SIGN_OFF = block(look("宋体", 11, ("exact", 30)),
                  "计算：____________    校对：____________    审核：____________",
                  "日期：____________")
 
+# A ruled table as read paragraph by paragraph: an empty line before it,
+# its caption, each cell's paragraph row by row (the header bold and
+# centred, the first column of the rows below left), an empty line after it.
+GAP = block(look("宋体", 10.5, None), "")
+
+
+def ruled_table(caption, rows):
+    cells = block(("宋体", 10.5, True, "000000", "center", None), caption, *rows[0])
+    for row in rows[1:]:
+        cells += block(("宋体", 10.5, False, "000000", "left", None), row[0])
+        cells += block(("宋体", 10.5, False, "000000", "center", None), *row[1:])
+    return GAP + cells + GAP
+
+
+CONCLUSIONS_HEADER = ["项目", "计算值", "标准值/要求", "结论"]
+
 EQUIPMENT_EXAMPLE = (
     opening("太阳能路灯系统设备计算书")
     + block(look(None, 11, ("exact", 21)), *REFERENCES)
@@ -171,6 +187,12 @@ EQUIPMENT_EXAMPLE = (
             "       φ = (30°30′ + 31°30′) ÷ 2\n"
             "         = (30 + 31 + (30 + 30) ÷ 60) ÷ 2 = 31°",
             "       26° ≤ φ ≤ 40°，β = φ + 7.5 = 31 + 7.5 = 38.5°")
+    # 1 × 243 ≥ 242.9412, 1 × 196 ≥ 195.5556, the tilt from the band of 31°.
+    + ruled_table("计算结论", [CONCLUSIONS_HEADER,
+                              ["太阳能电池组件", "1 × 243 Wp = 243 Wp", "≥ P = 242.9412 Wp", "满足"],
+                              ["蓄电池组", "1 × 12V/196Ah = 196 Ah", "≥ C = 195.5556 Ah", "满足"],
+                              ["太阳能电池板倾角 β", "38.5°", "φ = 31°，26° ≤ φ ≤ 40°，β = φ + 7.5", "满足"]])
+    + block(look("宋体", 11, ("exact", 22)), "    以上3项结论：满足 3 项。")
     + SIGN_OFF
     + block(UNSET, "")
 )
@@ -238,6 +260,12 @@ LIGHTING_EXAMPLE = (
             "               W--为道路的宽度，m； ",
             "    计算结果:  ",
             "         LPD = P × N ÷ (W × S) = 40 × 2 ÷ (7 × 25) = 0.4571 W/m²")
+    # No standard picked: no verdict.
+    + ruled_table("计算结论", [CONCLUSIONS_HEADER,
+                              ["平均照度 Eav", "22.6286 lx", "未选取标准值（CJJ 45-2006 第3.3.1条、表3.3.1）", "无法判断"],
+                              ["照明功率密度 LPD", "0.4571 W/m²", "未选取标准值（CJJ 45-2006 第7.1.2条、表7.1.2）",
+                               "无法判断"]])
+    + block(look(None, 11, ("exact", 20)), "    以上2项结论：无法判断 2 项。")
     + SIGN_OFF
     # The last paragraph keeps what the opening gave it: centred.
     + block(UNSET, "")
@@ -308,9 +336,15 @@ class EquipmentReport(unittest.TestCase):
     def test_latitude_in_no_band_leaves_out_the_tilt_line(self):
         paragraphs = read("equipment-latitude-negative")
         tilt = ("    6、", "  地区纬度", "       φ", "       26°")
+        # Up to the conclusions, whose tilt row and summary differ.
         expected = [p for p in EQUIPMENT_EXAMPLE if not p[0].startswith(tilt)]
         actual = [p for p in paragraphs if not p[0].startswith(tilt)]
-        self.assertEqual(actual, expected)
+        end = expected.index(block(look("宋体", 10.5, None), "")[0], 20)
+        self.assertEqual(actual[:end], expected[:end])
+        texts_ = [p[0] for p in paragraphs]
+        tilt_row = texts_.index("太阳能电池板倾角 β")
+        self.assertEqual(texts_[tilt_row + 1:tilt_row + 4], ["无法确定", "按地区纬度由倾角表确定", "无法判断"])
+        self.assertIn("    以上3项结论：满足 2 项，无法判断 1 项。", texts_)
         self.assertIn("    6、太阳能电池板倾角确定: 纬度不在倾角表范围内，不给出倾斜角度",
                       [p[0] for p in paragraphs])
         self.assertFalse(any(p[0].startswith("    6、太阳能电池板倾角确定: 根据") for p in paragraphs))
@@ -415,19 +449,19 @@ class CalculationBook(unittest.TestCase):
         self.assertFalse(kept["       选取1块功率为 243 Wp的太阳能电池组件:"])
 
     def test_last_group_and_sign_off_in_one_row_that_cannot_split(self):
-        # The last step's lines and the lines to sign, and nothing else, in
-        # one borderless table row as wide as the text that a page break
-        # cannot split.
-        for name, first in (("equipment-example-12V", "    6、太阳能电池板倾角确定"),
-                            ("equipment-latitude-negative", "    6、太阳能电池板倾角确定"),
-                            ("equipment-empty", "    6、太阳能电池板倾角确定"),
-                            ("lighting-opposite", "    计算结果:  "),
-                            ("lighting-other", "    计算结果:  ")):
+        # The line summing up the conclusions and the lines to sign, and
+        # nothing else, in one borderless table row as wide as the text that
+        # a page break cannot split, after the ruled conclusions table.
+        for name in ("equipment-example-12V", "equipment-latitude-negative", "equipment-empty",
+                     "lighting-opposite", "lighting-other"):
+            first = "    以上"
             with self.subTest(report=name):
                 document = docx.Document(SAMPLES[name])
                 body = document.element.body
                 tables = body.findall(qn("w:tbl"))
-                self.assertEqual(len(tables), 1)
+                self.assertEqual(len(tables), 2)
+                self.assertEqual(document.tables[0].cell(0, 3).text, "结论")
+                tables = tables[1:]
                 rows = tables[0].findall(qn("w:tr"))
                 self.assertEqual(len(rows), 1)
                 self.assertIsNotNone(rows[0].find(qn("w:trPr")).find(qn("w:cantSplit")))

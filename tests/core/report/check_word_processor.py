@@ -123,13 +123,9 @@ class WordProcessor(unittest.TestCase):
         for name in self.names:
             with self.subTest(report=name):
                 pages = self.page_lines(os.path.join(out, name + ".pdf"))
-                # The heading of the last step: the tilt step, or the second
-                # "计算结果:" (power density).
-                last_step = ("6、太阳能电池板倾角确定" if name.startswith("equipment") else "计算结果:")
-                # A lighting report with a photometric file ends with the
-                # results of its point-by-point section.
-                if any(line.startswith("4、计算结果") for lines in pages for line in lines):
-                    last_step = "4、计算结果"
+                # The line that sums up the conclusions table, which closes
+                # the calculation and stays with the lines to sign.
+                last_step = "以上"
                 where = {}
                 for number, lines in enumerate(pages, start=1):
                     for index, line in enumerate(lines):
@@ -140,9 +136,9 @@ class WordProcessor(unittest.TestCase):
                 self.assertEqual(set(where), {"step", "signatures", "date"}, pages[-1])
                 step_page, step_index = where["step"]
                 sign_page, sign_index = where["signatures"]
-                # The line before the signatures, the last calculation line,
-                # stands on their page: they are not the page's first line
-                # under the header, and the whole last step is there too.
+                # The line before the signatures, the summary of the
+                # conclusions, stands on their page: they are not the page's
+                # first line under the header.
                 self.assertGreater(sign_index, 1, f"the signatures open page {sign_page}")
                 self.assertEqual(step_page, sign_page, f"last step on page {step_page}, "
                                                        f"signatures on page {sign_page}")
