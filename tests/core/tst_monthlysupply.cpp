@@ -343,7 +343,7 @@ void TestMonthlySupply::reportWritesTheYearBeforeTheSignatures()
     const SizingDesign design = beijingDesign();
     const MonthlyStudy study = monthlyStudy(design);
     const QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    const Document report = equipmentReport(sizingFields(design), u"2026/5/20"_s, siteReportLines(design),
+    const Document report = equipmentReport(sizingFields(design), u"2026/5/20"_s, siteReportLines(design), {},
                                             monthlySection(study, png));
     const QList<Paragraph> &paragraphs = report.paragraphs();
     const auto find = [&](const QString &text) {
@@ -373,7 +373,10 @@ void TestMonthlySupply::reportWritesTheYearBeforeTheSignatures()
     // the page's flow: touching, the two would be read as one table.
     QVERIFY(!paragraphs[lastCell + 1].format.cell);
     QCOMPARE(paragraphs[lastCell + 1].format.keptBlock, 0);
-    const qsizetype worst = lastCell + 2;
+    // The summary of the conclusions, then the months' conclusion, kept with the signatures.
+    const qsizetype worst = lastCell + 3;
+    QVERIFY2(paragraphs[lastCell + 2].text().contains(u"结论"_s), qPrintable(paragraphs[lastCell + 2].text()));
+    QCOMPARE(paragraphs[lastCell + 2].format.keptBlock, paragraphs[worst].format.keptBlock);
     QVERIFY2(paragraphs[worst].text().startsWith(u"  最差月份：12月"_s), qPrintable(paragraphs[worst].text()));
     QVERIFY(paragraphs[worst].format.keptBlock != 0);
     qsizetype signature = worst;
