@@ -598,9 +598,14 @@ int CommandLine::report(const Arguments &arguments)
                                      : QByteArray();
         months = monthlySection(study, chart);
     }
+    std::optional<GridReport> grid = equipment ? std::nullopt : gridReportOf(design->lighting);
+    if (const DesignGrid *computed = grid ? std::get_if<DesignGrid>(&grid->grid) : nullptr;
+        computed && context.drawIsolux) {
+        grid->isoluxPng = context.drawIsolux(*computed);
+        grid->isoluxPixels = reportIsoluxPixels();
+    }
     const Document report = equipment ? designEquipmentReport(design->sizing, design->project, dateText, months)
-                                      : designLightingReport(design->lighting, design->project, dateText,
-                                                             gridReportOf(design->lighting));
+                                      : designLightingReport(design->lighting, design->project, dateText, grid);
     const QString title = equipment ? equipmentReportTitle() : lightingReportTitle();
 
     if (!arguments.force) {

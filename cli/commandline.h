@@ -22,6 +22,8 @@ enum CliStatus : int {
     CliRefused = 2,           // bad usage, unreadable design, output not written
 };
 
+struct DesignGrid;
+
 struct CliContext {
     QLocale locale;  // the user's number and date format
     QDate today;     // the report date unless --date gives one
@@ -30,6 +32,10 @@ struct CliContext {
     // the report has the monthly table without the chart. It needs a
     // QApplication, which main() creates for `report` only.
     std::function<QByteArray(const MonthlyBalance &)> drawChart;
+    // Draws the isolux picture of a design's grid into a PNG of
+    // reportIsoluxPixels() for the lighting report; unset: the section
+    // without the picture. It needs a QApplication as drawChart does.
+    std::function<QByteArray(const DesignGrid &)> drawIsolux;
 };
 
 // Whether the arguments ask for a report, the one command that draws a

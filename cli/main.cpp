@@ -1,5 +1,8 @@
 #include "cli/commandline.h"
 #include "core/about/product.h"
+#include "core/design/designgrid.h"
+#include "core/report/gridreport.h"
+#include "ui/chart/isoluxpicture.h"
 #include "ui/chart/monthlychart.h"
 
 #include <QApplication>
@@ -28,10 +31,14 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("vantorel-cli"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    vantorel::CliContext context{QLocale::system(), QDate::currentDate(), vantorel::programVersion(), {}};
-    if (pictures)
+    vantorel::CliContext context{QLocale::system(), QDate::currentDate(), vantorel::programVersion(), {}, {}};
+    if (pictures) {
         context.drawChart = [](const vantorel::MonthlyBalance &balance) {
             return vantorel::monthlyChartPng(balance);
         };
+        context.drawIsolux = [](const vantorel::DesignGrid &grid) {
+            return vantorel::isoluxPng(vantorel::isoluxPicture(grid), vantorel::reportIsoluxPixels(), 2);
+        };
+    }
     return vantorel::runCommandLine(QCoreApplication::arguments().mid(1), out, err, context);
 }

@@ -161,6 +161,11 @@ QStringList resultLines(const GridReport &section, const DesignGrid &d)
 
 } // namespace
 
+QSize reportIsoluxPixels()
+{
+    return {720, 300};
+}
+
 std::optional<GridReport> gridReportOf(const LightingDesign &design)
 {
     if (!hasPhotometry(design))

@@ -27,6 +27,10 @@ struct GridReport {
     QSize isoluxPixels;   // its size in pixels, for its proportions
 };
 
+// The size in pixels the report's isolux picture is drawn at (twice as fine
+// on paper), for its proportions.
+QSize reportIsoluxPixels();
+
 // The section of a design's grid, without a picture; none when the design
 // holds no photometric file.
 std::optional<GridReport> gridReportOf(const LightingDesign &design);

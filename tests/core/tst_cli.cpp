@@ -646,6 +646,16 @@ void TestCli::reportDrawsTheChartWithoutDisplay()
     const QStringList paragraphs = docxParagraphs(out);
     QVERIFY2(paragraphs.contains(u"【逐月能量平衡】："_s), qPrintable(paragraphs.join(u'\n')));
     QVERIFY(paragraphs.join(u'\n').contains(u"最差月份："_s));
+
+    // The lighting report of a design with a photometric file draws its
+    // isolux picture the same way, after the point table.
+    const QString lighting = folder.filePath(u"grid.docx"_s);
+    process.start(program, {u"report"_s, u"lighting"_s, example(u"grid-example.vantorel"_s), u"-o"_s, lighting,
+                            u"--date"_s, u"2026-05-20"_s});
+    QVERIFY(process.waitForFinished(60000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QVERIFY(readFile(lighting).contains("word/media/image1.png"));
+    QVERIFY(docxParagraphs(lighting).contains(u"图  等照度曲线（lx）"_s));
 }
 
 void TestCli::photometrySummary()

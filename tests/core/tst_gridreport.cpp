@@ -144,8 +144,9 @@ void TestGridReport::sectionListsThePointsAndWorksOutTheResults()
 void TestGridReport::sectionFollowsTheFluxMethodAndPrecedesTheSignatures()
 {
     const auto computed = designGrid(constantDesign());
-    const QStringList texts = paragraphTexts(lightingReport(
-        LightingReportFields{}, u"2026/5/20"_s, {}, GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
+    const QStringList texts = paragraphTexts(
+        lightingReport(LightingReportFields{}, u"2026/5/20"_s, {},
+                       GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
     const qsizetype density = texts.indexOf(u"    功率密度…"_s);
     const qsizetype section = texts.indexOf(u"【逐点照度计算】："_s);
     const qsizetype signatures = texts.indexOf(QRegularExpression(u"计算：_+.*"_s));
@@ -162,8 +163,9 @@ void TestGridReport::refusalIsSaidInTheSection()
     design.poleHeight.clear();
     const auto computed = designGrid(design);
     QVERIFY(std::holds_alternative<GridRefusal>(computed));
-    const QStringList texts = paragraphTexts(lightingReport(
-        LightingReportFields{}, u"2026/5/20"_s, {}, GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
+    const QStringList texts = paragraphTexts(
+        lightingReport(LightingReportFields{}, u"2026/5/20"_s, {},
+                       GridReport{computed, u"constant.ies"_s, u"次干路"_s, {}, {}}));
     const qsizetype section = texts.indexOf(u"【逐点照度计算】："_s);
     QVERIFY(section > 0);
     QCOMPARE(texts[section + 1],

@@ -81,7 +81,7 @@ std::optional<GridReport> drawnGridReport(const LightingDesign &design)
         return report;
     if (const auto *grid = std::get_if<DesignGrid>(&report->grid)) {
         // Drawn twice as fine as it is shown, for print.
-        report->isoluxPixels = QSize(720, 300);
+        report->isoluxPixels = reportIsoluxPixels();
         report->isoluxPng = isoluxPng(isoluxPicture(*grid), report->isoluxPixels, 2);
     }
     return report;
