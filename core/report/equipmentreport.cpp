@@ -400,9 +400,13 @@ QList<Conclusion> equipmentConclusions(const SizingFields &fields)
         if (!chosen)
             return Conclusion{item, u"未选取"_s, required, verdictText(Verdict::Unknown)};
         const double chosenTotal = double(count) * size;
+        // The total is worked out in binary fractions: 30 × 6 ÷ 0.9 × 1.1 comes
+        // out 2 × 10⁻¹⁴ above 220. A choice that meets it to within such an
+        // error meets it, as the printed figures show.
+        const bool met = chosenTotal >= *total * (1 - 1e-12);
         return Conclusion{
             item, QString::number(count) + u" × "_s + sizeText + u" = "_s + figure(chosenTotal) + u" "_s + unit,
-            required, verdictText(chosenTotal >= *total ? Verdict::Met : Verdict::NotMet)};
+            required, verdictText(met ? Verdict::Met : Verdict::NotMet)};
     };
     const bool modules = out.moduleGap.isEmpty() && out.nm && out.pm && out.P && fixedPoint(out.nm);
     const bool batteries = out.batteryGap.isEmpty() && out.nb && out.cb && out.C && fixedPoint(out.nb);

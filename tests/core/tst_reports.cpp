@@ -805,6 +805,19 @@ void TestReports::equipmentConclusionsCompareTheChoiceWithTheTotal()
     // one group of 65 Ah: short of C.
     QCOMPARE(rows[1],
              (Conclusion{u"蓄电池组"_s, u"1 × 36V/65Ah = 65 Ah"_s, u"≥ C = 65.1852 Ah"_s, u"不满足"_s}));
+    // LiFePO4, 60 W at 24 V for 12 h, 5 rainy days: Q = 60 × 12 ÷ 24 = 30 Ah,
+    // C = 30 × (5 + 1) ÷ 0.9 × 1.1 = 220 Ah exactly (in binary a hair above),
+    // met by one 24 V group of 220 Ah.
+    SizingFields exact = firstExample();
+    exact.W = u"60"_s;
+    exact.V = u"24"_s;
+    exact.H = u"12"_s;
+    exact.d = u"5"_s;
+    exact.batteryType = u"磷酸铁锂"_s;
+    const QList<Conclusion> exactRows = equipmentConclusions(exact);
+    QCOMPARE(exactRows[1].value, u"1 × 24V/220Ah = 220 Ah"_s);
+    QCOMPARE(exactRows[1].required, u"≥ C = 220 Ah"_s);
+    QCOMPARE(exactRows[1].verdict, u"满足"_s);
     const QStringList texts = paragraphs(equipmentReport(none, u"2024/5/8"_s));
     QVERIFY2(texts.contains(u"    以上3项结论：不满足 1 项，无法判断 2 项。"_s),
              qPrintable(texts.filter(u"以上"_s).join(u'\n')));
