@@ -60,9 +60,8 @@ public:
         const std::optional<double> value = number(what);
         if (!value)
             return std::nullopt;
-        if (*value != std::floor(*value) || *value < low || *value > high) {
-            fail(
-                u"%1应为 %2 到 %3 的整数，文件中为 %4"_s.arg(what).arg(low).arg(high).arg(shownNumber(*value)));
+        if (const std::optional<QString> problem = countProblem(*value, what, low, high)) {
+            fail(*problem);
             return std::nullopt;
         }
         return int(*value);
@@ -75,14 +74,8 @@ public:
             const std::optional<double> value = number(what);
             if (!value)
                 return std::nullopt;
-            if (*value < low || *value > high || (below && *value >= high)) {
-                fail(u"%1 %2° 不在 %3° 到 %4° 之间"_s.arg(what, shownNumber(*value), shownNumber(low),
-                                                          shownNumber(high)));
-                return std::nullopt;
-            }
-            if (!list.empty() && !(*value > list.back())) {
-                fail(u"%1不是递增的（%2° 在 %3° 之后）"_s.arg(what, shownNumber(*value),
-                                                              shownNumber(list.back())));
+            if (const std::optional<QString> problem = angleProblem(list, *value, what, low, high, below)) {
+                fail(*problem);
                 return std::nullopt;
             }
             list.push_back(*value);

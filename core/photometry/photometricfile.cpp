@@ -200,6 +200,24 @@ QString shownNumber(double value)
     return QString::number(value, 'g', 10);
 }
 
+std::optional<QString> countProblem(double value, const QString &what, int low, int high)
+{
+    if (value == std::floor(value) && value >= low && value <= high)
+        return std::nullopt;
+    return u"%1应为 %2 到 %3 的整数，文件中为 %4"_s.arg(what).arg(low).arg(high).arg(shownNumber(value));
+}
+
+std::optional<QString> angleProblem(const std::vector<double> &list, double value, const QString &what,
+                                    double low, double high, bool highExcluded)
+{
+    if (value < low || value > high || (highExcluded && value >= high))
+        return u"%1 %2° 不在 %3° 到 %4° 之间"_s.arg(what, shownNumber(value), shownNumber(low),
+                                                    shownNumber(high));
+    if (!list.empty() && !(value > list.back()))
+        return u"%1不是递增的（%2° 在 %3° 之后）"_s.arg(what, shownNumber(value), shownNumber(list.back()));
+    return std::nullopt;
+}
+
 void noteListedPlanes(PhotometricFile &file, const std::vector<CPlane> &planes,
                       const std::vector<double> &gammas)
 {

@@ -155,7 +155,7 @@ void LightingTab::buildLayout()
 {
     // The two columns of frames, and under them, across the tab, the
     // photometric file and its grid.
-    page = new QVBoxLayout(this);
+    auto *page = new QVBoxLayout(this);
     page->setContentsMargins(8, 6, 8, 6);
     page->setSpacing(4);
     auto *columns = new QHBoxLayout;

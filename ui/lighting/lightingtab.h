@@ -42,7 +42,6 @@
 
 class QLineEdit;
 class QPushButton;
-class QVBoxLayout;
 
 namespace vantorel {
 
@@ -135,7 +134,6 @@ private:
     QPushButton *Command7, *Command8, *Command9, *Command10;
     QPushButton *assistantButton;
     PhotometryPanel *photometry;
-    QVBoxLayout *page; // the frames' columns, then the photometric strip
 
     // At most one of each of these windows, built when first shown and
     // discarded when closed.
